@@ -1,0 +1,164 @@
+// The console: an 80-column colour text screen of eight pages, the keyboard as PC key
+// codes, the clock, the speaker, the printer ports and the machine queries.
+//
+// Video memory (VideoMemory) is plain data: the pages, the active and visual page, the
+// cursor, the colours and the row mode. Console holds a reference to one block and applies
+// the screen operations to it (the writer, pure, in console.cpp). The two implementations
+// differ only in where the block lives and in what lies behind the virtual operations:
+//   TerminalConsole (terminal.h) shows the visual page on a real terminal through terminfo,
+//     keeps the block in a segment that survives exec, reads real keys and the real clock;
+//   HeadlessConsole (headless.h) keeps everything in memory for tests: pushed keys, a
+//     clock driven by the test, recorded tunes.
+// Rows and columns count from 1. Out-of-range rows, columns, pages and colours never crash:
+// they are clamped or ignored.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/picture.h"
+
+namespace gs {
+
+constexpr int screenColumns = 80;
+constexpr int normalRows = 25;
+constexpr int compressedRows = 43;
+constexpr int maxRows = compressedRows;
+constexpr int pageCount = 8;
+
+// One character cell: a code-page-437 byte and an attribute (background << 4 | foreground).
+struct Cell {
+    uint8_t ch = ' ';
+    uint8_t attr = 0x07;
+    int foreground() const { return attr & 0x0f; }
+    int background() const { return attr >> 4; }
+    bool operator==(const Cell&) const = default;
+};
+
+// The whole screen state, as video memory would hold it.
+struct VideoMemory {
+    static constexpr uint32_t magicValue = 0x47535644;  // "GSVD"
+    uint32_t magic = magicValue;
+    uint32_t size = sizeof(VideoMemory);
+    int32_t rows = normalRows;
+    int32_t activePage = 0;
+    int32_t visualPage = 0;
+    int32_t cursorRow = 1;
+    int32_t cursorColumn = 1;
+    int32_t cursorVisible = 1;
+    int32_t foreground = 7;
+    int32_t background = 0;
+    Cell cells[pageCount][maxRows][screenColumns];
+};
+
+// Key codes: an ordinary key gives its character code, an extended key scan code * 256.
+namespace key {
+constexpr int none = 0;
+constexpr int backspace = 8;
+constexpr int enter = 13;
+constexpr int escape = 27;
+constexpr int home = 18176;
+constexpr int up = 18432;
+constexpr int pageUp = 18688;
+constexpr int left = 19200;
+constexpr int right = 19712;
+constexpr int end = 20224;
+constexpr int down = 20480;
+constexpr int pageDown = 20736;
+constexpr int f1 = 15104;
+constexpr int f5 = 16128;
+constexpr int f10 = 17408;
+}  // namespace key
+
+enum class AdapterClass { monochrome, hercules, cga, egaColour, egaMono, egaOther, vga, mcga };
+
+class Console {
+public:
+    explicit Console(VideoMemory& memory) : vm_(memory) {}
+    virtual ~Console() = default;
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    VideoMemory& video() { return vm_; }
+    const VideoMemory& video() const { return vm_; }
+
+    // 1. Choose the active and the visual page; -1 leaves one unchanged.
+    void selectPages(int active, int visual);
+    // Show page p: it becomes both the active and the visual page.
+    void showPage(int page);
+    // 2. 25 or 43 rows (80 columns in both).
+    void setRows(int rows);
+    int rows() const { return vm_.rows; }
+    // 3. Colours for all later output; setBackground keeps the foreground.
+    void setColour(int foreground, int background);
+    void setBackground(int background);
+    int foreground() const { return vm_.foreground; }
+    int background() const { return vm_.background; }
+    // 4. Cursor placement, with or without changing its visibility.
+    void locate(int row, int column);
+    void locate(int row, int column, bool visible);
+    void setCursorVisible(bool visible);
+    bool cursorVisible() const { return vm_.cursorVisible != 0; }
+    // 5. Cursor position.
+    int cursorRow() const { return vm_.cursorRow; }
+    int cursorColumn() const { return vm_.cursorColumn; }
+    // 6. Text at the cursor in the current colours (code-page-437 bytes). A text that does
+    // not fit in the rest of the row but fits in a whole row starts on the next row.
+    void write(std::string_view text);
+    void writeLine(std::string_view text);
+    // Formatted write of a picture with its arguments (picture.h), at the cursor.
+    void writeUsing(std::string_view picture, std::initializer_list<PictureArg> args);
+    // 7. Clear the active page to spaces in the current background; cursor to 1,1.
+    void clear();
+    // 8. Copy every cell of one page to another.
+    void copyPage(int from, int to);
+    // 9. Video state.
+    int videoMode() const { return 3; }
+    int columns() const { return screenColumns; }
+    int displayedPage() const { return vm_.visualPage; }
+    // A cell of a page; out of range gives a blank cell.
+    Cell cell(int page, int row, int column) const;
+
+    // 10. Next waiting key text: "" when none, one character, or NUL + scan code.
+    virtual std::string pollKey() = 0;
+    // 11. Wait for a key and return its first character (0 for an extended key, whose
+    // scan code then stays waiting).
+    virtual int waitKey() = 0;
+    // 12. Discard every waiting key.
+    void flushKeys();
+
+    // 13. Seconds since midnight at clock-tick resolution.
+    virtual float secondsSinceMidnight() = 0;
+    // 14. "12-21-1991" and "09:05:30".
+    virtual std::string dateText() = 0;
+    virtual std::string timeText() = 0;
+    // 15. Wait n clock ticks (about 55 ms each); n <= 0 returns at once.
+    virtual void waitTicks(int n) = 0;
+
+    // 16. Tune 1..10; any other number plays nothing.
+    virtual void playTune(int tune) = 0;
+
+    // 17. Printer ready: a space and a backspace accepted by the port.
+    virtual bool printerReady(int port) = 0;
+    // 18. Send text; -1 when all was sent, else the count sent before the first failure.
+    virtual int sendToPrinter(int port, std::string_view text) = 0;
+
+    // 24, 25. Machine queries.
+    virtual AdapterClass adapterClass() = 0;
+    virtual int egaMemoryKB() = 0;
+
+    // Bring what the user sees up to date (the terminal sends the changed cells of the
+    // visual page; headless does nothing). Key waits and tick waits call it themselves.
+    virtual void present() {}
+
+private:
+    VideoMemory& vm_;
+};
+
+// The program's console, set once at start by the program or a test.
+Console& con();
+void setConsole(Console* console);
+
+}  // namespace gs

@@ -1,0 +1,46 @@
+// Record operations over the files of a data set and the setup file.
+//
+// Each operation opens its file, reads or writes one whole record by number and closes the
+// file. RecordFile (recordfile.h) is the same access kept open, for loops over many records.
+// Reading a record that does not exist (number 0, negative, or beyond the end of the file)
+// or a file that is missing returns false and leaves a cleared record (ints 0, texts blank).
+// Writing never extends, truncates or touches any byte outside the record; a write that
+// fails (missing file, record beyond the end, short write) returns false.
+#pragma once
+
+#include <string>
+
+#include "data/records.h"
+
+namespace gs {
+
+inline constexpr const char* setupFileName = "SETUP.REC";
+inline constexpr const char* controlFileName = "CONTROL.DAT";
+inline constexpr const char* sortIndexFileName = "SORTIDX.DAT";
+inline constexpr const char* headerFileName = "HEADER.DAT";
+inline constexpr const char* batterFileName = "BATTER.DAT";
+inline constexpr const char* pitcherFileName = "PITCHER.DAT";
+inline constexpr const char* initialIndexFileName = "HEADPTRS.DAT";
+
+// SETUP.REC; path defaults to the bare name in the current directory.
+bool readSetup(SetupRecord& out, const std::string& path = setupFileName);
+bool writeSetup(const SetupRecord& record, const std::string& path = setupFileName);
+
+// dataSetPath ends in "/"; file names are appended to it.
+bool readControl(const std::string& dataSetPath, ControlRecord& out);
+bool readSortIndex(const std::string& dataSetPath, int recordNumber, SortIndexRecord& out);
+bool readInitialIndex(const std::string& dataSetPath, int recordNumber, InitialIndexRecord& out);
+bool readHeader(const std::string& dataSetPath, int recordNumber, PlayerHeader& out);
+bool writeHeader(const std::string& dataSetPath, int recordNumber, const PlayerHeader& record);
+bool readBattingSeason(const std::string& dataSetPath, int recordNumber, BattingSeason& out);
+bool readPitchingSeason(const std::string& dataSetPath, int recordNumber, PitchingSeason& out);
+bool writeBattingSeason(const std::string& dataSetPath, int recordNumber,
+                        const BattingSeason& record);
+bool writePitchingSeason(const std::string& dataSetPath, int recordNumber,
+                         const PitchingSeason& record);
+
+// Record number of the player's season of the given year: batRecord or pitRecord +
+// (year - firstYear).
+int seasonRecord(const PlayerHeader& header, Category category, int year);
+
+}  // namespace gs
