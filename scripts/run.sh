@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the system and starts it on the demo data set in ./run (made on first use).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+if [ ! -f run/SETUP.REC ]; then
+    build/bin/gsimport --demo run
+fi
+cd run
+exec ../build/bin/gstart
