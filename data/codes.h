@@ -9,7 +9,7 @@
 
 namespace gs {
 
-constexpr int teamCodeCount = 150;   // codes 0..149
+constexpr int teamCodeCount = 150;     // codes 0..149
 constexpr int positionCodeCount = 13;  // codes 0..12
 
 struct TeamCode {
@@ -26,7 +26,8 @@ struct TeamCode {
 const TeamCode& teamCode(int code);
 // True when code is 0..149.
 bool isTeamCode(int code);
-// Whether the club of this code existed in the given season (either period).
+// Whether the club of this code existed in the given season (either period). The special
+// codes 0..2 fit every season; unknown codes fit none.
 bool teamExistedIn(int code, int year);
 
 // Short ("1B") and long ("First Base") forms; unknown codes give blanks.

@@ -42,6 +42,14 @@ void putInts(uint8_t* at, std::initializer_list<int16_t> values) {
     }
 }
 
+// Reads a run of ints at consecutive even offsets into the given fields.
+void getInts(const uint8_t* at, std::initializer_list<int16_t*> fields) {
+    for (int16_t* field : fields) {
+        *field = getInt(at);
+        at += 2;
+    }
+}
+
 }  // namespace
 
 std::array<uint8_t, setupRecordLength> encode(const SetupRecord& r) {
@@ -104,45 +112,23 @@ std::array<uint8_t, seasonRecordLength> encode(const SeasonRecord& r) {
 SetupRecord decodeSetup(const uint8_t* b) {
     SetupRecord r;
     getText(b, r.dataSetName);
-    r.colourScheme = getInt(b + 12);
-    r.printerType = getInt(b + 14);
-    r.printerPort = getInt(b + 16);
-    r.menuReturnCode = getInt(b + 18);
-    r.setupSpare = getInt(b + 20);
-    r.lastYear = getInt(b + 22);
-    r.historyFlag = getInt(b + 24);
-    r.controlWord3 = getInt(b + 26);
-    r.batterCount = getInt(b + 28);
-    r.pitcherCount = getInt(b + 30);
-    r.playerCount = getInt(b + 32);
-    r.controlWord7 = getInt(b + 34);
-    r.controlWord8 = getInt(b + 36);
+    getInts(b + 12, {&r.colourScheme, &r.printerType, &r.printerPort, &r.menuReturnCode,
+                     &r.setupSpare, &r.lastYear, &r.historyFlag, &r.controlWord3, &r.batterCount,
+                     &r.pitcherCount, &r.playerCount, &r.controlWord7, &r.controlWord8});
     return r;
 }
 
 ControlRecord decodeControl(const uint8_t* b) {
     ControlRecord r;
-    r.lastYear = getInt(b + 0);
-    r.historyFlag = getInt(b + 2);
-    r.controlWord3 = getInt(b + 4);
-    r.batterCount = getInt(b + 6);
-    r.pitcherCount = getInt(b + 8);
-    r.playerCount = getInt(b + 10);
-    r.controlWord7 = getInt(b + 12);
-    r.controlWord8 = getInt(b + 14);
+    getInts(b, {&r.lastYear, &r.historyFlag, &r.controlWord3, &r.batterCount, &r.pitcherCount,
+                &r.playerCount, &r.controlWord7, &r.controlWord8});
     return r;
 }
 
 SortIndexRecord decodeSortIndex(const uint8_t* b) {
     SortIndexRecord r;
-    r.batterByName = getInt(b + 0);
-    r.pitcherByName = getInt(b + 2);
-    r.playerByPositionYear = getInt(b + 4);
-    r.playerByPositionName = getInt(b + 6);
-    r.playerByName = getInt(b + 8);
-    r.sortSpare1 = getInt(b + 10);
-    r.sortSpare2 = getInt(b + 12);
-    r.sortSpare3 = getInt(b + 14);
+    getInts(b, {&r.batterByName, &r.pitcherByName, &r.playerByPositionYear, &r.playerByPositionName,
+                &r.playerByName, &r.sortSpare1, &r.sortSpare2, &r.sortSpare3});
     return r;
 }
 
@@ -161,16 +147,9 @@ PlayerHeader decodeHeader(const uint8_t* b) {
     getText(b + 26, r.realName);
     getText(b + 46, r.bats);
     getText(b + 47, r.throws);
-    r.primaryPosition = getInt(b + 48);
-    r.secondaryPosition = getInt(b + 50);
-    r.birthMonth = getInt(b + 52);
-    r.birthDay = getInt(b + 54);
-    r.birthYear = getInt(b + 56);
-    r.deathMonth = getInt(b + 58);
-    r.deathDay = getInt(b + 60);
-    r.deathYear = getInt(b + 62);
-    r.firstYear = getInt(b + 64);
-    r.lastYear = getInt(b + 66);
+    getInts(b + 48,
+            {&r.primaryPosition, &r.secondaryPosition, &r.birthMonth, &r.birthDay, &r.birthYear,
+             &r.deathMonth, &r.deathDay, &r.deathYear, &r.firstYear, &r.lastYear});
     getText(b + 68, r.hallOfFame);
     r.batRecord = getInt(b + 69);
     r.pitRecord = getInt(b + 71);
