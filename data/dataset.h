@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/records.h"
 
@@ -42,5 +43,16 @@ bool writePitchingSeason(const std::string& dataSetPath, int recordNumber,
 // Record number of the player's season of the given year: batRecord or pitRecord +
 // (year - firstYear).
 int seasonRecord(const PlayerHeader& header, Category category, int year);
+
+// Number of seasons of the player's career, gap years included: lastYear - firstYear + 1
+// (0 when lastYear is before firstYear).
+int seasonCount(const PlayerHeader& header);
+
+// Reads all the player's seasons of a category with one opening of BATTER.DAT or
+// PITCHER.DAT: out[j] is the season of year firstYear + j. False when the file is missing or
+// a season record does not exist; such records are left cleared (and out is never longer
+// than the file).
+bool readSeasons(const std::string& dataSetPath, const PlayerHeader& header, Category category,
+                 std::vector<SeasonRecord>& out);
 
 }  // namespace gs

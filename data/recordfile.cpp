@@ -1,0 +1,149 @@
+// Fixed-length record files over POSIX descriptors, read and written with pread/pwrite.
+#include "data/recordfile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gs {
+
+namespace {
+
+// Open flags of a mode.
+int openFlags(RecordFile::Mode mode) {
+    switch (mode) {
+        case RecordFile::Mode::readOnly:
+            return O_RDONLY | O_CLOEXEC;
+        case RecordFile::Mode::readWrite:
+            return O_RDWR | O_CLOEXEC;
+        case RecordFile::Mode::create:
+            return O_RDWR | O_CREAT | O_CLOEXEC;
+    }
+    return O_RDONLY | O_CLOEXEC;
+}
+
+// Reads exactly size bytes at offset; false on a short read or an error.
+bool readExactly(int fd, uint8_t* bytes, std::size_t size, off_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, bytes + done, size - done, offset + done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// Writes exactly size bytes at offset; false on a short write or an error.
+bool writeExactly(int fd, const uint8_t* bytes, std::size_t size, off_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::pwrite(fd, bytes + done, size - done, offset + done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// Byte offset of record n (from 1).
+off_t recordOffset(int n, int length) {
+    return static_cast<off_t>(n - 1) * static_cast<off_t>(length);
+}
+
+}  // namespace
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), length_(other.length_), writable_(other.writable_) {
+    other.fd_ = -1;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.fd_;
+        length_ = other.length_;
+        writable_ = other.writable_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
+    close();
+    if (recordLength <= 0 || path.empty()) return false;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), openFlags(mode), 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    length_ = recordLength;
+    writable_ = mode != Mode::readOnly;
+    return true;
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    length_ = 0;
+    writable_ = false;
+}
+
+int RecordFile::count() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || info.st_size <= 0) return 0;
+    const off_t records = info.st_size / length_;
+    return records > INT_MAX ? INT_MAX : static_cast<int>(records);
+}
+
+bool RecordFile::readBytes(int n, uint8_t* bytes) const {
+    if (fd_ < 0) return false;
+    const auto size = static_cast<std::size_t>(length_);
+    if (n >= 1 && readExactly(fd_, bytes, size, recordOffset(n, length_))) return true;
+    std::memset(bytes, 0, size);
+    return false;
+}
+
+bool RecordFile::writeBytes(int n, const uint8_t* bytes) {
+    if (fd_ < 0 || !writable_ || n < 1 || n > count()) return false;
+    return writeExactly(fd_, bytes, static_cast<std::size_t>(length_), recordOffset(n, length_));
+}
+
+bool RecordFile::readAllBytes(std::vector<uint8_t>& out) const {
+    out.assign(static_cast<std::size_t>(count()) * static_cast<std::size_t>(length_), 0);
+    if (fd_ < 0) return false;
+    if (out.empty() || readExactly(fd_, out.data(), out.size(), 0)) return true;
+    out.clear();
+    return false;
+}
+
+bool createRecordFile(const std::string& path, int recordLength,
+                      const std::vector<uint8_t>& bytes) {
+    if (recordLength <= 0 || bytes.size() % static_cast<std::size_t>(recordLength) != 0) {
+        return false;
+    }
+    const std::string temporary = path + ".new";
+    int fd;
+    do {
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    const bool written = bytes.empty() || writeExactly(fd, bytes.data(), bytes.size(), 0);
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
+}
+
+}  // namespace gs
