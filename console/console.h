@@ -9,8 +9,8 @@
 //     keeps the block in a segment that survives exec, reads real keys and the real clock;
 //   HeadlessConsole (headless.h) keeps everything in memory for tests: pushed keys, a
 //     clock driven by the test, recorded tunes.
-// Rows and columns count from 1. Out-of-range rows, columns, pages and colours never crash:
-// they are clamped or ignored.
+// Rows and columns count from 1. Out-of-range values never crash: rows and columns are
+// clamped to the screen, colours to 0-15; a page outside 0-7 makes the operation do nothing.
 #pragma once
 
 #include <cstdint>
@@ -70,12 +70,23 @@ constexpr int pageDown = 20736;
 constexpr int f1 = 15104;
 constexpr int f5 = 16128;
 constexpr int f10 = 17408;
+constexpr int f2 = 15360;
+constexpr int f3 = 15616;
+constexpr int f4 = 15872;
+constexpr int f6 = 16384;
+constexpr int f7 = 16640;
+constexpr int f8 = 16896;
+constexpr int f9 = 17152;
+constexpr int f11 = 34048;
+constexpr int f12 = 34304;
+constexpr int insert = 20992;
+constexpr int del = 21248;
 }  // namespace key
 
 enum class AdapterClass { monochrome, hercules, cga, egaColour, egaMono, egaOther, vga, mcga };
 
 class Console {
-public:
+  public:
     explicit Console(VideoMemory& memory) : vm_(memory) {}
     virtual ~Console() = default;
     Console(const Console&) = delete;
@@ -88,7 +99,9 @@ public:
     void selectPages(int active, int visual);
     // Show page p: it becomes both the active and the visual page.
     void showPage(int page);
-    // 2. 25 or 43 rows (80 columns in both).
+    // 2. 25 or 43 rows (80 columns in both); any other number is ignored. A change of mode
+    // is a mode set: every page is cleared to grey on black, page 0 becomes active and
+    // visual, the cursor goes to 1,1. Asking for the current mode changes nothing.
     void setRows(int rows);
     int rows() const { return vm_.rows; }
     // 3. Colours for all later output; setBackground keeps the foreground.
@@ -104,8 +117,12 @@ public:
     // 5. Cursor position.
     int cursorRow() const { return vm_.cursorRow; }
     int cursorColumn() const { return vm_.cursorColumn; }
-    // 6. Text at the cursor in the current colours (code-page-437 bytes). A text that does
-    // not fit in the rest of the row but fits in a whole row starts on the next row.
+    // 6. Text at the cursor in the current colours (code-page-437 bytes, every byte a glyph,
+    // none a control). A text that does not fit in the rest of the row but fits in a whole
+    // row starts on the next row. The page never scrolls: past the bottom-right cell further
+    // characters are dropped and the cursor stays on that cell; a new line on the last row
+    // goes to its column 1. A text that ends exactly at column 80 leaves the cursor at
+    // column 1 of the next row, and writeLine then adds no second line end.
     void write(std::string_view text);
     void writeLine(std::string_view text);
     // Formatted write of a picture with its arguments (picture.h), at the cursor.
@@ -126,8 +143,9 @@ public:
     // 11. Wait for a key and return its first character (0 for an extended key, whose
     // scan code then stays waiting).
     virtual int waitKey() = 0;
-    // 12. Discard every waiting key.
-    void flushKeys();
+    // 12. Discard every waiting key (polls until the poll returns empty; a console may
+    // drain its queue more directly).
+    virtual void flushKeys();
 
     // 13. Seconds since midnight at clock-tick resolution.
     virtual float secondsSinceMidnight() = 0;
@@ -153,7 +171,10 @@ public:
     // visual page; headless does nothing). Key waits and tick waits call it themselves.
     virtual void present() {}
 
-private:
+  private:
+    // Write text at the cursor; true when the last character moved the cursor to a new row.
+    bool put(std::string_view text);
+
     VideoMemory& vm_;
 };
 

@@ -1,0 +1,43 @@
+// The printer ports: port n is the file LPTn.PRN in a directory (the program directory for
+// the programs), opened for appending without blocking. A regular file collects the output;
+// a symlink to a printer device or a FIFO read by a spooler routes it to paper.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gs {
+
+class PrinterPorts {
+  public:
+    static constexpr int portCount = 2;
+
+    // Ports in the given directory ("." is the current directory).
+    explicit PrinterPorts(std::string directory = ".");
+    ~PrinterPorts();
+    PrinterPorts(const PrinterPorts&) = delete;
+    PrinterPorts& operator=(const PrinterPorts&) = delete;
+
+    // The file behind port 1 or 2.
+    std::string path(int port) const;
+    // True when the port opens without blocking and takes a space and a backspace, each
+    // tried once (both are written to the port, as a real printer would receive them).
+    bool ready(int port);
+    // Send text: -1 when all of it was taken, else the count of characters taken before
+    // the port stopped (disk full, FIFO full, reader gone, error). A character the port did
+    // not take is tried once more after a short wait for the port to drain.
+    int send(int port, std::string_view text);
+    // Close the ports (they reopen on next use).
+    void close();
+
+  private:
+    // The open descriptor of a port, opening or reopening it as needed; -1 when it cannot.
+    int open(int port);
+    // Forget a port's descriptor after a failure.
+    void drop(int port);
+
+    std::string directory_;
+    int fd_[portCount] = {-1, -1};
+};
+
+}  // namespace gs
