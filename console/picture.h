@@ -18,20 +18,23 @@ struct PictureArg {
     bool isText = false;
     double number = 0;
     std::string text;
-    PictureArg(double value) : number(value) {}                     // NOLINT
-    PictureArg(float value) : number(value) {}                      // NOLINT
-    PictureArg(int value) : number(value) {}                        // NOLINT
-    PictureArg(std::string_view value) : isText(true), text(value) {}  // NOLINT
-    PictureArg(const char* value) : isText(true), text(value) {}   // NOLINT
+    PictureArg(double value) : number(value) {}                          // NOLINT
+    PictureArg(float value) : number(value) {}                           // NOLINT
+    PictureArg(int value) : number(value) {}                             // NOLINT
+    PictureArg(std::string_view value) : isText(true), text(value) {}    // NOLINT
+    PictureArg(const char* value) : isText(true), text(value) {}         // NOLINT
     PictureArg(const std::string& value) : isText(true), text(value) {}  // NOLINT
 };
 
 // The formatted write: the picture with its fields replaced by the arguments in order and
 // every other character kept. A number too large for its field is written whole after "%".
+// A field left without an argument is blank; a text given to a number field is written
+// right-aligned in it; a number given to "&" is written as its decimal text.
 std::string formatUsing(std::string_view picture, const std::vector<PictureArg>& args);
 
 // The formatter: one number in a picture of "#", "," and "." only. Too large keeps the
-// picture's width with its first character replaced by "%".
+// picture's width: the rightmost characters of the number's text, the first replaced by
+// "%" (12345 in "###" gives "%45").
 std::string formatNumber(std::string_view picture, float value);
 
 // The decimal text of a number: a leading blank for values >= 0 or "-", then the digits
