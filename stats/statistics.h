@@ -1,0 +1,61 @@
+// Every statistic of one player in one category, computed once from his season records:
+// the counts of each season and the counts derived from them, the career totals, the
+// career in seasonal notation, the per-unit bases and the other statistics, including
+// Runs Created.
+//
+// An unknown count (9999 in the record) enters no sum or ratio; it counts as 0 and the
+// values that rest on it carry an incomplete mark. Every ratio is guarded by an exact
+// comparison of its divisor with zero; a value whose guard fails stays 0.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "stats/stattable.h"
+
+namespace gs {
+
+// The statistics table of a player and the scalars kept beside it.
+struct PlayerStatistics {
+    Category category = Category::batting;
+    int firstYear = 0;        // year of season row 1
+    int primaryPosition = 0;  // from the header; 12 (relief pitcher) changes bases 4 and 5
+    StatTable table;
+    // team1 and team2 of each season row; index row - 1.
+    std::vector<int16_t> rowTeam1;
+    std::vector<int16_t> rowTeam2;
+    int yearsPlayed = 0;         // season rows with games (batting: or defensive games)
+    float seasonalYears = 0;     // the career in standard seasons
+    float fieldingYears = 0;     // batting: defensive games of the career / 162
+    float careerOutsFactor = 0;  // batting: mean outs-per-game factor of seasons with outs
+
+    int seasonCount() const { return table.seasonCount(); }
+    int careerRow() const { return table.careerRow(); }
+    int seasonalRow() const { return table.seasonalRow(); }
+    // Calendar year of a season row.
+    int yearOfRow(int row) const { return firstYear + row - 1; }
+    // team1 and team2 of a season row; 0 for any other row.
+    int team1(int row) const;
+    int team2(int row) const;
+};
+
+// Number of season rows of a player: lastYear - firstYear + 1, bounded to
+// 0..maxSeasonCount.
+int seasonCountOf(const PlayerHeader& header);
+
+// Computes the statistics of the player from his season records of the category, one per
+// calendar year from firstYear in order. Seasons missing from the end of the list count as
+// seasons not played; records beyond seasonCountOf(header) are ignored.
+void computePlayerStatistics(const PlayerHeader& header, Category category,
+                             std::span<const SeasonRecord> seasons, PlayerStatistics& out);
+
+// Reads the player's season records of the category from the data set (dataSetPath ends
+// in "/") and computes his statistics. A record that cannot be read counts as a season
+// not played; the result is then false.
+bool computePlayerStatistics(const std::string& dataSetPath, const PlayerHeader& header,
+                             Category category, PlayerStatistics& out);
+
+}  // namespace gs

@@ -1,0 +1,242 @@
+// The statistics table of one player in one category, with the numbering of its
+// statistics and bases.
+//
+// The table holds a 32-bit real value and a 16-bit incomplete mark for every
+// (row, statistic, basis). Rows 1..seasonCount are the player's seasons in calendar order,
+// then the career-totals row and the career-in-seasonal-notation row; statistics run 1..32
+// and bases 1..9, all 1-based. A career of up to 29 seasons gives the standard 31 rows; a
+// longer one simply gives more rows. Storage is contiguous, row after row, each row
+// statistic after statistic, each statistic basis after basis, so the whole table can be
+// copied as two flat arrays.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace gs {
+
+constexpr int statisticCount = 32;
+constexpr int basisCount = 9;
+// The seasons and rows of a table for a career of standard length.
+constexpr int standardSeasonCount = 29;
+constexpr int standardRowCount = standardSeasonCount + 2;
+// Bound on the season rows of one table; a header whose career spans more calendar years
+// than this is treated as spanning this many.
+constexpr int maxSeasonCount = 200;
+
+// Bases: what a statistic is divided by (batting names; the pitching meaning in comments).
+namespace basis {
+enum : int {
+    count = 1,                // the count itself
+    perGame = 2,              // count / G (fielding: / DG)
+    gamesPer = 3,             // G / count (fielding: DG /)
+    perPlateAppearance = 4,   // count / PA; pitching: count / GS (reliever: / GIR)
+    plateAppearancesPer = 5,  // PA / count; pitching: GS (GIR) / count
+    perAtBat = 6,             // count / AB; pitching: count / IP
+    atBatsPer = 7,            // AB / count; pitching: IP / count
+    perHit = 8,               // count / H; pitching: count / IP * 9
+    other = 9,                // the other statistics (averages, percentages, runs created)
+    perStart = perPlateAppearance,
+    startsPer = plateAppearancesPer,
+    perInning = perAtBat,
+    inningsPer = atBatsPer,
+    perNineInnings = perHit,
+};
+}  // namespace basis
+
+// Batting statistics 1..32: 1..24 are record fields 3..26, 25..32 computed counts.
+namespace bstat {
+enum : int {
+    games = 1,
+    atBats,
+    hits,
+    doubles,
+    triples,
+    homeRuns,
+    runs,
+    runsBattedIn,
+    walks,
+    intentionalWalks,
+    hitByPitch,
+    strikeouts,
+    sacrificeHits,
+    sacrificeFlies,
+    stolenBases,
+    caughtStealing,
+    groundedIntoDP,
+    defensiveGames,
+    putOuts,
+    assists,
+    errors,
+    doublePlays,
+    passedBalls,
+    unusedWord,
+    plateAppearances,
+    singles,
+    extraBaseHits,
+    totalBases,
+    outsMade,
+    successfulChances,
+    totalChances,
+    attemptedSteals
+};
+}  // namespace bstat
+
+// Batting other statistics (basis 9).
+namespace bother {
+enum : int {
+    onBaseAverage = 1,            // OBA
+    isolatedPower = 2,            // ISO
+    secondaryAverage = 3,         // SECA
+    runsCreated = 5,              // RC
+    runsCreatedPerGame = 6,       // RC/G
+    production = 8,               // PRO
+    totalAverage = 9,             // TA
+    strikeoutsPerWalk = 17,       // SO/BB
+    stolenBasePercent = 21,       // SBP
+    fieldingAverage = 24,         // FLD
+    gamesAtPrimaryPercent = 25,   // GAPP
+    averageGamesAtPosition = 26,  // AGAP
+};
+}  // namespace bother
+
+// Pitching statistics 1..32: 1..24 are record fields 3..26, 25..31 computed counts,
+// 32 never filled.
+namespace pstat {
+enum : int {
+    games = 1,
+    gamesStarted,
+    completeGames,
+    gamesFinished,
+    inningsPitched,
+    battersFaced,
+    hits,
+    runs,
+    earnedRuns,
+    homeRuns,
+    walks,
+    intentionalWalks,
+    hitBatsmen,
+    strikeouts,
+    sacrificeHits,
+    sacrificeFlies,
+    wildPitches,
+    balks,
+    wins,
+    losses,
+    shutouts,
+    saves,
+    reliefWins,
+    reliefLosses,
+    baserunners,
+    decisions,
+    reliefWinsPlusSaves,
+    startingWins,
+    startingLosses,
+    reliefPoints,
+    gamesInRelief,
+    unused
+};
+}  // namespace pstat
+
+// Pitching other statistics (basis 9).
+namespace pother {
+enum : int {
+    completeGamesPercent = 4,     // CGP
+    gamesFinishedPercent = 5,     // GFP
+    unearnedRunPercent = 8,       // UERP
+    earnedRunPercent = 9,         // ERP
+    strikeoutsPerWalk = 11,       // SO/BB
+    winLossPercent = 21,          // PCT
+    startingWinLossPercent = 23,  // SPCT
+    decisionPercent = 25,         // DECP
+    shutoutPercent = 26,          // SHOP
+    reliefWinLossPercent = 27,    // RPCT
+};
+}  // namespace pother
+
+// True for the batting fielding statistics: DG, PO, A, E, DP, PB, the unused word, SC, TC.
+constexpr bool isFieldingStatistic(int stat) {
+    return (stat >= bstat::defensiveGames && stat <= bstat::unusedWord) ||
+           stat == bstat::successfulChances || stat == bstat::totalChances;
+}
+
+// Thresholds below which a value is written with its short picture: counts, then values
+// with one, two and three decimals (the smallest value that rounds to 1 at that many).
+constexpr float countThreshold = 0.0f;
+constexpr float oneDecimalThreshold = 0.95f;
+constexpr float twoDecimalThreshold = 0.995f;
+constexpr float threeDecimalThreshold = 0.9995f;
+// The four display thresholds as the forms receive them: 1.0, .95, .995, .9995.
+inline constexpr std::array<float, 4> displayThresholds{1.0f, oneDecimalThreshold,
+                                                        twoDecimalThreshold, threeDecimalThreshold};
+
+// The picture a value is written with: the short picture for 0 <= value < threshold, the
+// full picture otherwise (negative values and values at or above the threshold).
+std::string_view pictureFor(float value, float threshold, std::string_view picture,
+                            std::string_view shortPicture);
+
+class StatTable {
+  public:
+    StatTable() { reset(0); }
+    explicit StatTable(int seasonCount) { reset(seasonCount); }
+
+    // Sizes the table for seasonCount season rows (bounded to 0..maxSeasonCount) and sets
+    // every value and mark to 0.
+    void reset(int seasonCount);
+
+    int seasonCount() const { return seasonCount_; }
+    int careerRow() const { return seasonCount_ + 1; }
+    int seasonalRow() const { return seasonCount_ + 2; }
+    int rowCount() const { return seasonCount_ + 2; }
+
+    // True when row, statistic and basis all lie inside the table.
+    bool contains(int row, int stat, int basis) const {
+        return row >= 1 && row <= rowCount() && stat >= 1 && stat <= statisticCount && basis >= 1 &&
+               basis <= basisCount;
+    }
+    // Position of an element in the flat storage (the indices must be inside the table).
+    static std::size_t offset(int row, int stat, int basis) {
+        return (static_cast<std::size_t>(row - 1) * statisticCount + (stat - 1)) * basisCount +
+               (basis - 1);
+    }
+
+    // The value and the mark of an element; 0 outside the table.
+    float value(int row, int stat, int basis) const {
+        return contains(row, stat, basis) ? values_[offset(row, stat, basis)] : 0.0f;
+    }
+    int16_t mark(int row, int stat, int basis) const {
+        return contains(row, stat, basis) ? marks_[offset(row, stat, basis)] : 0;
+    }
+    // True when the value rests on at least one unknown count.
+    bool isIncomplete(int row, int stat, int basis) const { return mark(row, stat, basis) > 0; }
+
+    // Element writes; outside the table they change nothing.
+    void setValue(int row, int stat, int basis, float v) {
+        if (contains(row, stat, basis)) values_[offset(row, stat, basis)] = v;
+    }
+    void setMark(int row, int stat, int basis, int16_t m) {
+        if (contains(row, stat, basis)) marks_[offset(row, stat, basis)] = m;
+    }
+    // Marks (row, stat, basis) and the same element of the career and seasonal rows.
+    void markIncomplete(int row, int stat, int basis);
+
+    // The flat storage: rowCount() * 32 * 9 elements each, in offset() order.
+    std::span<const float> values() const { return values_; }
+    std::span<float> values() { return values_; }
+    std::span<const int16_t> marks() const { return marks_; }
+    std::span<int16_t> marks() { return marks_; }
+
+    bool operator==(const StatTable&) const = default;
+
+  private:
+    int seasonCount_ = 0;
+    std::vector<float> values_;
+    std::vector<int16_t> marks_;
+};
+
+}  // namespace gs
