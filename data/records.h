@@ -30,17 +30,21 @@ struct FixedText {
     std::array<char, N> bytes{};
 
     FixedText() { bytes.fill(' '); }
-    FixedText(std::string_view text) { assign(text); }  // NOLINT: texts convert freely
+    FixedText(std::string_view text) { assign(text); }    // NOLINT: texts convert freely
+    FixedText(const std::string& text) { assign(text); }  // NOLINT
+    FixedText(const char* text) { assign(text); }         // NOLINT
 
     // Stores text cut to N bytes and padded with spaces.
     void assign(std::string_view text) {
         bytes.fill(' ');
-        for (int i = 0; i < N && i < static_cast<int>(text.size()); ++i) bytes[i] = text[i];
+        for (int i = 0; i < N && i < static_cast<int>(text.size()); ++i)
+            bytes[i] = text[i];
     }
     // The field with its trailing spaces removed.
     std::string trimmed() const {
         int end = N;
-        while (end > 0 && bytes[end - 1] == ' ') --end;
+        while (end > 0 && bytes[end - 1] == ' ')
+            --end;
         return std::string(bytes.data(), end);
     }
     // All N bytes as stored.
@@ -143,20 +147,64 @@ using PitchingSeason = SeasonRecord;
 // Field numbers of BATTER.DAT (field 26 has no name).
 namespace bat {
 enum Field : int {
-    team1 = 1, team2, games, atBats, hits, doubles, triples, homeRuns, runs, runsBattedIn,
-    walks, intentionalWalks, hitByPitch, strikeouts, sacrificeHits, sacrificeFlies,
-    stolenBases, caughtStealing, groundedIntoDP, defensiveGames, putOuts, assists, errors,
-    doublePlays, passedBalls, unnamed26
+    team1 = 1,
+    team2,
+    games,
+    atBats,
+    hits,
+    doubles,
+    triples,
+    homeRuns,
+    runs,
+    runsBattedIn,
+    walks,
+    intentionalWalks,
+    hitByPitch,
+    strikeouts,
+    sacrificeHits,
+    sacrificeFlies,
+    stolenBases,
+    caughtStealing,
+    groundedIntoDP,
+    defensiveGames,
+    putOuts,
+    assists,
+    errors,
+    doublePlays,
+    passedBalls,
+    unnamed26
 };
 }  // namespace bat
 
 // Field numbers of PITCHER.DAT.
 namespace pit {
 enum Field : int {
-    team1 = 1, team2, games, gamesStarted, completeGames, gamesFinished, inningsPitchedX10,
-    battersFaced, hits, runs, earnedRuns, homeRuns, walks, intentionalWalks, hitBatsmen,
-    strikeouts, sacrificeHits, sacrificeFlies, wildPitches, balks, wins, losses, shutouts,
-    saves, reliefWins, reliefLosses
+    team1 = 1,
+    team2,
+    games,
+    gamesStarted,
+    completeGames,
+    gamesFinished,
+    inningsPitchedX10,
+    battersFaced,
+    hits,
+    runs,
+    earnedRuns,
+    homeRuns,
+    walks,
+    intentionalWalks,
+    hitBatsmen,
+    strikeouts,
+    sacrificeHits,
+    sacrificeFlies,
+    wildPitches,
+    balks,
+    wins,
+    losses,
+    shutouts,
+    saves,
+    reliefWins,
+    reliefLosses
 };
 }  // namespace pit
 

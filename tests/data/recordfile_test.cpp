@@ -1,0 +1,174 @@
+// Record files: record numbering, counts, reads outside the file, writes that stay inside
+// their own record, open modes, whole-file reads and creation.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "data/files.h"
+#include "data/recordfile.h"
+#include "tests/data/testfiles.h"
+
+namespace gs {
+namespace {
+
+using testing::patternBytes;
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+constexpr int length = 10;
+
+class RecordFileTest : public ::testing::Test {
+  protected:
+    // A file of two and a half records of length 10.
+    void SetUp() override {
+        path_ = dir_.file("RECORDS.DAT");
+        original_ = patternBytes(25, 1);
+        writeBytes(path_, original_);
+    }
+
+    TempDir dir_;
+    std::string path_;
+    std::vector<uint8_t> original_;
+};
+
+TEST_F(RecordFileTest, CountsWholeRecordsAndReadsThemFromOne) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(path_, length));
+    EXPECT_EQ(file.count(), 2);
+    uint8_t buffer[length];
+    for (int n = 1; n <= 2; ++n) {
+        ASSERT_TRUE(file.readBytes(n, buffer)) << n;
+        EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + length),
+                  std::vector<uint8_t>(original_.begin() + (n - 1) * length,
+                                       original_.begin() + n * length));
+    }
+}
+
+TEST_F(RecordFileTest, ReadsOutsideTheFileFailWithAClearedBuffer) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(path_, length));
+    for (int n : {0, -1, -32768, 3, 4, 32767, 2147483647}) {
+        uint8_t buffer[length];
+        std::fill(buffer, buffer + length, 0xab);
+        EXPECT_FALSE(file.readBytes(n, buffer)) << n;
+        EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + length), std::vector<uint8_t>(length, 0))
+            << n;
+    }
+}
+
+TEST_F(RecordFileTest, WritesReplaceOnlyTheirRecordAndNeverExtend) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(path_, length, RecordFile::Mode::readWrite));
+    const std::vector<uint8_t> record(length, 0x5a);
+    ASSERT_TRUE(file.writeBytes(2, record.data()));
+    for (int n : {0, -1, 3, 100})
+        EXPECT_FALSE(file.writeBytes(n, record.data())) << n;
+    file.close();
+
+    std::vector<uint8_t> expected = original_;
+    std::copy(record.begin(), record.end(), expected.begin() + length);
+    EXPECT_EQ(readBytes(path_), expected);
+}
+
+TEST_F(RecordFileTest, ReadOnlyModeRefusesWrites) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(path_, length, RecordFile::Mode::readOnly));
+    const std::vector<uint8_t> record(length, 0);
+    EXPECT_FALSE(file.writeBytes(1, record.data()));
+    file.close();
+    EXPECT_EQ(readBytes(path_), original_);
+}
+
+TEST_F(RecordFileTest, OpeningFailsForMissingFilesDirectoriesAndBadLengths) {
+    RecordFile file;
+    const std::string missing = dir_.file("MISSING.DAT");
+    EXPECT_FALSE(file.open(missing, length, RecordFile::Mode::readOnly));
+    EXPECT_FALSE(file.open(missing, length, RecordFile::Mode::readWrite));
+    EXPECT_FALSE(fileExists(missing));
+    EXPECT_FALSE(file.open(dir_.slash(), length));
+    EXPECT_FALSE(file.open(path_, 0));
+    EXPECT_FALSE(file.open(path_, -5));
+    EXPECT_FALSE(file.open("", length));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.count(), 0);
+    uint8_t buffer[length] = {1};
+    EXPECT_FALSE(file.readBytes(1, buffer));
+    EXPECT_FALSE(file.writeBytes(1, buffer));
+}
+
+TEST_F(RecordFileTest, CreateModeMakesAMissingFileEmpty) {
+    RecordFile file;
+    const std::string created = dir_.file("NEW.DAT");
+    ASSERT_TRUE(file.open(created, length, RecordFile::Mode::create));
+    EXPECT_EQ(file.count(), 0);
+    const std::vector<uint8_t> record(length, 1);
+    EXPECT_FALSE(file.writeBytes(1, record.data()));
+    file.close();
+    EXPECT_TRUE(fileExists(created));
+    EXPECT_TRUE(readBytes(created).empty());
+    // An existing file is opened as it stands.
+    ASSERT_TRUE(file.open(path_, length, RecordFile::Mode::create));
+    EXPECT_EQ(file.count(), 2);
+}
+
+TEST_F(RecordFileTest, TypedAccessChecksTheRecordLength) {
+    RecordFile file;
+    ASSERT_TRUE(file.open(path_, length, RecordFile::Mode::readWrite));
+    ControlRecord control;
+    control.lastYear = 1991;
+    EXPECT_FALSE(file.read(1, control));  // 16-byte records in a 10-byte file
+    EXPECT_EQ(control, ControlRecord{});
+    EXPECT_FALSE(file.write(1, control));
+    file.close();
+    EXPECT_EQ(readBytes(path_), original_);
+}
+
+TEST_F(RecordFileTest, MovedFileKeepsItsDescriptor) {
+    RecordFile first;
+    ASSERT_TRUE(first.open(path_, length));
+    RecordFile second(std::move(first));
+    EXPECT_TRUE(second.isOpen());
+    EXPECT_EQ(second.count(), 2);
+    RecordFile third;
+    third = std::move(second);
+    EXPECT_EQ(third.count(), 2);
+    EXPECT_EQ(third.recordLength(), length);
+}
+
+TEST(RecordFileWholeTest, ReadAllAndCreateRecordFile) {
+    TempDir dir;
+    std::vector<SortIndexRecord> records(300);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].batterByName = static_cast<int16_t>(i + 1);
+        records[i].playerByName = static_cast<int16_t>(300 - i);
+        records[i].sortSpare3 = -7;
+    }
+    const std::string path = dir.file("SORTIDX.DAT");
+    ASSERT_TRUE(createRecordFile(path, records));
+    EXPECT_EQ(readBytes(path).size(), 300u * sortIndexRecordLength);
+
+    RecordFile file;
+    ASSERT_TRUE(file.open(path, sortIndexRecordLength));
+    std::vector<SortIndexRecord> back;
+    ASSERT_TRUE(file.readAll(back));
+    EXPECT_EQ(back, records);
+    SortIndexRecord one;
+    ASSERT_TRUE(file.read(300, one));
+    EXPECT_EQ(one, records[299]);
+    std::vector<PlayerHeader> wrongType;
+    EXPECT_FALSE(file.readAll(wrongType));
+
+    // Replacing keeps no trace of the temporary file; a partial record is refused.
+    ASSERT_TRUE(createRecordFile(path, std::vector<SortIndexRecord>(1)));
+    EXPECT_EQ(readBytes(path).size(), 16u);
+    EXPECT_FALSE(createRecordFile(path, 16, std::vector<uint8_t>(20)));
+    EXPECT_EQ(readBytes(path).size(), 16u);
+    EXPECT_FALSE(fileExists(path + ".new"));
+}
+
+}  // namespace
+}  // namespace gs
