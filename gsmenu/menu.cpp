@@ -1,0 +1,250 @@
+// The main menu's screens as tables (items, geometry, codes and programs) and the loop
+// that walks them: main screen, module list, task lists, leave question.
+#include "gsmenu/menu.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "data/dataset.h"
+#include "lib/linpaint.h"
+#include "lib/msgbox.h"
+#include "lib/nofile.h"
+#include "lib/pgmexit.h"
+#include "lib/progend.h"
+#include "lib/prompt1.h"
+#include "lib/startup.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+#include "lib/windows.h"
+
+namespace gs {
+
+namespace {
+
+constexpr std::string_view menuTitle = "Grandstand Baseball Almanac";
+constexpr std::string_view moduleKeyHelp =
+    "[ESC] Exit Grandstand Baseball Almanac, [ENTER] Select Module";
+constexpr std::string_view taskKeyHelp = "  [ESC] Return to Modules, [ENTER] Select Task";
+constexpr std::string_view leaveQuestion = "Ready to Leave (Y/N) ?";
+constexpr int dataSetRow = 17;
+constexpr int leaveColumn = 31;
+
+// Where a list window stands and what it is called.
+struct ListGeometry {
+    int top;
+    int left;
+    int rows;
+    std::string_view title;
+};
+
+// What an item starts: the code written to menuReturnCode and the program.
+struct Start {
+    int code;
+    std::string_view program;
+};
+
+// A task list: its module's number, the codes that reopen it (firstCode to firstCode + 9,
+// the task being code - firstCode), its items and what each task starts.
+struct TaskList {
+    int module;
+    int firstCode;
+    std::span<const std::string_view> items;
+    std::span<const Start> starts;
+    ListGeometry geometry;
+};
+
+constexpr std::array<std::string_view, 3> moduleItems{
+    " Almanac       ",
+    " Player Lens   ",
+    " Utilities     ",
+};
+constexpr ListGeometry moduleGeometry{9, 32, 3, " Module "};
+constexpr Start almanacStart{menuCode::almanac, "gsdisp"};
+
+constexpr std::array<std::string_view, 2> playerLensItems{
+    " Comparison    ",
+    " Leader Board  ",
+};
+constexpr std::array<Start, 2> playerLensStarts{{
+    {menuCode::comparison, "gscomp"},
+    {menuCode::leaderBoard, "gsrank"},
+}};
+
+constexpr std::array<std::string_view, 3> utilityItems{
+    " Edit      ",
+    " Report    ",
+    " Configure ",
+};
+constexpr std::array<Start, 3> utilityStarts{{
+    {menuCode::edit, "gsedit"},
+    {menuCode::report, "gsrept"},
+    {menuCode::configure, "gsopts"},
+}};
+
+constexpr TaskList playerLens{2, 20, playerLensItems, playerLensStarts, {10, 32, 2, " Task "}};
+constexpr TaskList utilities{3, 30, utilityItems, utilityStarts, {9, 34, 3, " Task "}};
+
+// The task list of a module number (2 or 3), or none.
+const TaskList* taskListOfModule(int module) {
+    if (module == playerLens.module) return &playerLens;
+    if (module == utilities.module) return &utilities;
+    return nullptr;
+}
+
+// The item texts as the window manager takes them.
+std::vector<std::string> itemTexts(std::span<const std::string_view> items) {
+    return {items.begin(), items.end()};
+}
+
+// The menu's state over one run: the settings, the remembered code and the highlights.
+class Menu {
+  public:
+    explicit Menu(SessionSettings& session)
+        : s_(session), remembered_(session.setup.menuReturnCode) {}
+
+    // Start, then the lists until a program is started or the user leaves.
+    [[noreturn]] void run() {
+        drawMainScreen();
+        const TaskList* list = rememberedTaskList();
+        for (;;) {
+            list = list != nullptr ? taskList(*list) : moduleList();
+        }
+    }
+
+  private:
+    // The main frame with its title and the module key help, in the screen's colours.
+    void drawMainScreen() {
+        TOPBOT(menuTitle, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
+        TOPBOT(moduleKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
+               topbotPart::keyHelpBar);
+    }
+
+    // The current-data-set line, centred on its row.
+    void paintDataSetLine() {
+        TXTPAINT(s_.alertColour, s_.backColour, dataSetRow, 1, s_.dataSetLine, 1);
+    }
+
+    // The task list the remembered code points into (setting the direct-entry flag), or
+    // none for the module list.
+    const TaskList* rememberedTaskList() {
+        for (const TaskList* list : {&playerLens, &utilities}) {
+            if (remembered_ >= list->firstCode && remembered_ <= list->firstCode + 9) {
+                directEntry_ = true;
+                return list;
+            }
+        }
+        return nullptr;
+    }
+
+    // A selection window over items at the geometry, highlighting `choice`; the item
+    // chosen, or -1 after ESC. The window stays open.
+    int select(std::span<const std::string_view> items, const ListGeometry& at, int choice) {
+        WindowRecord window;
+        window.mode = windowMode::selection;
+        window.edgeType = 1;
+        window.top = static_cast<int16_t>(at.top);
+        window.left = static_cast<int16_t>(at.left);
+        window.rows = static_cast<int16_t>(at.rows);
+        window.width = 0;
+        window.count = static_cast<int16_t>(items.size());
+        setWindowColours(window, s_.windowColours);
+        window.choice = static_cast<int16_t>(choice);
+        WINOPEN(window, itemTexts(items), at.title, "");
+        return window.choice;
+    }
+
+    // The module list; gives the task list to show next, or none to go back to the
+    // remembered place after "N" to the leave question.
+    const TaskList* moduleList() {
+        paintDataSetLine();
+        const int choice = select(moduleItems, moduleGeometry, nextModule_);
+        if (choice == 1) startProgram(almanacStart);
+        if (choice == -1) {
+            askToLeave();
+            return rememberedTaskList();
+        }
+        return taskListOfModule(choice);
+    }
+
+    // The leave question, asked until the answer is "Y" (the system ends) or "N" (the
+    // module window is closed and the main screen drawn again).
+    void askToLeave() {
+        Console& c = con();
+        for (;;) {
+            c.setColour(s_.alertColour, s_.backColour);
+            LINPAINT(s_.backColour, dataSetRow, dataSetRow, 2, 78);
+            std::string answer;
+            PROMPT1(leaveQuestion, dataSetRow, leaveColumn, 0, answer);
+            if (answer == "Y") {
+                writeReturnCode(menuCode::leave);
+                endProgramCleared();
+            }
+            if (answer == "N") {
+                LINPAINT(s_.backColour, dataSetRow, dataSetRow, 3, 76);
+                WINCLOSE();
+                drawMainScreen();
+                return;
+            }
+        }
+    }
+
+    // A task list over the screen; gives none (the module list) after ESC.
+    const TaskList* taskList(const TaskList& list) {
+        LINPAINT(s_.backColour, 7, 19, 3, 76);
+        paintDataSetLine();
+        nextModule_ = list.module;
+        int task = 1;
+        if (directEntry_) {
+            task = remembered_ - list.firstCode;
+            remembered_ = list.module;
+            directEntry_ = false;
+        }
+        TOPBOT(taskKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+        const int choice = select(list.items, list.geometry, task);
+        if (choice >= 1 && choice <= static_cast<int>(list.starts.size())) {
+            startProgram(list.starts[choice - 1]);
+        }
+        // ESC: the task window and the module window below it (none after a direct
+        // entry, when the second close finds page 0 and does nothing).
+        WINCLOSE();
+        WINCLOSE();
+        drawMainScreen();
+        return nullptr;
+    }
+
+    // Stores the code in SETUP.REC and starts the program.
+    [[noreturn]] void startProgram(const Start& start) {
+        writeReturnCode(start.code);
+        PGMEXIT(start.program, s_.titleColour, s_.frameColour, s_.backColour);
+    }
+
+    // Rewrites SETUP.REC with only menuReturnCode changed; a failed write is shown.
+    void writeReturnCode(int code) {
+        SetupRecord record = s_.setup;
+        record.menuReturnCode = static_cast<int16_t>(code);
+        if (writeSetup(record)) {
+            s_.setup = record;
+            return;
+        }
+        const std::array<std::string, 2> lines{std::string(setupNotWrittenMessage),
+                                               std::string(manualLine)};
+        MSGBOX(lines, 2, 10, s_.titleColour, s_.alertColour, s_.backColour, 1);
+    }
+
+    SessionSettings& s_;
+    int remembered_;
+    int nextModule_ = 1;
+    bool directEntry_ = false;
+};
+
+}  // namespace
+
+void runMenu() {
+    Menu menu(session());
+    menu.run();
+}
+
+}  // namespace gs

@@ -1,0 +1,266 @@
+// The configuration program's windows as tables (items, titles, geometry, key help) and
+// the three options that fill them.
+#include "gsopts/options.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "console/console.h"
+#include "data/dataset.h"
+#include "data/files.h"
+#include "lib/linpaint.h"
+#include "lib/msgbox.h"
+#include "lib/nofile.h"
+#include "lib/pgmexit.h"
+#include "lib/startup.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+#include "lib/windows.h"
+
+namespace gs {
+
+namespace {
+
+constexpr std::string_view screenTitle = " Configuration Options";
+constexpr std::string_view mainKeyHelp =
+    "  [ESC] Exit Configuration Options, [ENTER] Select Option";
+constexpr std::string_view directoryKeyHelp = "  [ESC] Return to Option, [ENTER] Select Directory";
+constexpr std::string_view typeKeyHelp = "  [ESC] Return to Option, [ENTER] Select Printer Type";
+constexpr std::string_view portKeyHelp =
+    "  [ESC] Select Printer Type, [ENTER] Select Printer Port Number";
+constexpr std::string_view colourKeyHelp = "  [ESC] Return to Option, [ENTER] Select Color";
+constexpr std::string_view noDirectoryText = "NO Data Directory Exists";
+constexpr std::string_view noControlText = "Control Parameter File Missing";
+constexpr int dataSetRow = 17;
+constexpr int messageTop = 10;
+constexpr int refusalTune = 2;
+constexpr int maxDirectoryRows = 9;
+
+// Where a list window stands and what it is called.
+struct ListGeometry {
+    int top;
+    int left;
+    int rows;
+    std::string_view title;
+};
+
+constexpr std::array<std::string_view, 3> optionItems{
+    " Data Directory ",
+    " Printer Type",
+    " Screen Colors",
+};
+constexpr ListGeometry optionGeometry{9, 31, 3, " Option "};
+
+constexpr std::array<std::string_view, 2> printerTypeItems{
+    " HP LaserJet ",
+    " Any Other ",
+};
+constexpr ListGeometry printerTypeGeometry{10, 25, 2, " Type "};
+
+constexpr std::array<std::string_view, 2> printerPortItems{
+    " LPT1: ",
+    " LPT2: ",
+};
+constexpr ListGeometry printerPortGeometry{10, 47, 2, " Port "};
+
+constexpr std::array<std::string_view, 5> colourItems{
+    " Black ", " Blue  ", " Brown ", " Gray  ", " Mono ",
+};
+constexpr ListGeometry colourGeometry{8, 35, 5, " Color "};
+
+constexpr int directoryLeft = 32;
+constexpr std::string_view directoryTitle = " Directory ";
+
+namespace option {
+constexpr int dataDirectory = 1;
+constexpr int printerType = 2;
+constexpr int screenColours = 3;
+}  // namespace option
+
+// The configuration program's state over one run.
+class Options {
+  public:
+    explicit Options(SessionSettings& session) : s_(session) {}
+
+    // The main screen and its options until ESC starts the menu.
+    [[noreturn]] void run() {
+        for (;;) {
+            drawMainScreen();
+            const int choice = select(toTexts(optionItems), optionGeometry, lastOption_);
+            WINCLOSE();
+            if (choice == -1) PGMEXIT("gsmenu", s_.titleColour, s_.frameColour, s_.backColour);
+            lastOption_ = choice;
+            if (choice == option::dataDirectory) chooseDataDirectory();
+            if (choice == option::printerType) choosePrinter();
+            if (choice == option::screenColours) chooseColours();
+        }
+    }
+
+  private:
+    // Page 0 with the frame, the key help, an empty row 25 and the data-set line.
+    void drawMainScreen() {
+        con().showPage(0);
+        TOPBOT(screenTitle, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
+        LINPAINT(s_.backColour, 25, 25, 1, screenColumns);
+        keyHelp(mainKeyHelp);
+        TXTPAINT(s_.alertColour, s_.backColour, dataSetRow, 1, s_.dataSetLine, 1);
+    }
+
+    // Replaces the text of the key-help bar.
+    void keyHelp(std::string_view text) {
+        TOPBOT(text, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+    }
+
+    // Item texts as the window manager takes them.
+    static std::vector<std::string> toTexts(std::span<const std::string_view> items) {
+        return {items.begin(), items.end()};
+    }
+
+    // A selection window left open; the item chosen or -1 after ESC.
+    int select(const std::vector<std::string>& items, const ListGeometry& at, int choice) {
+        WindowRecord window;
+        window.mode = windowMode::selection;
+        window.edgeType = 1;
+        window.top = static_cast<int16_t>(at.top);
+        window.left = static_cast<int16_t>(at.left);
+        window.rows = static_cast<int16_t>(at.rows);
+        window.width = 0;
+        window.count = static_cast<int16_t>(items.size());
+        setWindowColours(window, s_.windowColours);
+        window.choice = static_cast<int16_t>(choice);
+        WINOPEN(window, items, at.title, "");
+        return window.choice;
+    }
+
+    // The two-line box of a failure, shown for five seconds.
+    void message(std::string_view first) {
+        const std::array<std::string, 2> lines{std::string(first), std::string(manualLine)};
+        MSGBOX(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
+    }
+
+    // Writes the whole setup record; on success it becomes the session's record and the
+    // start-up runs again so that everything derived from it follows. A failed write is
+    // shown and changes nothing.
+    bool save(const SetupRecord& updated) {
+        if (!writeSetup(updated)) {
+            message(setupNotWrittenText);
+            return false;
+        }
+        performStartUp(DataSetLineForm::plain);
+        return true;
+    }
+
+    // Data Directory: a subdirectory of the program directory, with its control record.
+    void chooseDataDirectory() {
+        const std::vector<std::string> names = dataDirectories(s_.basePath);
+        if (names.empty()) {
+            message(noDirectoryText);
+            return;
+        }
+        std::vector<std::string> items;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            items.push_back(" " + names[i] + " ");
+            if (names[i] == s_.setup.dataSetName.full()) currentDataSet_ = static_cast<int>(i) + 1;
+        }
+        keyHelp(directoryKeyHelp);
+        const int n = static_cast<int>(names.size());
+        const DirectoryWindowPlace place = directoryWindowPlace(n);
+        const int choice =
+            select(items, {place.top, directoryLeft, place.rows, directoryTitle}, currentDataSet_);
+        WINCLOSE();
+        if (choice < 1 || choice > n) return;
+
+        const std::string& padded = names[static_cast<std::size_t>(choice - 1)];
+        const std::string name = FixedText<12>(padded).trimmed();
+        if (padded.size() != 12 || !isPlainDataSetName(name)) {
+            con().playTune(refusalTune);
+            return;
+        }
+        const std::string dataSetPath = s_.basePath + name + "/";
+        ControlRecord control;
+        if (!fileExists(dataSetPath + controlFileName) || !readControl(dataSetPath, control)) {
+            NOFILE(noControlText, "", s_.titleColour, s_.alertColour, s_.frameColour,
+                   s_.backColour);
+            return;
+        }
+        SetupRecord updated = s_.setup;
+        updated.dataSetName.assign(name);
+        updated.lastYear = control.lastYear;
+        updated.historyFlag = control.historyFlag;
+        updated.controlWord3 = control.controlWord3;
+        updated.batterCount = control.batterCount;
+        updated.pitcherCount = control.pitcherCount;
+        updated.playerCount = control.playerCount;
+        updated.controlWord7 = control.controlWord7;
+        updated.controlWord8 = control.controlWord8;
+        if (save(updated)) currentDataSet_ = choice;
+    }
+
+    // Printer Type, then its port; ESC in the port window asks for the type again, with
+    // the type just chosen highlighted. Only a chosen port writes anything.
+    void choosePrinter() {
+        int type = s_.setup.printerType;
+        for (;;) {
+            keyHelp(typeKeyHelp);
+            const int chosenType = select(toTexts(printerTypeItems), printerTypeGeometry, type);
+            if (chosenType == -1) {
+                WINCLOSE();
+                return;
+            }
+            type = chosenType;
+            keyHelp(portKeyHelp);
+            const int port =
+                select(toTexts(printerPortItems), printerPortGeometry, s_.setup.printerPort);
+            WINCLOSE();
+            WINCLOSE();
+            if (port == -1) continue;
+            SetupRecord updated = s_.setup;
+            updated.printerType = static_cast<int16_t>(type);
+            updated.printerPort = static_cast<int16_t>(port);
+            save(updated);
+            return;
+        }
+    }
+
+    // Screen Colors: the scheme is written and the screen redrawn in it at once.
+    void chooseColours() {
+        keyHelp(colourKeyHelp);
+        const int choice = select(toTexts(colourItems), colourGeometry, s_.setup.colourScheme + 1);
+        WINCLOSE();
+        if (choice < 1) return;
+        SetupRecord updated = s_.setup;
+        updated.colourScheme = static_cast<int16_t>(choice - 1);
+        save(updated);
+    }
+
+    SessionSettings& s_;
+    int lastOption_ = 1;
+    int currentDataSet_ = 1;
+};
+
+}  // namespace
+
+DirectoryWindowPlace directoryWindowPlace(int directories) {
+    if (directories >= maxDirectoryRows) return {7, maxDirectoryRows};
+    return {(maxDirectoryRows - directories) / 2 + 7, directories};
+}
+
+std::vector<std::string> dataDirectories(const std::string& basePath) {
+    std::vector<std::string> names = listSubdirectories(basePath);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool isPlainDataSetName(std::string_view name) {
+    if (name.empty() || name.size() > 12 || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char ch) { return ch >= ' ' && ch <= '~' && ch != '/' && ch != '\\'; });
+}
+
+void runOptions() {
+    Options options(session());
+    options.run();
+}
+
+}  // namespace gs
