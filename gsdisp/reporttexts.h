@@ -1,0 +1,28 @@
+// The texts that head a player's report: his name, career years, hands, birth and death,
+// positions and Hall of Fame, the report's title, the line that heads printed pages and the
+// key help of the report, composed from the chosen player's header record.
+#pragma once
+
+#include <string>
+
+#include "gsdisp/handover.h"
+
+namespace gs {
+
+// " Mon dd, yyyy " after the given prefix (" b. " or " d. "); a month outside 1..12 gives
+// three spaces.
+std::string lifeDateText(const char* prefix, int month, int day, int year);
+
+// The two-character short name of a position on printed pages; "  " for unknown codes.
+std::string printPositionName(int code);
+
+// Every text of the report heading in the block, for its chosen player (header), category,
+// format (formNumber) and display (compressedMode).
+void composeReportTexts(FormHandOver& block);
+
+// Colour of the category's material: the pitching colour when pitching, else batting.
+int categoryColourFor(int category, int battingColour, int pitchingColour);
+// Background of the band on row 5: black for the colour schemes Blue and Brown.
+int headingBackColourFor(int colourScheme, int categoryColour);
+
+}  // namespace gs
