@@ -19,6 +19,14 @@ struct PlayerHeader;
 struct WindowRecord;
 class RecordFile;
 
+inline constexpr const char* sortIndexMissingMessage = "Player Index  File Missing";
+inline constexpr const char* initialIndexMissingMessage = "Player A-Z Index File Missing";
+
+// Loads the lists of the session's data set (data/playerlists.h). A missing SORTIDX.DAT or
+// HEADPTRS.DAT shows its missing-file notice and starts the main menu; it returns only
+// when the lists are loaded.
+void loadPlayerLists(PlayerLists& lists);
+
 // Where a caller puts the two windows.
 struct PlayerChoiceLayout {
     int initialTop;   // top frame row of the initial window

@@ -1,0 +1,13 @@
+// KEYS: key presses as 16-bit key codes (character code, or scan code * 256 for an
+// extended key).
+#pragma once
+
+namespace gs {
+
+// The next waiting key's code, or 0 when no key is waiting. Never waits.
+int KEYPOLL();
+
+// Waits until a key is pressed and returns its code (no case change).
+int KEYWAIT();
+
+}  // namespace gs

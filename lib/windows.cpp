@@ -1,0 +1,322 @@
+// WINDOWS: opening, drawing and closing windows on the display pages, and the selection
+// list with its wrap-around, page jumps and initial-letter search.
+#include "lib/windows.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "console/console.h"
+#include "lib/cp437.h"
+#include "lib/keys.h"
+#include "lib/progend.h"
+
+namespace gs {
+
+namespace {
+
+constexpr int lastWindowPage = 6;
+constexpr int windowScreenRows = 25;
+constexpr int noInitial = -1;
+
+// The six frame characters of one edge type.
+struct FrameChars {
+    char topLeft, topRight, bottomLeft, bottomRight, vertical, horizontal;
+};
+
+// Stops the program: page 0 shown, the message on it at the cursor, then the end.
+[[noreturn]] void stopWindows(std::string_view message) {
+    Console& c = con();
+    c.showPage(0);
+    c.writeLine(message);
+    endProgram(1, message);
+}
+
+// Text cut or padded with spaces to exactly width characters.
+std::string fitted(std::string_view text, int width) {
+    if (width <= 0) return {};
+    std::string out(text.substr(0, std::min<std::size_t>(text.size(), width)));
+    out.resize(width, ' ');
+    return out;
+}
+
+// Everything an open window needs while it runs.
+class OpenWindow {
+  public:
+    OpenWindow(WindowRecord& record, std::span<const std::string> items, int page, int n, int rows,
+               int width, FrameChars frame)
+        : w_(record), items_(items), page_(page), n_(n), r_(rows), width_(width), frame_(frame) {
+        right_ = w_.left + width_ + 3;
+        bottom_ = w_.top + r_ + 1;
+    }
+
+    // Offset (items above the view) that shows item s as near the top as the list allows.
+    int offsetFor(int s) const { return clampOffset(s - 1); }
+
+    // The offset lowered so that the view is full, and never negative.
+    int clampOffset(int o) const {
+        if (n_ - o < r_) o = n_ - r_;
+        return o < 0 ? 0 : o;
+    }
+
+    // Draws the whole window on the active page with offset o.
+    void draw(int o, std::string_view title, std::string_view footer) const {
+        Console& c = con();
+        c.setColour(w_.frameFg, w_.frameBg);
+        c.locate(w_.top, w_.left);
+        c.write(frame_.topLeft + cp437::repeated(frame_.horizontal, width_ + 2) + frame_.topRight);
+        drawItemLines(o);
+        c.setColour(w_.frameFg, w_.frameBg);
+        c.locate(bottom_, w_.left);
+        c.write(frame_.bottomLeft + cp437::repeated(frame_.horizontal, width_ + 2) +
+                frame_.bottomRight);
+        paintCaption(title, w_.top, w_.titleFg, w_.titleBg);
+        paintCaption(footer, bottom_, w_.footFg, w_.footBg);
+    }
+
+    // Draws every item line (edges and texts) for offset o.
+    void drawItemLines(int o) const {
+        Console& c = con();
+        const std::string edge(1, frame_.vertical);
+        for (int k = 1; k <= r_; ++k) {
+            const int item = o + k;
+            c.setColour(w_.frameFg, w_.frameBg);
+            c.locate(w_.top + k, w_.left);
+            c.write(edge);
+            c.setColour(w_.textFg, w_.textBg);
+            c.write(" " + fitted(item <= n_ ? std::string_view(items_[item - 1]) : "", width_) +
+                    " ");
+            c.setColour(w_.frameFg, w_.frameBg);
+            c.write(edge);
+        }
+    }
+
+    // Writes item s on its line of the view with offset o in the given colours.
+    void paintItem(int s, int o, int fg, int bg) const {
+        Console& c = con();
+        c.setColour(fg, bg);
+        c.locate(w_.top + s - o, w_.left + 2);
+        c.write(fitted(items_[s - 1], width_));
+    }
+
+    // Runs the selection list from item s with offset o; returns the item or -1.
+    int select(int s, int o) {
+        const std::vector<int> initials = buildInitials();
+        int shown = s;
+        paintItem(s, o, w_.highFg, w_.highBg);
+        for (;;) {
+            int code = KEYWAIT();
+            if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+            bool pageJump = false;
+            switch (code) {
+                case key::home:
+                    s = 1;
+                    break;
+                case key::end:
+                    s = n_;
+                    break;
+                case key::up:
+                    s = s == 1 ? n_ : s - 1;
+                    break;
+                case key::down:
+                    s = s == n_ ? 1 : s + 1;
+                    break;
+                case key::pageUp:
+                    if (r_ > 1) {
+                        s = s <= r_ ? 1 : std::max(1, o - r_ + 2);
+                        pageJump = true;
+                    }
+                    break;
+                case key::pageDown:
+                    if (r_ > 1) {
+                        s = s >= n_ - r_ ? n_ : o + r_;
+                        pageJump = true;
+                    }
+                    break;
+                case key::enter:
+                    return s;
+                case key::escape:
+                    return -1;
+                default:
+                    if (code >= 1 && code <= 255) s = findInitial(initials, code, s);
+                    break;
+            }
+            if (s == shown && !pageJump) continue;
+            paintItem(shown, o, w_.textFg, w_.textBg);
+            if (s - o < 1 || s - o > r_ || pageJump) {
+                const bool oneStep = (s - shown == 1 || shown - s == 1) && !pageJump;
+                o = clampOffset(oneStep ? o + (s - shown) : s - 1);
+                scrollTo(o);
+            }
+            paintItem(s, o, w_.highFg, w_.highBg);
+            shown = s;
+        }
+    }
+
+  private:
+    // Writes a title or footer, if any, centred on a frame row.
+    void paintCaption(std::string_view text, int row, int fg, int bg) const {
+        if (text.empty()) return;
+        Console& c = con();
+        c.setColour(fg, bg);
+        c.locate(row, (w_.left + right_ + 1 - static_cast<int>(text.size())) / 2);
+        c.write(text);
+    }
+
+    // Redraws the item lines for offset o on the page above, out of sight, and copies
+    // them back in one step.
+    void scrollTo(int o) const {
+        Console& c = con();
+        const int scratch = page_ + 1;
+        c.copyPage(page_, scratch);
+        c.selectPages(scratch, page_);
+        drawItemLines(o);
+        c.copyPage(scratch, page_);
+        c.showPage(page_);
+    }
+
+    // The upper-case first non-blank character of each item; noInitial for a blank item.
+    std::vector<int> buildInitials() const {
+        std::vector<int> initials(n_ + 1, noInitial);
+        for (int k = 1; k <= n_; ++k) {
+            const std::string& item = items_[k - 1];
+            const auto first = item.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            int ch = static_cast<unsigned char>(item[first]);
+            if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
+            initials[k] = ch;
+        }
+        return initials;
+    }
+
+    // The next item after s whose initial is code, wrapping to the first; s when none.
+    int findInitial(const std::vector<int>& initials, int code, int s) const {
+        for (int k = s + 1; k <= n_; ++k) {
+            if (initials[k] == code) return k;
+        }
+        for (int k = 1; k <= s && k <= n_; ++k) {
+            if (initials[k] == code) return k;
+        }
+        return s;
+    }
+
+    WindowRecord& w_;
+    std::span<const std::string> items_;
+    int page_;
+    int n_;
+    int r_;
+    int width_;
+    FrameChars frame_;
+    int right_ = 0;
+    int bottom_ = 0;
+};
+
+constexpr FrameChars blankFrame{' ', ' ', ' ', ' ', ' ', ' '};
+constexpr FrameChars singleFrame{cp437::singleTopLeft,    cp437::singleTopRight,
+                                 cp437::singleBottomLeft, cp437::singleBottomRight,
+                                 cp437::singleVertical,   cp437::singleHorizontal};
+constexpr FrameChars doubleFrame{cp437::doubleTopLeft,    cp437::doubleTopRight,
+                                 cp437::doubleBottomLeft, cp437::doubleBottomRight,
+                                 cp437::doubleVertical,   cp437::doubleHorizontal};
+
+}  // namespace
+
+void setWindowColours(WindowRecord& window, const std::array<ColourPair, 5>& colours) {
+    window.frameFg = static_cast<int16_t>(colours[0].fg);
+    window.frameBg = static_cast<int16_t>(colours[0].bg);
+    window.textFg = static_cast<int16_t>(colours[1].fg);
+    window.textBg = static_cast<int16_t>(colours[1].bg);
+    window.highFg = static_cast<int16_t>(colours[2].fg);
+    window.highBg = static_cast<int16_t>(colours[2].bg);
+    window.titleFg = static_cast<int16_t>(colours[3].fg);
+    window.titleBg = static_cast<int16_t>(colours[3].bg);
+    window.footFg = static_cast<int16_t>(colours[4].fg);
+    window.footBg = static_cast<int16_t>(colours[4].bg);
+}
+
+void VIDSTATE(int& mode, int& columns, int& page) {
+    const Console& c = con();
+    mode = c.videoMode();
+    columns = c.columns();
+    page = c.displayedPage();
+}
+
+void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+             std::string_view footer) {
+    Console& c = con();
+    int mode = 0;
+    int columns = 0;
+    int displayed = 0;
+    VIDSTATE(mode, columns, displayed);
+    const int savedRow = c.cursorRow();
+    const int savedColumn = c.cursorColumn();
+
+    const int page = displayed + 1;
+    if (page > lastWindowPage) stopWindows(windowPageError);
+    c.copyPage(displayed, page);
+    c.selectPages(page, displayed);
+
+    const int available = static_cast<int>(items.size());
+    const int n = window.count == 0 ? available : window.count;
+    if (available < 1 || n < 1 || n > available) stopWindows(windowListError);
+    const int r = window.rows == 0 ? n : std::max<int>(window.rows, 0);
+    int w = window.width;
+    if (w == 0) {
+        for (int k = 0; k < n; ++k)
+            w = std::max(w, static_cast<int>(items[k].size()));
+    }
+    w = std::max(w, 0);
+
+    const int right = window.left + w + 3;
+    const int bottom = window.top + r + 1;
+    const auto cut = static_cast<std::size_t>(std::max(right - window.left + 1, 0));
+    title = title.substr(0, std::min(cut, title.size()));
+    footer = footer.substr(0, std::min(cut, footer.size()));
+
+    if (window.top < 1 || window.left < 1 || bottom > windowScreenRows || right > columns) {
+        stopWindows(windowPlaceError);
+    }
+    FrameChars frame = singleFrame;
+    switch (window.edgeType) {
+        case 0:
+            frame = blankFrame;
+            break;
+        case 1:
+            frame = singleFrame;
+            break;
+        case 2:
+            frame = doubleFrame;
+            break;
+        default:
+            stopWindows(windowEdgeError);
+    }
+    OpenWindow open(window, items, page, n, r, w, frame);
+
+    const int s = (window.choice >= 1 && window.choice <= n) ? window.choice : 1;
+    const int o = open.offsetFor(s);
+    c.setCursorVisible(false);
+    open.draw(o, title, footer);
+    c.showPage(page);
+
+    switch (window.mode) {
+        case windowMode::waitForKey:
+            window.choice = static_cast<int16_t>(KEYWAIT());
+            break;
+        case windowMode::selection:
+            window.choice = static_cast<int16_t>(open.select(s, o));
+            break;
+        default:
+            window.choice = 0;
+            break;
+    }
+    c.locate(savedRow, savedColumn);
+}
+
+void WINCLOSE() {
+    int mode = 0;
+    int columns = 0;
+    int displayed = 0;
+    VIDSTATE(mode, columns, displayed);
+    if (displayed != 0) con().showPage(displayed - 1);
+}
+
+}  // namespace gs
