@@ -1,0 +1,257 @@
+// The browser's levels, one function each, in the order the user walks them.
+#include "gsdisp/browser.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "data/recordfile.h"
+#include "gsdisp/choices.h"
+#include "gsdisp/report.h"
+#include "lib/playerchoice.h"
+#include "lib/startup.h"
+#include "lib/switching.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+#include "lib/windows.h"
+
+namespace gs {
+
+namespace {
+
+constexpr std::string_view screenTitle = "The Almanac";
+constexpr std::string_view headerMissingMessage = "Player Biographical File Missing";
+
+// A fixed choice window: its place, size and title.
+struct ChoiceWindow {
+    int top;
+    int left;
+    int rows;
+    int width;
+    std::string_view title;
+};
+
+constexpr ChoiceWindow categoryWindow{10, 34, 2, 10, ""};
+constexpr ChoiceWindow displayWindow{8, 43, 2, 14, " Display "};
+constexpr ChoiceWindow formatWindow{12, 43, 3, 14, " Format "};
+constexpr int yearWindowLeft = 64;
+constexpr int yearWindowWidth = 10;
+
+// The key help of a level, for batting and for pitching.
+struct LevelHelp {
+    std::string_view batting;
+    std::string_view pitching;
+};
+
+constexpr LevelHelp categoryHelp{"  [ESC] Exit The Almanac, [ENTER] Select Statistical Category",
+                                 "  [ESC] Exit The Almanac, [ENTER] Select Statistical Category"};
+constexpr LevelHelp initialHelp{"  [ESC] Return to Statistical Category, [ENTER] Select Initial",
+                                "  [ESC] Return to Statistical Category, [ENTER] Select Initial"};
+constexpr LevelHelp playerHelp{"  [ESC] Select Initial, [ENTER] Select Batter",
+                               "  [ESC] Select Initial, [ENTER] Select Pitcher"};
+constexpr LevelHelp displayHelp{"  [ESC] Select Batter, [ENTER] Select Display",
+                                "  [ESC] Select Pitcher, [ENTER] Select Display"};
+constexpr LevelHelp formatHelp{"  [ESC] Select Batter, [ENTER] Select Format",
+                               "  [ESC] Select Pitcher, [ENTER] Select Format"};
+constexpr LevelHelp yearHelp{"  [ESC] Select Format, [ENTER] Select Year",
+                             "  [ESC] Select Format, [ENTER] Select Year"};
+
+// The texts of the category screen: row, colour role (true: alert colour) and text.
+struct CategoryText {
+    int row;
+    bool alert;
+    std::string_view text;
+};
+constexpr CategoryText categoryTexts[] = {
+    {9, false, " Statistical Category "},
+    {19, true, " Batting includes Baserunning & Fielding"},
+};
+
+// One walk through the chain, over the block and the open HEADER.DAT.
+class Chain {
+  public:
+    explicit Chain(FormHandOver& block) : b_(block) {}
+
+    void categoryScreen();
+    void initialScreen();
+
+  private:
+    bool pitching() const { return b_.category == 1; }
+    PlayerListColumn column() const {
+        return pitching() ? PlayerListColumn::pitchers : PlayerListColumn::batters;
+    }
+    // The key-help bar of a level, on the page now displayed.
+    void showHelp(const LevelHelp& help) const {
+        TOPBOT(pitching() ? help.pitching : help.batting, b_.titleColour, b_.frameColour,
+               b_.backColour, topbotPart::keyHelpBar);
+    }
+    // Opens a selection window over items with one item highlighted; the window stays
+    // open. The item chosen, or -1 after ESC.
+    int openChoice(const ChoiceWindow& place, std::span<const std::string> items, int preselected);
+
+    void playerLevel(int letter);
+    void displayLevel();
+    void formatLevel();
+    void yearLevel();
+    [[noreturn]] void startReport();
+
+    FormHandOver& b_;
+    RecordFile headerFile_;
+};
+
+int Chain::openChoice(const ChoiceWindow& place, std::span<const std::string> items,
+                      int preselected) {
+    WindowRecord& w = b_.window;
+    w.mode = windowMode::selection;
+    w.edgeType = 1;
+    w.top = static_cast<int16_t>(place.top);
+    w.left = static_cast<int16_t>(place.left);
+    w.rows = static_cast<int16_t>(place.rows);
+    w.width = static_cast<int16_t>(place.width);
+    w.count = 0;
+    w.choice = static_cast<int16_t>(preselected);
+    WINOPEN(w, items, place.title, "");
+    return w.choice;
+}
+
+// Step 1: the category screen on page 0 and its window. ESC starts the menu.
+void Chain::categoryScreen() {
+    TOPBOT(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, topbotPart::mainFrame);
+    TOPBOT(categoryHelp.batting, b_.titleColour, b_.frameColour, b_.backColour,
+           topbotPart::keyHelpBar);
+    TXTPAINT(b_.alertColour, b_.backColour, 17, 0, b_.dataSetLine, 1);
+    for (const CategoryText& t : categoryTexts) {
+        TXTPAINT(t.alert ? b_.alertColour : b_.frameColour, b_.backColour, t.row, 0, t.text, 1);
+    }
+    const int item = openChoice(categoryWindow, b_.categoryItems, b_.rememberedCategory);
+    WINCLOSE();
+    if (item < 1) switchProgram("gsmenu");
+    chooseCategory(b_, item);
+}
+
+// Step 2: the initial screen on page 0 of the 25-row screen, with HEADER.DAT open until
+// the report starts or the user goes back to the category screen.
+void Chain::initialScreen() {
+    Console& c = con();
+    c.setRows(normalRows);
+    c.showPage(0);
+    if (!headerFile_.open(b_.headerPath, headerRecordLength)) {
+        missingFileNotice(headerMissingMessage, "gsmenu");
+    }
+    TOPBOT(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, topbotPart::mainFrame);
+    showHelp(initialHelp);
+    const PlayerChoiceColours colours{b_.frameColour, b_.backColour};
+    for (;;) {
+        int remembered = b_.rememberedLetter;
+        const int letter =
+            chooseInitial(b_.lists, column(), browserChoiceLayout, b_.window, colours, remembered);
+        b_.rememberedLetter = static_cast<int16_t>(remembered);
+        if (letter == 0) break;
+        playerLevel(letter);
+        WINCLOSE();  // the initial window; it opens again on the same letter
+    }
+    headerFile_.close();
+}
+
+// Step 3: the player window over the initial window.
+void Chain::playerLevel(int letter) {
+    const NameList names = buildNameList(b_.lists, column(), letter, headerFile_);
+    for (;;) {
+        showHelp(playerHelp);
+        const int preselected = openPlayerWindow(b_, letter);
+        const PlayerChoice choice =
+            choosePlayer(names, browserChoiceLayout, pitching() ? " Pitcher " : " Batter ",
+                         b_.window, preselected);
+        if (!choice.chosen()) return;
+        PlayerHeader header;
+        headerFile_.read(choice.header, header);  // a record that cannot be read is blank
+        choosePlayerItem(b_, choice.position, choice.header, header);
+        displayLevel();
+        WINCLOSE();  // the player window; it opens again on the same player
+    }
+}
+
+// Step 4: the display window.
+void Chain::displayLevel() {
+    for (;;) {
+        showHelp(displayHelp);
+        const int item = openChoice(displayWindow, b_.displayItems, b_.rememberedDisplay);
+        if (item < 1) {
+            WINCLOSE();
+            return;
+        }
+        chooseDisplay(b_, item);
+        formatLevel();
+        WINCLOSE();
+    }
+}
+
+// Step 5: the format window; the Almanac goes straight to the report.
+void Chain::formatLevel() {
+    for (;;) {
+        showHelp(formatHelp);
+        const int item = openChoice(formatWindow, b_.formatItems, b_.rememberedFormat);
+        if (item < 1) {
+            WINCLOSE();
+            return;
+        }
+        if (!chooseFormat(b_, item)) startReport();
+        yearLevel();
+        WINCLOSE();
+    }
+}
+
+// Step 6: the year window of the Single Year and Matrix formats.
+void Chain::yearLevel() {
+    const std::vector<std::string> items = yearItems(b_.header);
+    const YearWindowPlace place = yearWindowPlace(b_.seasonCount);
+    const ChoiceWindow yearWindow{place.top, yearWindowLeft, place.rows, yearWindowWidth, " Year "};
+    showHelp(yearHelp);
+    const int item = openChoice(yearWindow, items, openYearWindow(b_));
+    if (item < 1) {
+        WINCLOSE();
+        return;
+    }
+    chooseYear(b_, item);
+    startReport();
+}
+
+// Leaves the chain for the report: HEADER.DAT closed, every window closed, the 43-row
+// screen for the Compressed display, page 0 shown.
+void Chain::startReport() {
+    headerFile_.close();
+    Console& c = con();
+    while (c.displayedPage() > 0)
+        WINCLOSE();
+    if (b_.compressedMode != 0) c.setRows(compressedRows);
+    c.showPage(0);
+    runReport(b_);
+}
+
+}  // namespace
+
+void startBrowser(FormHandOver& block) {
+    performStartUp(DataSetLineForm::leadingSpace);
+    loadPlayerLists(block.lists);
+    loadConstantTables(block);
+    copySettings(session(), block);
+    resetChoices(block);
+}
+
+void runBrowser(FormHandOver& block) {
+    Chain chain(block);
+    if (block.returnFlag == 0) {
+        con().showPage(0);
+        chain.categoryScreen();
+    } else {
+        restoreSettings(block, session());
+    }
+    for (;;) {
+        chain.initialScreen();
+        chain.categoryScreen();
+    }
+}
+
+}  // namespace gs

@@ -1,0 +1,103 @@
+// The report frame, the header lines and the statistics run before a form starts.
+#include "gsdisp/report.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "data/files.h"
+#include "data/recordfile.h"
+#include "gsdisp/choices.h"
+#include "gsdisp/reporttexts.h"
+#include "lib/boxer.h"
+#include "lib/cp437.h"
+#include "lib/linpaint.h"
+#include "lib/startup.h"
+#include "lib/txtpaint.h"
+
+namespace gs {
+
+namespace {
+
+constexpr std::string_view seasonFileMissingMessage = "Player Statistical File Missing";
+constexpr int hallOfFameColour = 15;
+constexpr int hallOfFameColumn = 67;
+
+// Writes text so that it ends at column 79 of the row.
+void paintRightAligned(int fg, int bg, int row, const std::string& text) {
+    TXTPAINT(fg, bg, row, 80 - static_cast<int>(text.size()), text, 0);
+}
+
+}  // namespace
+
+void paintReportFrame(FormHandOver& b) {
+    b.categoryColour =
+        static_cast<int16_t>(categoryColourFor(b.category, b.battingColour, b.pitchingColour));
+    b.headingBackColour =
+        static_cast<int16_t>(headingBackColourFor(b.setup.colourScheme, b.categoryColour));
+    composeReportTexts(b);
+
+    const int extra = b.extraRows;
+    const int frame = b.categoryColour;
+    const int back = b.backColour;
+    const int title = b.titleColour;
+    BOXER(frame, back, 1, 21 + extra, 1, 80, boxStyle::singleFilled);
+    TXTPAINT(frame, back, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
+    TXTPAINT(frame, back, 5, 80, std::string(1, cp437::mixedRightJoint), 0);
+    LINPAINT(b.headingBackColour, 5, 5, 2, 78);
+
+    TXTPAINT(title, back, 2, 0, b.playerTitle, 1);
+    TXTPAINT(title, back, 3, 0, b.careerYearsText, 1);
+    TXTPAINT(title, back, 2, 2, b.batsText, 0);
+    TXTPAINT(title, back, 3, 2, b.throwsText, 0);
+    paintRightAligned(title, back, 2, b.bornText);
+    if (!b.diedText.empty()) paintRightAligned(title, back, 3, b.diedText);
+    if (!b.hallOfFameText.empty()) {
+        TXTPAINT(hallOfFameColour, back, 4, hallOfFameColumn, b.hallOfFameText, 0);
+    }
+    TXTPAINT(title, back, 4, 0, b.positionText, 1);
+
+    BOXER(frame, back, 22 + extra, 24 + extra, 1, 80, boxStyle::doubleFilled);
+    TXTPAINT(title, back, 23 + extra, 3, b.keyHelpText, 0);
+}
+
+void paintCalculatingBox(const FormHandOver& b) {
+    BOXER(b.titleColour, b.backColour, 10, 13, 20, 41, boxStyle::single);
+    TXTPAINT(b.categoryColour, b.backColour, 11, 0, "Calculating Player Statistics", 1);
+    TXTPAINT(b.categoryColour, b.backColour, 12, 0, "Please Wait", 1);
+    con().present();
+}
+
+bool computeReportStatistics(FormHandOver& b) {
+    const bool pitching = b.category == 1;
+    const std::string& path = pitching ? b.pitcherPath : b.batterPath;
+    RecordFile seasonFile;
+    if (!fileExists(path) || !seasonFile.open(path, seasonRecordLength)) return false;
+    // A career longer than the block holds is taken up to its capacity.
+    PlayerHeader header = b.header;
+    const int n = shownSeasonCount(header);
+    header.lastYear = static_cast<int16_t>(header.firstYear + n - 1);
+    const int first = pitching ? header.pitRecord : header.batRecord;
+    std::vector<SeasonRecord> seasons(n);
+    for (int r = 0; r < n; ++r)
+        seasonFile.read(first + r, seasons[r]);  // unread: not played
+    seasonFile.close();
+    computePlayerStatistics(header, pitching ? Category::pitching : Category::batting, seasons,
+                            b.stats);
+    return true;
+}
+
+void runReport(FormHandOver& b) {
+    paintReportFrame(b);
+    if (statisticsNeeded(b)) {
+        b.lastComputedHeader = b.chosenHeader;
+        const std::string& path = b.category == 1 ? b.pitcherPath : b.batterPath;
+        if (!fileExists(path)) missingFileNotice(seasonFileMissingMessage, "gsmenu");
+        paintCalculatingBox(b);
+        if (!computeReportStatistics(b)) missingFileNotice(seasonFileMissingMessage, "gsmenu");
+    }
+    chainWithHandOver(b, formProgramName(b.formNumber));
+}
+
+}  // namespace gs
