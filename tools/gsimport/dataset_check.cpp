@@ -1,0 +1,403 @@
+// Checking a data set: every file read whole, every record decoded and compared.
+#include "tools/gsimport/dataset_check.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "data/codes.h"
+#include "data/records.h"
+#include "tools/gsimport/name_text.h"
+
+namespace gs::importer {
+
+namespace {
+
+constexpr int reportedPerKind = 20;
+
+// One file of the data set read whole.
+struct FileBytes {
+    bool present = false;
+    std::vector<uint8_t> bytes;
+    int count = 0;  // whole records
+};
+
+std::string nameOf(const PlayerHeader& header) {
+    return header.lastName.trimmed() + ", " + header.firstName.trimmed();
+}
+
+bool isHand(const FixedText<1>& hand) {
+    return hand.bytes[0] == 'R' || hand.bytes[0] == 'L' || hand.bytes[0] == 'B';
+}
+
+class Checker {
+  public:
+    explicit Checker(std::string directory) : directory_(std::move(directory)) {
+        if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
+    }
+
+    std::vector<std::string> run() {
+        readAll();
+        checkControl();
+        checkHeaders();
+        checkSeasons(batting_, headerBatRecords_, "BATTER.DAT", Category::batting);
+        checkSeasons(pitching_, headerPitRecords_, "PITCHER.DAT", Category::pitching);
+        checkSortIndex();
+        checkInitialIndex();
+        std::vector<std::string> out = std::move(problems_);
+        for (const auto& [kind, count] : counts_) {
+            if (count > reportedPerKind)
+                out.push_back("... and " + std::to_string(count - reportedPerKind) +
+                              " more problems like: " + kind);
+        }
+        return out;
+    }
+
+  private:
+    // Records a problem; kind groups repeated problems of one sort.
+    void report(const std::string& kind, const std::string& message) {
+        if (++counts_[kind] <= reportedPerKind) problems_.push_back(message);
+    }
+
+    FileBytes readFile(const char* name, int recordLength) {
+        FileBytes file;
+        std::ifstream in(directory_ + name, std::ios::binary);
+        if (!in) {
+            report(name, std::string(name) + " is missing");
+            return file;
+        }
+        file.present = true;
+        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        file.count = static_cast<int>(file.bytes.size() / recordLength);
+        if (file.bytes.size() % recordLength != 0) {
+            report(name, std::string(name) + " is " + std::to_string(file.bytes.size()) +
+                             " bytes long, not a whole number of " + std::to_string(recordLength) +
+                             "-byte records");
+        }
+        return file;
+    }
+
+    void readAll() {
+        control_ = readFile("CONTROL.DAT", controlRecordLength);
+        sortFile_ = readFile("SORTIDX.DAT", sortIndexRecordLength);
+        headerFile_ = readFile("HEADER.DAT", headerRecordLength);
+        batting_ = readFile("BATTER.DAT", seasonRecordLength);
+        pitching_ = readFile("PITCHER.DAT", seasonRecordLength);
+        initialFile_ = readFile("HEADPTRS.DAT", initialIndexRecordLength);
+        for (int i = 0; i < headerFile_.count; ++i)
+            headers_.push_back(decodeHeader(headerFile_.bytes.data() + i * headerRecordLength));
+        for (int i = 0; i < sortFile_.count; ++i)
+            sortIndex_.push_back(
+                decodeSortIndex(sortFile_.bytes.data() + i * sortIndexRecordLength));
+    }
+
+    void checkControl() {
+        if (control_.present && control_.count != 1)
+            report("control",
+                   "CONTROL.DAT holds " + std::to_string(control_.count) + " records instead of 1");
+        if (control_.count >= 1) {
+            record_ = decodeControl(control_.bytes.data());
+        } else {
+            // Without a control record the files themselves give the counts to check by.
+            record_.playerCount = static_cast<int16_t>(headerFile_.count);
+            record_.lastYear = 2000;
+        }
+        if (record_.lastYear < 1876 || record_.lastYear > 2000)
+            report("control", "CONTROL.DAT gives the last season as " +
+                                  std::to_string(record_.lastYear) + ", outside 1876 to 2000");
+        const int players = record_.playerCount;
+        if (players < 0 || record_.batterCount < 0 || record_.pitcherCount < 0)
+            report("control", "CONTROL.DAT holds a negative count");
+        if (record_.batterCount > players || record_.pitcherCount > players)
+            report("control", "CONTROL.DAT counts more batters (" +
+                                  std::to_string(record_.batterCount) + ") or pitchers (" +
+                                  std::to_string(record_.pitcherCount) + ") than players (" +
+                                  std::to_string(players) + ")");
+        if (headerFile_.present && headerFile_.count != players)
+            report("control", "CONTROL.DAT counts " + std::to_string(players) +
+                                  " players, HEADER.DAT holds " +
+                                  std::to_string(headerFile_.count) + " records");
+        if (sortFile_.present && sortFile_.count != players)
+            report("control", "CONTROL.DAT counts " + std::to_string(players) +
+                                  " players, SORTIDX.DAT holds " + std::to_string(sortFile_.count) +
+                                  " records");
+        if (initialFile_.present && initialFile_.count != 3)
+            report("control", "HEADPTRS.DAT holds " + std::to_string(initialFile_.count) +
+                                  " records instead of 3");
+    }
+
+    void checkHeaders() {
+        std::map<int, int> ids;
+        int batters = 0, pitchers = 0;
+        for (size_t i = 0; i < headers_.size(); ++i) {
+            const PlayerHeader& h = headers_[i];
+            const int record = static_cast<int>(i) + 1;
+            const std::string who =
+                "HEADER.DAT record " + std::to_string(record) + " (" + nameOf(h) + ")";
+            auto [seen, fresh] = ids.emplace(h.idNumber, record);
+            if (!fresh)
+                report("id", who + " has the ID number " + std::to_string(h.idNumber) +
+                                 " of record " + std::to_string(seen->second));
+            if (h.primaryPosition < 0 || h.primaryPosition >= positionCodeCount ||
+                h.secondaryPosition < 0 || h.secondaryPosition >= positionCodeCount)
+                report("position", who + " has a position code outside 0 to 12 (" +
+                                       std::to_string(h.primaryPosition) + ", " +
+                                       std::to_string(h.secondaryPosition) + ")");
+            if (!isHand(h.bats) || !isHand(h.throws))
+                report("hand", who + " bats \"" + h.bats.full() + "\" and throws \"" +
+                                   h.throws.full() + "\", not R, L or B");
+            if (h.firstYear < 1876 || h.firstYear > h.lastYear || h.lastYear > record_.lastYear)
+                report("career", who + " has the career " + std::to_string(h.firstYear) + " to " +
+                                     std::to_string(h.lastYear) +
+                                     ", which does not lie within 1876 to " +
+                                     std::to_string(record_.lastYear));
+            if (h.birthMonth < 0 || h.birthMonth > 12 || h.birthDay < 0 || h.birthDay > 31 ||
+                h.deathMonth < 0 || h.deathMonth > 12 || h.deathDay < 0 || h.deathDay > 31)
+                report("date", who + " has a birth or death date outside the calendar");
+            if (h.deathMonth == 0 && (h.deathDay != 0 || h.deathYear != 0))
+                report("date", who + " has a death day or year without a death month");
+            if (h.batRecord != 0) ++batters;
+            if (h.pitRecord != 0) ++pitchers;
+            headerBatRecords_.push_back(h.batRecord);
+            headerPitRecords_.push_back(h.pitRecord);
+        }
+        if (headerFile_.present && batters != record_.batterCount)
+            report("control", "CONTROL.DAT counts " + std::to_string(record_.batterCount) +
+                                  " batters, " + std::to_string(batters) +
+                                  " headers have batting records");
+        if (headerFile_.present && pitchers != record_.pitcherCount)
+            report("control", "CONTROL.DAT counts " + std::to_string(record_.pitcherCount) +
+                                  " pitchers, " + std::to_string(pitchers) +
+                                  " headers have pitching records");
+    }
+
+    // The season blocks of one category: in the file, not shared, every record owned, and
+    // every record sound.
+    void checkSeasons(const FileBytes& file, const std::vector<int16_t>& firstRecords,
+                      const char* fileName, Category category) {
+        std::vector<int> owner(file.count + 1, 0);
+        for (size_t i = 0; i < headers_.size(); ++i) {
+            const int start = firstRecords[i];
+            if (start == 0) continue;
+            const PlayerHeader& h = headers_[i];
+            const int record = static_cast<int>(i) + 1;
+            const std::string who =
+                "HEADER.DAT record " + std::to_string(record) + " (" + nameOf(h) + ")";
+            const int years = h.lastYear - h.firstYear + 1;
+            if (years < 1) continue;  // already reported as a career problem
+            if (start < 1 || start + years - 1 > file.count) {
+                report(std::string("beyond ") + fileName,
+                       who + " has seasons in " + fileName + " records " + std::to_string(start) +
+                           " to " + std::to_string(start + years - 1) + ", beyond the file's " +
+                           std::to_string(file.count) + " records");
+                continue;
+            }
+            bool shared = false;
+            for (int r = start; r < start + years; ++r) {
+                if (owner[r] != 0 && !shared) {
+                    report(std::string("shared ") + fileName,
+                           who + " shares " + fileName + " record " + std::to_string(r) +
+                               " with HEADER.DAT record " + std::to_string(owner[r]));
+                    shared = true;
+                }
+                owner[r] = record;
+                checkSeason(decodeSeason(file.bytes.data() + (r - 1) * seasonRecordLength),
+                            category, h.firstYear + (r - start),
+                            std::string(fileName) + " record " + std::to_string(r) + " (" +
+                                nameOf(h) + ", " + std::to_string(h.firstYear + (r - start)) + ")");
+            }
+        }
+        for (int r = 1; r <= file.count; ++r) {
+            if (owner[r] == 0)
+                report(std::string("unowned ") + fileName, std::string(fileName) + " record " +
+                                                               std::to_string(r) +
+                                                               " belongs to no player");
+        }
+    }
+
+    void checkSeason(const SeasonRecord& s, Category category, int year, const std::string& who) {
+        const int team1 = s.field(bat::team1), team2 = s.field(bat::team2);
+        const int lastField =
+            category == Category::batting ? int{bat::passedBalls} : int{pit::reliefLosses};
+        if (!isTeamCode(team1) || !isTeamCode(team2)) {
+            report("team code", who + " has a team code outside 0 to 149 (" +
+                                    std::to_string(team1) + ", " + std::to_string(team2) + ")");
+            return;
+        }
+        for (int code : {team1, team2}) {
+            if (code >= 3 && !teamExistedIn(code, year))
+                report("team year", who + ": team code " + std::to_string(code) + " (" +
+                                        std::string(teamCode(code).name) + ") did not play in " +
+                                        std::to_string(year));
+        }
+        if (team2 != 0 && (team1 < 3 || team2 < 3 || team2 == team1))
+            report("team pair", who + " has the team pair " + std::to_string(team1) + ", " +
+                                    std::to_string(team2) + ", which the editor would refuse");
+        if (team1 == 0) {
+            for (int f = bat::team2; f <= SeasonRecord::fieldCount; ++f) {
+                if (s.field(f) != 0) {
+                    report("gap year",
+                           who + " has no team but a count in field " + std::to_string(f));
+                    break;
+                }
+            }
+            return;
+        }
+        for (int f = bat::games; f <= lastField; ++f) {
+            if (s.field(f) < 0) {
+                report("negative", who + " has the negative count " + std::to_string(s.field(f)) +
+                                       " in field " + std::to_string(f));
+            }
+        }
+        if (category == Category::pitching) {
+            const int innings = s.field(pit::inningsPitchedX10);
+            const int thirds = innings % 10;
+            if (innings != unknownCount && thirds != 0 && thirds != 3 && thirds != 7)
+                report("innings", who + " has innings pitched x10 of " + std::to_string(innings) +
+                                      ", not in thirds");
+        }
+    }
+
+    // Whether list entry a may come before entry b in name order.
+    bool inNameOrder(int a, int b) const {
+        const PlayerHeader& x = headers_[a - 1];
+        const PlayerHeader& y = headers_[b - 1];
+        return std::make_tuple(foldedName(x.lastName.trimmed()),
+                               foldedName(x.firstName.trimmed())) <=
+               std::make_tuple(foldedName(y.lastName.trimmed()), foldedName(y.firstName.trimmed()));
+    }
+
+    // One column of the sort index: every entry a header record, none twice, of a player
+    // of the list, in the list's order; the full lists hold every player.
+    void checkList(const char* column, int length, int16_t SortIndexRecord::*field,
+                   bool (*belongs)(const PlayerHeader&), int order) {
+        const int players = static_cast<int>(headers_.size());
+        std::vector<int> seen(players + 1, 0);
+        int previous = 0;
+        const int rows = std::min<int>(length, static_cast<int>(sortIndex_.size()));
+        std::vector<int> list;
+        for (int i = 1; i <= rows; ++i) {
+            const int record = sortIndex_[i - 1].*field;
+            const std::string where =
+                "SORTIDX.DAT record " + std::to_string(i) + ": " + column + " ";
+            if (record < 1 || record > players) {
+                report(std::string("range ") + column,
+                       where + std::to_string(record) + " is not a header record");
+                previous = 0;
+                continue;
+            }
+            list.push_back(record);
+            if (seen[record] != 0) {
+                report(std::string("twice ") + column,
+                       where + "lists header record " + std::to_string(record) +
+                           " again (first at record " + std::to_string(seen[record]) + ")");
+            }
+            seen[record] = i;
+            if (!belongs(headers_[record - 1]))
+                report(std::string("belongs ") + column, where + "lists " +
+                                                             nameOf(headers_[record - 1]) +
+                                                             ", who has no records of that list");
+            if (previous != 0 && !inOrder(order, previous, record))
+                report(std::string("order ") + column, where + nameOf(headers_[record - 1]) +
+                                                           " is out of order after " +
+                                                           nameOf(headers_[previous - 1]));
+            previous = record;
+        }
+        for (int record = 1; record <= players; ++record) {
+            if (seen[record] == 0 && belongs(headers_[record - 1]) && length == rows)
+                report(std::string("missing ") + column,
+                       std::string("SORTIDX.DAT: ") + column + " lacks header record " +
+                           std::to_string(record) + " (" + nameOf(headers_[record - 1]) + ")");
+        }
+        lists_[column] = std::move(list);
+    }
+
+    // Whether b may follow a in the order: 0 by name, 1 by position and year, 2 by position
+    // and name.
+    bool inOrder(int order, int a, int b) const {
+        const PlayerHeader& x = headers_[a - 1];
+        const PlayerHeader& y = headers_[b - 1];
+        if (order == 0) return inNameOrder(a, b);
+        if (x.primaryPosition != y.primaryPosition) return x.primaryPosition < y.primaryPosition;
+        if (order == 1) return x.firstYear <= y.firstYear;
+        return inNameOrder(a, b);
+    }
+
+    static bool anyPlayer(const PlayerHeader&) { return true; }
+    static bool hasBatting(const PlayerHeader& h) { return h.batRecord != 0; }
+    static bool hasPitching(const PlayerHeader& h) { return h.pitRecord != 0; }
+
+    void checkSortIndex() {
+        checkList("batterByName", record_.batterCount, &SortIndexRecord::batterByName, hasBatting,
+                  0);
+        checkList("pitcherByName", record_.pitcherCount, &SortIndexRecord::pitcherByName,
+                  hasPitching, 0);
+        checkList("playerByPositionYear", record_.playerCount,
+                  &SortIndexRecord::playerByPositionYear, anyPlayer, 1);
+        checkList("playerByPositionName", record_.playerCount,
+                  &SortIndexRecord::playerByPositionName, anyPlayer, 2);
+        checkList("playerByName", record_.playerCount, &SortIndexRecord::playerByName, anyPlayer,
+                  0);
+    }
+
+    void checkInitialIndex() {
+        struct Indexed {
+            const char* list;
+            const char* column;
+            int count;
+        };
+        const Indexed indexed[3] = {{"batter list", "batterByName", record_.batterCount},
+                                    {"pitcher list", "pitcherByName", record_.pitcherCount},
+                                    {"all-player list", "playerByName", record_.playerCount}};
+        for (int r = 0; r < 3 && r < initialFile_.count; ++r) {
+            const InitialIndexRecord index =
+                decodeInitialIndex(initialFile_.bytes.data() + r * initialIndexRecordLength);
+            const std::string where =
+                "HEADPTRS.DAT record " + std::to_string(r + 1) + " (" + indexed[r].list + ")";
+            bool monotone = true;
+            for (int k = 1; k <= 26; ++k) {
+                if (index.at(k) < index.at(k - 1) || index.at(k) > indexed[r].count)
+                    monotone = false;
+            }
+            if (!monotone || index.at(26) != indexed[r].count) {
+                report("initial entries", where + " does not rise from 0 to the list's " +
+                                              std::to_string(indexed[r].count) + " entries");
+                continue;
+            }
+            const std::vector<int>& list = lists_[indexed[r].column];
+            if (static_cast<int>(list.size()) != indexed[r].count) continue;  // reported already
+            for (int k = 1; k <= 26; ++k) {
+                for (int p = index.at(k - 1) + 1; p <= index.at(k); ++p) {
+                    const PlayerHeader& h = headers_[list[p - 1] - 1];
+                    const int initial = nameInitial(h.lastName.trimmed());
+                    if (initial != k)
+                        report("initial " + where,
+                               where + ": position " + std::to_string(p) + " (" + nameOf(h) +
+                                   ") is under the letter " + std::string(1, char('A' + k - 1)) +
+                                   " but belongs under " + std::string(1, char('A' + initial - 1)));
+                }
+            }
+        }
+    }
+
+    std::string directory_;
+    std::vector<std::string> problems_;
+    std::map<std::string, int> counts_;
+    FileBytes control_, sortFile_, headerFile_, batting_, pitching_, initialFile_;
+    ControlRecord record_;
+    std::vector<PlayerHeader> headers_;
+    std::vector<SortIndexRecord> sortIndex_;
+    std::vector<int16_t> headerBatRecords_, headerPitRecords_;
+    std::map<std::string, std::vector<int>> lists_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkDataSet(const std::string& dataSetDirectory) {
+    return Checker(dataSetDirectory).run();
+}
+
+}  // namespace gs::importer

@@ -1,0 +1,32 @@
+// A data set laid out in memory, record by record, exactly as its six files will hold it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "tools/gsimport/player_assembly.h"
+
+namespace gs::importer {
+
+// The most records a file of a data set can address with its 16-bit record numbers.
+constexpr int largestRecordCount = 32767;
+
+struct DataSetImage {
+    ControlRecord control;
+    std::vector<SortIndexRecord> sortIndex;
+    std::array<InitialIndexRecord, 3> initialIndex;
+    std::vector<PlayerHeader> headers;
+    std::vector<SeasonRecord> batting;
+    std::vector<SeasonRecord> pitching;
+};
+
+// Lays the players out: header records in headerRecordOrder with idNumber = record number,
+// each player's seasons as one block of BATTER.DAT and PITCHER.DAT in header order, the
+// orderings, and the control record (lastYear; historyFlag 1 when firstYear is before
+// 1960). False when a file would hold more than 32767 records.
+bool layOutDataSet(const std::vector<ImportedPlayer>& players, int firstYear, int lastYear,
+                   DataSetImage& image, std::string& problem);
+
+}  // namespace gs::importer

@@ -1,0 +1,34 @@
+// Writing a laid-out data set into a program directory, and the setup file beside it.
+//
+// The six files are written into a hidden temporary folder of the program directory and the
+// folder is renamed to the data set's name only when every file is complete, so a data set
+// is either there whole or not at all. An existing data set is replaced only when asked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/records.h"
+#include "tools/gsimport/dataset_layout.h"
+
+namespace gs::importer {
+
+// Whether name can name a data set: 1 to 12 letters, digits, "_" or "-".
+bool isValidDataSetName(std::string_view name);
+
+// Writes the data set as programDirectory/name (the program directory is created when
+// missing). With replace false an existing entry of that name is refused. False with a
+// message, and nothing left behind, when it cannot be written.
+bool writeDataSet(const DataSetImage& image, const std::string& programDirectory,
+                  const std::string& name, bool replace, std::string& problem);
+
+// The setup record of a new program directory: the data set, colour scheme 1, printer type
+// 2, port 1, menu return code 1 and the data set's control words.
+SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control);
+
+// Creates programDirectory/SETUP.REC from newSetupRecord when there is none; an existing one
+// is left alone. created tells which happened. False with a message on a write failure.
+bool createSetupIfMissing(const std::string& programDirectory, const std::string& name,
+                          const ControlRecord& control, bool& created, std::string& problem);
+
+}  // namespace gs::importer

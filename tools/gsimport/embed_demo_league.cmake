@@ -1,0 +1,20 @@
+# Writes a C++ source holding the demo league's CSV files as string constants.
+# Called as: cmake -DOUTPUT=file.cpp -DINPUTS="a.csv;b.csv" -P embed_demo_league.cmake
+# A file demo_Name.csv becomes the table "Name".
+set(body "// Generated from the demo league's CSV files; do not edit.\n")
+string(APPEND body "#include \"tools/gsimport/demo_league_files.h\"\n\n")
+string(APPEND body "namespace gs::importer {\n\nconst DemoLeagueFile demoLeagueFiles[] = {\n")
+set(count 0)
+foreach(input IN LISTS INPUTS)
+  get_filename_component(base ${input} NAME_WE)
+  string(REGEX REPLACE "^demo_" "" table ${base})
+  file(READ ${input} text)
+  string(FIND "${text}" ")csv\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${input} holds the text )csv\" and cannot be embedded")
+  endif()
+  string(APPEND body "    {\"${table}\", R\"csv(${text})csv\"},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND body "};\n\nconst size_t demoLeagueFileCount = ${count};\n\n}  // namespace gs::importer\n")
+file(WRITE ${OUTPUT} "${body}")

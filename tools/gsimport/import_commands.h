@@ -1,0 +1,41 @@
+// The three commands of gsimport: make a data set from the Lahman files, make the demo
+// program directory, and check a data set. Each returns the process exit status and writes
+// what it did to out, or one message naming the first reason it refused to err.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "tools/gsimport/lahman_tables.h"
+
+namespace gs::importer {
+
+struct ImportRequest {
+    int firstYear = 0;
+    int lastYear = 0;
+    bool force = false;  // replace an existing data set of that name
+    std::string programDirectory;
+    std::string name;
+};
+
+// What can be refused before any file is read: the data-set name, the years, and a data
+// set of that name already present without force. False with the message.
+bool checkRequest(const ImportRequest& request, std::string& problem);
+
+// Makes the data set of request from source and creates SETUP.REC when the program
+// directory has none. On success summary says what was written; on failure problem says
+// why, and nothing was written.
+bool importDataSet(const LahmanSource& source, const ImportRequest& request, std::string& summary,
+                   std::string& problem);
+
+// gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME
+int runLahmanImport(const std::string& csvDirectory, const ImportRequest& request,
+                    std::ostream& out, std::ostream& err);
+// gsimport --demo [--force] PROGRAM_DIR
+int runDemoImport(const std::string& programDirectory, bool force, std::ostream& out,
+                  std::ostream& err);
+// gsimport --check PROGRAM_DIR NAME: 0 only when the data set has no inconsistency.
+int runCheck(const std::string& programDirectory, const std::string& name, std::ostream& out,
+             std::ostream& err);
+
+}  // namespace gs::importer

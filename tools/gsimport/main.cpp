@@ -1,0 +1,90 @@
+// gsimport: makes data sets from the Lahman Baseball Database or the demo league, and checks
+// data sets. This file only reads the command line; the commands live in import_commands.
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/gsimport/import_commands.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME\n"
+    "       gsimport --demo [--force] PROGRAM_DIR\n"
+    "       gsimport --check PROGRAM_DIR NAME\n";
+
+// A year given on the command line; false unless it is a plain number.
+bool parseYear(std::string_view text, int& year) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, year);
+    return error == std::errc() && stop == end;
+}
+
+int refuse(const std::string& message) {
+    std::cerr << "gsimport: " << message << "\n" << usage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    enum class Command { none, lahman, demo, check } command = Command::none;
+    std::string csvDirectory;
+    gs::importer::ImportRequest request;
+    bool haveFirst = false, haveLast = false;
+    std::vector<std::string> operands;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        auto setCommand = [&](Command chosen) {
+            if (command != Command::none) return false;
+            command = chosen;
+            return true;
+        };
+        std::string text;
+        if (arg == "--lahman") {
+            if (!setCommand(Command::lahman) || !value(csvDirectory))
+                return refuse("--lahman needs one CSV folder and no other command");
+        } else if (arg == "--demo") {
+            if (!setCommand(Command::demo)) return refuse("give only one command");
+        } else if (arg == "--check") {
+            if (!setCommand(Command::check)) return refuse("give only one command");
+        } else if (arg == "--first" || arg == "--last") {
+            int& year = arg == "--first" ? request.firstYear : request.lastYear;
+            if (!value(text) || !parseYear(text, year))
+                return refuse(std::string(arg) + " needs a year");
+            (arg == "--first" ? haveFirst : haveLast) = true;
+        } else if (arg == "--force") {
+            request.force = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return refuse("unknown option " + std::string(arg));
+        } else {
+            operands.emplace_back(arg);
+        }
+    }
+    switch (command) {
+        case Command::lahman:
+            if (!haveFirst || !haveLast) return refuse("--lahman needs --first and --last");
+            if (operands.size() != 2) return refuse("give PROGRAM_DIR and NAME");
+            request.programDirectory = operands[0];
+            request.name = operands[1];
+            return gs::importer::runLahmanImport(csvDirectory, request, std::cout, std::cerr);
+        case Command::demo:
+            if (operands.size() != 1 || haveFirst || haveLast)
+                return refuse("--demo takes PROGRAM_DIR only");
+            return gs::importer::runDemoImport(operands[0], request.force, std::cout, std::cerr);
+        case Command::check:
+            if (operands.size() != 2 || haveFirst || haveLast || request.force)
+                return refuse("--check takes PROGRAM_DIR and NAME only");
+            return gs::importer::runCheck(operands[0], operands[1], std::cout, std::cerr);
+        case Command::none:
+            break;
+    }
+    return refuse("give --lahman, --demo or --check");
+}
