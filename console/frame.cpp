@@ -1,0 +1,171 @@
+// Frame rendering by difference with the last frame.
+#include "console/frame.h"
+
+#include <algorithm>
+
+#include "console/cp437.h"
+
+namespace gs {
+
+namespace {
+
+// PC colour number 0-7 to the ANSI colour number.
+constexpr int ansiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// A run of unchanged cells up to this length is sent again rather than jumped over.
+constexpr int reprintGap = 4;
+
+}  // namespace
+
+// A writer for a terminal with these capabilities.
+FrameWriter::FrameWriter(TermCaps caps) : caps_(std::move(caps)) {}
+
+// New terminal size.
+void FrameWriter::setTerminalSize(int rows, int columns) {
+    if (rows == termRows_ && columns == termColumns_) return;
+    termRows_ = rows;
+    termColumns_ = columns;
+    invalidate(true);
+}
+
+// Next frame in full.
+void FrameWriter::invalidate(bool clearFirst) {
+    lastValid_ = false;
+    clearFirst_ = clearFirst;
+    forgetTerminalState();
+}
+
+// Unknown terminal state.
+void FrameWriter::forgetTerminalState() {
+    attr_ = -1;
+    row_ = -1;
+    column_ = -1;
+    cursorShown_ = -1;
+}
+
+// "Terminal too small ..." fitted to the terminal's width.
+std::string FrameWriter::noticeText(int rows, int termRows, int termColumns) {
+    std::string text = "Terminal too small: this screen needs 80 columns x " +
+                       std::to_string(rows) + " rows (now " + std::to_string(termColumns) + " x " +
+                       std::to_string(termRows) + ")";
+    if (termColumns > 0 && static_cast<int>(text.size()) > termColumns)
+        text.resize(static_cast<std::size_t>(termColumns));
+    return text;
+}
+
+// Colour change.
+void FrameWriter::setAttribute(uint8_t attr, std::string& out) {
+    if (attr == attr_) return;
+    const int fg = attr & 0x0f;
+    const int bg = attr >> 4;
+    const int oldFg = attr_ < 0 ? -1 : (attr_ & 0x0f);
+    const int oldBg = attr_ < 0 ? -1 : (attr_ >> 4);
+    if (caps_.colours >= 16) {
+        if (attr_ < 0) out += caps_.resetAttributes;
+        if (fg != oldFg) out += caps_.foreground[ansiOf[fg & 7] + (fg & 8)];
+        if (bg != oldBg) out += caps_.background[ansiOf[bg & 7] + (bg & 8)];
+    } else {
+        // Bold cannot be switched off alone: reset, then set all of it again.
+        const bool boldChange = attr_ < 0 || ((fg & 8) != (oldFg & 8));
+        if (boldChange) {
+            out += caps_.resetAttributes;
+            if (fg & 8) out += caps_.bold;
+        }
+        if (boldChange || (fg & 7) != (oldFg & 7)) out += caps_.foreground[ansiOf[fg & 7]];
+        if (boldChange || (bg & 7) != (oldBg & 7)) out += caps_.background[ansiOf[bg & 7]];
+    }
+    attr_ = attr;
+}
+
+// Cursor motion when needed.
+void FrameWriter::moveTo(int row, int column, std::string& out) {
+    if (row == row_ && column == column_) return;
+    out += caps_.moveTo(row, column);
+    row_ = row;
+    column_ = column;
+}
+
+// Cursor visibility and position.
+void FrameWriter::placeCursor(const VideoMemory& vm, std::string& out) {
+    const bool visible = vm.cursorVisible != 0;
+    if (visible) {
+        const int row = std::clamp(static_cast<int>(vm.cursorRow), 1, static_cast<int>(vm.rows));
+        const int column = std::clamp(static_cast<int>(vm.cursorColumn), 1, screenColumns);
+        moveTo(row, column, out);
+    }
+    if (cursorShown_ != (visible ? 1 : 0)) {
+        out += visible ? caps_.showCursor : caps_.hideCursor;
+        cursorShown_ = visible ? 1 : 0;
+    }
+}
+
+// Bring the terminal up to date.
+void FrameWriter::render(const VideoMemory& vm, std::string& out) {
+    const int rows = vm.rows == compressedRows ? compressedRows : normalRows;
+    if (termRows_ < rows || termColumns_ < screenColumns) {
+        if (!notice_) {
+            out += caps_.resetAttributes;
+            out += caps_.clearScreen;
+            out += caps_.moveTo(1, 1);
+            out += noticeText(rows, termRows_, termColumns_);
+            out += caps_.hideCursor;
+            notice_ = true;
+        }
+        invalidate(true);
+        return;
+    }
+    if (notice_) {
+        notice_ = false;
+        invalidate(true);
+    }
+    bool full = false;
+    if (!lastValid_ || rows != lastRows_) {
+        full = true;
+        if (clearFirst_ || (lastValid_ && rows != lastRows_)) {
+            out += caps_.resetAttributes;
+            out += caps_.clearScreen;
+        }
+        forgetTerminalState();
+    }
+    // While cells are drawn the cursor is hidden so that it does not flit about.
+    const int page = std::clamp(static_cast<int>(vm.visualPage), 0, pageCount - 1);
+    const std::size_t before = out.size();
+    for (int r = 0; r < rows; ++r) {
+        const Cell* line = vm.cells[page][r];
+        Cell* seen = last_[r];
+        int c = 0;
+        while (c < screenColumns) {
+            if (!full && line[c] == seen[c]) {
+                ++c;
+                continue;
+            }
+            // Cells just passed on this row that did not change are sent again when that
+            // is shorter than a cursor motion.
+            if (row_ == r + 1 && column_ >= 1 && column_ <= c && c + 1 - column_ <= reprintGap) {
+                for (int k = column_ - 1; k < c; ++k) {
+                    setAttribute(line[k].attr, out);
+                    appendUtf8(out, cp437ToUnicode(line[k].ch));
+                }
+                column_ = c + 1;
+            }
+            moveTo(r + 1, c + 1, out);
+            setAttribute(line[c].attr, out);
+            appendUtf8(out, cp437ToUnicode(line[c].ch));
+            seen[c] = line[c];
+            ++c;
+            column_ = c + 1;
+            if (column_ > screenColumns) row_ = -1;  // no auto-wrap: the position is unsure
+        }
+    }
+    if (out.size() != before && cursorShown_ != 0) {
+        // Hide while drawing: put the hide in front of the cells.
+        out.insert(before, caps_.hideCursor);
+        cursorShown_ = 0;
+    }
+    lastValid_ = true;
+    lastRows_ = rows;
+    clearFirst_ = true;
+    placeCursor(vm, out);
+}
+
+}  // namespace gs

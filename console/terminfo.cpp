@@ -1,0 +1,120 @@
+// The terminal's capabilities from terminfo over the ANSI defaults.
+#include "console/terminfo.h"
+
+#include <cstdio>
+
+#include "console/console.h"
+
+namespace gs {
+
+namespace terminfo_access {
+bool setup(int fd);
+std::string string(const char* name);
+int number(const char* name);
+std::string apply(const std::string& capability, int a, int b);
+}  // namespace terminfo_access
+
+namespace {
+
+// A string capability, or "" when the terminal has none.
+std::string capability(const char* name) {
+    return terminfo_access::string(name);
+}
+
+// The capability, or the fallback when terminfo has none.
+std::string capabilityOr(const char* name, const std::string& fallback) {
+    std::string s = capability(name);
+    return s.empty() ? fallback : s;
+}
+
+// ANSI cursor motion.
+std::string ansiMove(int row, int column) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\x1b[%d;%dH", row, column);
+    return text;
+}
+
+// The key strings terminfo names, as PC key codes.
+struct NamedKey {
+    const char* capability;
+    int code;
+};
+constexpr NamedKey namedKeys[] = {
+    {"kcuu1", key::up},     {"kcud1", key::down}, {"kcub1", key::left},    {"kcuf1", key::right},
+    {"khome", key::home},   {"kend", key::end},   {"kpp", key::pageUp},    {"knp", key::pageDown},
+    {"kich1", key::insert}, {"kdch1", key::del},  {"kbs", key::backspace}, {"kent", key::enter},
+    {"kf1", key::f1},       {"kf2", key::f2},     {"kf3", key::f3},        {"kf4", key::f4},
+    {"kf5", key::f5},       {"kf6", key::f6},     {"kf7", key::f7},        {"kf8", key::f8},
+    {"kf9", key::f9},       {"kf10", key::f10},   {"kf11", key::f11},      {"kf12", key::f12},
+};
+
+}  // namespace
+
+// ANSI defaults.
+TermCaps ansiTermCaps() {
+    TermCaps caps;
+    caps.enterScreen = "\x1b[?1049h";
+    caps.leaveScreen = "\x1b[?1049l";
+    caps.hideCursor = "\x1b[?25l";
+    caps.showCursor = "\x1b[?25h";
+    caps.resetAttributes = "\x1b[0m";
+    caps.clearScreen = "\x1b[H\x1b[2J";
+    caps.bell = "\a";
+    caps.keypadOn = "";
+    caps.keypadOff = "";
+    caps.wrapOff = "\x1b[?7l";
+    caps.wrapOn = "\x1b[?7h";
+    caps.bold = "\x1b[1m";
+    caps.colours = 16;
+    for (int i = 0; i < 16; ++i) {
+        caps.foreground[i] = "\x1b[" + std::to_string(i < 8 ? 30 + i : 90 + i - 8) + "m";
+        caps.background[i] = "\x1b[" + std::to_string(i < 8 ? 40 + i : 100 + i - 8) + "m";
+    }
+    caps.moveTo = ansiMove;
+    return caps;
+}
+
+// Terminfo for $TERM over the ANSI defaults.
+TermCaps loadTermCaps(int fd) {
+    TermCaps caps = ansiTermCaps();
+    if (!terminfo_access::setup(fd)) return caps;
+    caps.fromTerminfo = true;
+    caps.enterScreen = capabilityOr("smcup", caps.enterScreen);
+    caps.leaveScreen = capabilityOr("rmcup", caps.leaveScreen);
+    caps.hideCursor = capabilityOr("civis", caps.hideCursor);
+    caps.showCursor = capabilityOr("cnorm", caps.showCursor);
+    caps.resetAttributes = capabilityOr("sgr0", caps.resetAttributes);
+    caps.clearScreen = capabilityOr("clear", caps.clearScreen);
+    caps.bell = capabilityOr("bel", caps.bell);
+    caps.keypadOn = capability("smkx");
+    caps.keypadOff = capability("rmkx");
+    caps.wrapOff = capabilityOr("rmam", caps.wrapOff);
+    caps.wrapOn = capabilityOr("smam", caps.wrapOn);
+    caps.bold = capabilityOr("bold", caps.bold);
+
+    const int colours = terminfo_access::number("colors");
+    const std::string setaf = capability("setaf");
+    const std::string setab = capability("setab");
+    if (colours > 0 && colours < 16) caps.colours = 8;
+    if (!setaf.empty() && !setab.empty()) {
+        const int count = colours >= 16 ? 16 : 8;
+        for (int i = 0; i < 16; ++i) {
+            caps.foreground[i] = i < count ? terminfo_access::apply(setaf, i, 0) : "";
+            caps.background[i] = i < count ? terminfo_access::apply(setab, i, 0) : "";
+        }
+    }
+    const std::string cup = capability("cup");
+    if (!cup.empty()) {
+        caps.moveTo = [cup](int row, int column) -> std::string {
+            std::string s = terminfo_access::apply(cup, row - 1, column - 1);
+            return s.empty() ? ansiMove(row, column) : s;
+        };
+    }
+    for (const auto& k : namedKeys) {
+        std::string s = capability(k.capability);
+        if (!s.empty()) caps.keys.emplace_back(s, k.code);
+    }
+    return caps;
+}
+
+}  // namespace gs
