@@ -77,6 +77,7 @@ void startProgram(std::string_view program, HandOver handOver) {
             end.program = file;
             end.path = path;
             end.keepBlock = handOver == HandOver::keep;
+            con().present();
             runEndHook(end);
             execProgram(path, file, handOver);
         }

@@ -29,22 +29,38 @@ class WatchedConsole : public HeadlessConsole {
     void present() override {
         HeadlessConsole::present();
         std::vector<std::string> rows;
-        for (int r = 1; r <= normalRows; ++r)
+        std::vector<std::string> attrs;
+        for (int r = 1; r <= normalRows; ++r) {
             rows.push_back(screenRow(r));
-        if (frames_.empty() || frames_.back() != rows) frames_.push_back(std::move(rows));
+            std::string a;
+            for (int col = 1; col <= screenColumns; ++col) {
+                a += static_cast<char>(cell(displayedPage(), r, col).attr);
+            }
+            attrs.push_back(std::move(a));
+        }
+        if (frames_.empty() || frames_.back() != rows || attrs_.back() != attrs) {
+            frames_.push_back(std::move(rows));
+            attrs_.push_back(std::move(attrs));
+        }
     }
     // Each different screen the user saw, in order.
     const std::vector<std::vector<std::string>>& frames() const { return frames_; }
     // True when some screen shown had text in row.
-    bool wasShown(int row, const std::string& text) const {
-        for (const auto& f : frames_) {
-            if (f[row - 1].find(text) != std::string::npos) return true;
+    bool wasShown(int row, const std::string& text) const { return wasShown(row, text, -1, -1); }
+    // The same, with the text's first cell in fg on bg.
+    bool wasShown(int row, const std::string& text, int fg, int bg) const {
+        for (std::size_t f = 0; f < frames_.size(); ++f) {
+            const auto at = frames_[f][row - 1].find(text);
+            if (at == std::string::npos) continue;
+            const auto attr = static_cast<unsigned char>(attrs_[f][row - 1][at]);
+            if (fg < 0 || ((attr & 0x0f) == fg && (attr >> 4) == bg)) return true;
         }
         return false;
     }
 
   private:
     std::vector<std::vector<std::string>> frames_;
+    std::vector<std::vector<std::string>> attrs_;
 };
 
 // A fresh directory removed with its contents at the end.

@@ -1,0 +1,189 @@
+// Session settings from the setup record, and the start-up that reads SETUP.REC.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/recordfile.h"
+#include "data/session.h"
+#include "lib/startup.h"
+#include "lib/txtpaint.h"
+#include "libtest.h"
+
+namespace gs::testing {
+namespace {
+
+SetupRecord setupFor(const std::string& name, int scheme, int printerType, int port) {
+    SetupRecord s;
+    s.dataSetName = name;
+    s.colourScheme = static_cast<int16_t>(scheme);
+    s.printerType = static_cast<int16_t>(printerType);
+    s.printerPort = static_cast<int16_t>(port);
+    s.batterCount = 120;
+    return s;
+}
+
+TEST(SessionSettings, ColoursOfEveryScheme) {
+    struct Case {
+        int scheme;
+        SchemeColours colours;
+    };
+    const Case cases[] = {
+        {0, {0, 9, 15, 1, 15, 4, 15, 2, 13, 7}},
+        {1, {1, 14, 0, 3, 15, 11, 15, 11, 14, 7}},
+        {2, {6, 14, 15, 0, 0, 14, 15, 14, 14, 7}},
+        {3, {7, 1, 15, 0, 0, 4, 15, 1, 4, 6}},
+        {4, {7, 15, 15, 0, 0, 15, 15, 0, 0, 15}},
+        // Outside 0-4: the readable fallback of scheme 1.
+        {5, {1, 14, 0, 3, 15, 11, 15, 11, 14, 7}},
+        {-1, {1, 14, 0, 3, 15, 11, 15, 11, 14, 7}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.scheme);
+        const SessionSettings s = makeSessionSettings(setupFor("AL91", k.scheme, 1, 1), "/gs/");
+        EXPECT_EQ(static_cast<const SchemeColours&>(s), k.colours);
+        EXPECT_EQ(s.whiteColour, 15);
+        const std::array<ColourPair, 5> pairs{{{k.colours.titleColour, k.colours.backColour},
+                                               {k.colours.titleColour, k.colours.backColour},
+                                               {k.colours.barTextColour, k.colours.barBackColour},
+                                               {k.colours.frameColour, k.colours.backColour},
+                                               {k.colours.titleColour, k.colours.backColour}}};
+        EXPECT_EQ(s.windowColours, pairs);
+    }
+}
+
+TEST(SessionSettings, MonoSchemeHasBlackCategoriesAndTitlesOnGrey) {
+    const SessionSettings s = makeSessionSettings(setupFor("AL91", 4, 1, 1), "/");
+    EXPECT_EQ(s.battingColour, 0);
+    EXPECT_EQ(s.pitchingColour, 0);
+    EXPECT_EQ(s.titleColour, 0);
+    EXPECT_EQ(s.backColour, 7);
+}
+
+TEST(SessionSettings, PrinterStringsByType) {
+    const std::string esc = "\x1b";
+    struct Case {
+        int type;
+        std::string normal, compressed, reset;
+    };
+    const Case cases[] = {
+        {1, esc + "(8U" + esc + "(s0p10.00h12.0v0s0b3T", esc + "(8U" + esc + "(s0p16.67h8.5v0s0b0T",
+         esc + "E"},
+        {2, "\x12", "\x0f", esc + "@"},
+        {0, "", "", ""},
+        {3, "", "", ""},
+        {-2, "", "", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        const SessionSettings s = makeSessionSettings(setupFor("AL91", 0, k.type, 2), "/gs");
+        EXPECT_EQ(s.normalPitch, k.normal);
+        EXPECT_EQ(s.compressedPitch, k.compressed);
+        EXPECT_EQ(s.printerReset, k.reset);
+    }
+    EXPECT_EQ(makeSessionSettings(setupFor("X", 0, 1, 1), "/").printerPortName, "LPT1:");
+    EXPECT_EQ(makeSessionSettings(setupFor("X", 0, 1, 2), "/").printerPortName, "LPT2:");
+}
+
+TEST(SessionSettings, PathsDropTheNamePaddingEverywhere) {
+    struct Case {
+        std::string directory;
+        std::string name;
+        std::string base, dataSet;
+    };
+    const Case cases[] = {
+        {"/", "AL91", "/", "/AL91/"},
+        {"/gs", "AL91", "/gs/", "/gs/AL91/"},
+        {"/gs/", "AL91        ", "/gs/", "/gs/AL91/"},
+        {"/home/u/gs//", "AL91  ", "/home/u/gs/", "/home/u/gs/AL91/"},
+        {"/gs/", "TWELVECHARSX", "/gs/", "/gs/TWELVECHARSX/"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.directory + "|" + k.name);
+        const SessionSettings s = makeSessionSettings(setupFor(k.name, 0, 1, 1), k.directory);
+        EXPECT_EQ(s.basePath, k.base);
+        EXPECT_EQ(s.dataSetPath, k.dataSet);
+        EXPECT_EQ(s.controlPath, k.dataSet + "CONTROL.DAT");
+        EXPECT_EQ(s.sortIndexPath, k.dataSet + "SORTIDX.DAT");
+        EXPECT_EQ(s.headerPath, k.dataSet + "HEADER.DAT");
+        EXPECT_EQ(s.batterPath, k.dataSet + "BATTER.DAT");
+        EXPECT_EQ(s.pitcherPath, k.dataSet + "PITCHER.DAT");
+        EXPECT_EQ(s.initialIndexPath, k.dataSet + "HEADPTRS.DAT");
+    }
+}
+
+TEST(SessionSettings, DataSetLineInBothForms) {
+    const SetupRecord setup = setupFor("AL91", 0, 1, 1);
+    EXPECT_EQ(makeSessionSettings(setup, "/").dataSetLine, " Current Data Set is AL91");
+    EXPECT_EQ(makeSessionSettings(setup, "/", DataSetLineForm::plain).dataSetLine,
+              "Current Data Set is AL91");
+    EXPECT_EQ(dataSetLine("DEMO        ", DataSetLineForm::leadingSpace),
+              " Current Data Set is DEMO");
+}
+
+TEST(SessionSettings, DrawingAndControlStrings) {
+    const SessionSettings s = makeSessionSettings(setupFor("AL91", 0, 1, 1), "/");
+    EXPECT_EQ(s.doubleRule, "\xC6" + std::string(78, '\xCD') + "\xB5");
+    EXPECT_EQ(s.singleRule, "\xC3" + std::string(78, '\xC4') + "\xB4");
+    EXPECT_EQ(s.shortRule, "  " + std::string(5, '\xC4'));
+    EXPECT_EQ(s.verticalBar, "\xB3");
+    EXPECT_EQ(s.longRule, std::string(21, '\xC4'));
+    EXPECT_EQ(s.carriageReturn, "\r");
+    EXPECT_EQ(s.lineEnd, "\r\n");
+    EXPECT_EQ(s.formFeed, "\f");
+    EXPECT_EQ(s.emptyText, "");
+    EXPECT_EQ(s.setup, setupFor("AL91", 0, 1, 1));
+}
+
+// Runs a test inside a fresh program directory.
+class StartUp : public LibTest {
+  protected:
+    void SetUp() override {
+        LibTest::SetUp();
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        LibTest::TearDown();
+    }
+    ScratchDir dir_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(StartUp, FillsTheSessionFromSetupAndTheCurrentDirectory) {
+    ASSERT_TRUE(createRecordFile(dir_.path() + "SETUP.REC",
+                                 std::vector<SetupRecord>{setupFor("DEMO   ", 3, 2, 2)}));
+    performStartUp(DataSetLineForm::plain);
+    const SessionSettings& s = session();
+    const std::string base = std::filesystem::canonical(dir_.path()).string() + "/";
+    EXPECT_EQ(s.basePath, base);
+    EXPECT_EQ(s.headerPath, base + "DEMO/HEADER.DAT");
+    EXPECT_EQ(s.backColour, 7);
+    EXPECT_EQ(s.compressedPitch, "\x0f");
+    EXPECT_EQ(s.printerPortName, "LPT2:");
+    EXPECT_EQ(s.dataSetLine, "Current Data Set is DEMO");
+    EXPECT_EQ(s.setup.batterCount, 120);
+}
+
+TEST_F(StartUp, MissingSetupShowsTheNoticeInDefaultColoursAndEnds) {
+    c.showPage(2);
+    const ProgramEnd end = endingOf([] { performStartUp(); });
+    EXPECT_EQ(end.kind, ProgramEnd::Kind::exit);
+    EXPECT_TRUE(c.wasShown(11, "Setup Parameter File Missing"));
+    EXPECT_TRUE(c.wasShown(12, "Please consult your Manual"));
+    // The notice in red on grey, then the screen cleared.
+    EXPECT_TRUE(c.wasShown(11, "Setup Parameter File Missing", 4, 7));
+    EXPECT_EQ(c.screenRow(11), std::string(80, ' '));
+    EXPECT_EQ(c.displayedPage(), 0);
+}
+
+TEST_F(StartUp, MissingFileNoticeUsesTheSessionColours) {
+    session() = makeSessionSettings(setupFor("AL91", 1, 1, 1), "/");
+    missingFileNotice("Player Biographical File Missing", "");
+    EXPECT_EQ(at(1, 1).foreground(), 14);                   // frameColour
+    EXPECT_EQ(at(1, 1).background(), 1);                    // backColour
+    EXPECT_EQ(at(11, centredColumn(32)).foreground(), 11);  // alertColour
+}
+
+}  // namespace
+}  // namespace gs::testing
