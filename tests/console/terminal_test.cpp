@@ -227,6 +227,38 @@ TEST(Terminal, EightColourTerminalShowsBrightBackgroundsAsDarkTwins) {
     }
 }
 
+TEST(Terminal, NextProgramFindsTheScreenLeftAndTheTerminalAsItWas) {
+    Probe p;
+    ASSERT_TRUE(p.ready());
+    auto& s = p.session;
+    s.type("s");  // page 4 shown, so the carried state is not just page 0
+    ASSERT_TRUE(s.waitForText("Page three"));
+    s.type("x");
+    ASSERT_TRUE(s.waitForText("Second program on the screen left")) << describeScreen(s);
+    EXPECT_EQ(s.rowText(5).substr(9, 10), "Page three");
+    EXPECT_EQ(s.colours(12, 70), (CellColours{14, 4, false}));
+    EXPECT_EQ(s.colours(22, 1).foreground, 10);
+    EXPECT_EQ(s.alternateScreenExits(), 0);
+    EXPECT_TRUE(s.alternateScreen());
+    // The second program reads keys and, at its end, restores the first one's modes.
+    s.press(PtyKey::left);
+    ASSERT_TRUE(p.report("KEY 19200 #1"));
+    s.type("q");
+    ASSERT_TRUE(s.waitExit().has_value());
+    EXPECT_FALSE(s.alternateScreen());
+    EXPECT_TRUE(s.terminalModes().c_lflag & ECHO);
+}
+
+TEST(Terminal, FailedExecLeavesTheConsoleWorking) {
+    Probe p;
+    ASSERT_TRUE(p.ready());
+    p.session.type("X");
+    ASSERT_TRUE(p.session.waitForText("EXEC FAILED 2")) << describeScreen(p.session);
+    p.session.press(PtyKey::f1);
+    ASSERT_TRUE(p.report("KEY 15104 #2"));
+    EXPECT_TRUE(p.session.waitForText("Probe page 0"));
+}
+
 // The terminal as a shell needs it: normal screen, cursor shown, line mode and echo.
 void expectRestored(PtySession& s) {
     EXPECT_FALSE(s.alternateScreen());

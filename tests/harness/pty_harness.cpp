@@ -59,13 +59,17 @@ struct PtySession::Emulator {
     int master = -1;
     int bells = 0;
     bool altScreen = false;
+    int altScreenExits = 0;
     bool cursorVisible = true;
     bool eof = false;
 
     // Screen properties the terminal sets.
     static int setTermProp(VTermProp prop, VTermValue* value, void* user) {
         auto* self = static_cast<Emulator*>(user);
-        if (prop == VTERM_PROP_ALTSCREEN) self->altScreen = value->boolean != 0;
+        if (prop == VTERM_PROP_ALTSCREEN) {
+            if (self->altScreen && !value->boolean) ++self->altScreenExits;
+            self->altScreen = value->boolean != 0;
+        }
         if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible = value->boolean != 0;
         return 1;
     }
@@ -356,6 +360,11 @@ CursorState PtySession::cursor() const {
 // Alternate screen in use.
 bool PtySession::alternateScreen() const {
     return vt_->altScreen;
+}
+
+// Exits from the alternate screen so far.
+int PtySession::alternateScreenExits() const {
+    return vt_->altScreenExits;
 }
 
 // Bells so far.

@@ -129,6 +129,9 @@ class PtySession {
     CellColours colours(int row, int column) const;
     CursorState cursor() const;
     bool alternateScreen() const;
+    // How often the program left the alternate screen (a hand-over between programs
+    // must not: that would flicker back to the shell's screen).
+    int alternateScreenExits() const;
     int bells() const;
     std::size_t bytesReceived() const;
 
