@@ -286,20 +286,30 @@ class TerminalOutput {
     std::size_t sent = 0;
 };
 
-// Attach to the terminal and the carried video memory.
+// The console on standard input and output, or on /dev/tty when they are not a terminal.
 std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string* error) {
-    int inFd = STDIN_FILENO;
-    int outFd = STDOUT_FILENO;
-    bool own = false;
-    if (!::isatty(inFd) || !::isatty(outFd)) {
-        int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) {
-            if (error) *error = "This program needs a terminal.";
-            return nullptr;
-        }
-        inFd = outFd = fd;
-        own = true;
+    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
+        return attach(STDIN_FILENO, STDOUT_FILENO, false, error);
+    int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "This program needs a terminal.";
+        return nullptr;
     }
+    return attach(fd, fd, true, error);
+}
+
+// The console on a given terminal.
+std::unique_ptr<TerminalConsole> TerminalConsole::openOn(int fd, std::string* error) {
+    if (!::isatty(fd)) {
+        if (error) *error = "Not a terminal.";
+        return nullptr;
+    }
+    return attach(fd, fd, false, error);
+}
+
+// Attach to the terminal and the carried video memory.
+std::unique_ptr<TerminalConsole> TerminalConsole::attach(int inFd, int outFd, bool own,
+                                                         std::string* error) {
     CarrierBlock block =
         carrierOpen(CarrierSlot::video, sizeof(VideoMemory), VideoMemory::magicValue);
     if (block.data == nullptr) {

@@ -34,6 +34,9 @@ class TerminalConsole : public Console {
     // The console on the controlling terminal (standard input and output when they are a
     // terminal, else /dev/tty). Null, with the reason in *error, when there is none.
     static std::unique_ptr<TerminalConsole> open(std::string* error = nullptr);
+    // The console on a given terminal descriptor (used for both input and output; the
+    // caller keeps it open for the console's lifetime).
+    static std::unique_ptr<TerminalConsole> openOn(int fd, std::string* error = nullptr);
     ~TerminalConsole() override;
 
     // True when the video memory came from the previous program.
@@ -61,6 +64,9 @@ class TerminalConsole : public Console {
 
   private:
     TerminalConsole(VideoMemory& memory, bool inherited, int inFd, int outFd, bool ownFd);
+    // Build the console over the carried (or a fresh) video memory.
+    static std::unique_ptr<TerminalConsole> attach(int inFd, int outFd, bool own,
+                                                   std::string* error);
     // Read what input is there, waiting up to timeoutMs (-1: until something happens) for
     // the first byte; decodes complete keys into the queue.
     void readInput(int timeoutMs);

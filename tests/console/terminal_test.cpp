@@ -249,6 +249,24 @@ TEST(Terminal, NextProgramFindsTheScreenLeftAndTheTerminalAsItWas) {
     EXPECT_TRUE(s.terminalModes().c_lflag & ECHO);
 }
 
+TEST(Terminal, SuspendGivesTheTerminalBackAndContinueRedraws) {
+    // The probe's process group has no parent in its session, so the kernel does not stop
+    // it: the handler gives the terminal back, and takes it again at once as on SIGCONT.
+    Probe p;
+    ASSERT_TRUE(p.ready());
+    auto& s = p.session;
+    s.type("s");
+    ASSERT_TRUE(s.waitForText("Page three"));
+    s.signal(SIGTSTP);
+    ASSERT_TRUE(s.waitUntil([&] {
+        return s.alternateScreenExits() == 1 && s.alternateScreen() &&
+               s.screenText().find("Page three") != std::string::npos;
+    })) << describeScreen(s);
+    EXPECT_FALSE(s.terminalModes().c_lflag & ICANON);
+    s.press(PtyKey::pageDown);
+    EXPECT_TRUE(p.report("KEY 20736 #2"));
+}
+
 TEST(Terminal, FailedExecLeavesTheConsoleWorking) {
     Probe p;
     ASSERT_TRUE(p.ready());
