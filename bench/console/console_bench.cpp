@@ -63,7 +63,9 @@ void BM_FrameWriterFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWriterFullScreen);
 
-void BM_FrameWriterOneLineChanged(benchmark::State& state) {
+// After a first full frame: argument 1 changes one line before each frame, 0 nothing.
+void BM_FrameWriterAfterChange(benchmark::State& state) {
+    const bool change = state.range(0) != 0;
     HeadlessConsole c;
     fillScreen(c);
     FrameWriter writer(ansiTermCaps());
@@ -72,30 +74,14 @@ void BM_FrameWriterOneLineChanged(benchmark::State& state) {
     std::size_t bytes = 0;
     int64_t n = 0;
     for (auto _ : state) {
-        changeOneLine(c, ++n);
+        if (change) changeOneLine(c, ++n);
         out.clear();
         writer.render(c.video(), out);
         bytes += out.size();
     }
     reportBytes(state, bytes);
 }
-BENCHMARK(BM_FrameWriterOneLineChanged);
-
-void BM_FrameWriterNothingChanged(benchmark::State& state) {
-    HeadlessConsole c;
-    fillScreen(c);
-    FrameWriter writer(ansiTermCaps());
-    std::string out;
-    writer.render(c.video(), out);
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        out.clear();
-        writer.render(c.video(), out);
-        bytes += out.size();
-    }
-    reportBytes(state, bytes);
-}
-BENCHMARK(BM_FrameWriterNothingChanged);
+BENCHMARK(BM_FrameWriterAfterChange)->ArgName("oneLineChanged")->Arg(1)->Arg(0);
 
 // The terminal console on a pseudo-terminal whose other end is drained by a thread.
 class PtyTerminal {
