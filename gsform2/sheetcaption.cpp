@@ -1,0 +1,107 @@
+// Captions of the single-row sheets.
+#include "gsform2/sheetcaption.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace gs::sheet {
+
+namespace {
+
+// League of each range of team codes: the index into the block's league names.
+struct LeagueRange {
+    int firstCode;
+    int lastCode;
+    int league;
+};
+constexpr std::array<LeagueRange, 6> leagueRanges{{
+    {3, 29, 1},    // American Association
+    {30, 42, 2},   // Union Association
+    {43, 50, 3},   // Players League
+    {51, 61, 4},   // Federal League
+    {62, 90, 5},   // American League
+    {91, 149, 6},  // National League
+}};
+
+// The league number of a team code, 0 for the special codes 0 to 2 and unknown codes.
+int leagueOf(int code) {
+    for (const LeagueRange& range : leagueRanges)
+        if (code >= range.firstCode && code <= range.lastCode) return range.league;
+    return 0;
+}
+
+// An entry of a text table, or "" for an index outside it.
+template <std::size_t N>
+const std::string& entry(const std::array<std::string, N>& table, int index) {
+    static const std::string none;
+    return index >= 0 && index < static_cast<int>(N) ? table[index] : none;
+}
+
+}  // namespace
+
+int sheetSeasonCount(const FormHandOver& block) {
+    return std::clamp<int>(block.seasonCount, 0, block.stats.table.seasonCount());
+}
+
+int ageInSeason(int year, int birthYear, int birthMonth) {
+    int age = year - birthYear;
+    if (birthMonth >= 7) --age;
+    return age;
+}
+
+long roundedHundredths(float years) {
+    float scaled = years * 100.0f;
+    scaled = scaled + 0.5f;
+    return std::lrint(scaled);  // the default rounding mode sends halves to even
+}
+
+std::string seasonsText(float years) {
+    const long hundredths = roundedHundredths(years);
+    const bool negative = hundredths < 0;
+    const long whole = std::labs(hundredths) / 100;
+    const long cents = std::labs(hundredths) % 100;
+    std::string text = (negative ? "-" : "") + std::to_string(whole);
+    if (cents != 0) {
+        text += '.';
+        text += static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0) text += static_cast<char>('0' + cents % 10);
+    }
+    return text;
+}
+
+std::string seasonTeamText(const FormHandOver& block, int team1, int team2) {
+    if (team2 != 0)
+        return entry(block.teamAbbreviations, team1) + ", " + entry(block.teamAbbreviations, team2);
+    std::string text = entry(block.teamNames, team1);
+    const int league = leagueOf(team1);
+    if (league != 0) text += ", " + entry(block.leagueNames, league);
+    return text;
+}
+
+std::string sheetCaption(const FormHandOver& block, int row) {
+    const PlayerStatistics& stats = block.stats;
+    const int seasons = sheetSeasonCount(block);
+    if (row == seasons + 1) {
+        const int years = stats.yearsPlayed;
+        return " Career Totals (" + std::to_string(years) + " Year" + (years == 1 ? ")" : "s)");
+    }
+    if (row == seasons + 2) {
+        if (block.category == 1)
+            return "Career in Seasonal Notation (" + seasonsText(stats.seasonalYears) + " Years)";
+        return " Career in Seasonal Notation (" + seasonsText(stats.seasonalYears) +
+               " Batting Years, " + seasonsText(stats.fieldingYears) + " Fielding Years)";
+    }
+    const int year = block.header.firstYear + row - 1;
+    std::string caption = " " + std::to_string(year) + " : " +
+                          seasonTeamText(block, stats.team1(row), stats.team2(row));
+    // Without a birth year there is no age to give.
+    if (block.header.birthYear != 0) {
+        const int age = ageInSeason(year, block.header.birthYear, block.header.birthMonth);
+        caption += " (Age" + std::string(age < 0 ? "-" : " ") + std::to_string(std::abs(age)) + ")";
+    }
+    return caption;
+}
+
+}  // namespace gs::sheet

@@ -1,0 +1,68 @@
+// Print-job set-up shared by the player forms.
+#include "gsform2/sheetprint.h"
+
+#include <array>
+#include <string>
+
+#include "lib/boxer.h"
+#include "lib/linpaint.h"
+#include "lib/msgbox.h"
+#include "lib/printlib.h"
+#include "lib/txtpaint.h"
+
+namespace gs::sheet {
+
+int printerPortOf(const FormHandOver& b) {
+    const std::string& name = b.printerPortName;
+    if (name.size() >= 4 && name.compare(0, 3, "LPT") == 0 && name[3] >= '1' && name[3] <= '2')
+        return name[3] - '0';
+    return b.setup.printerPort == 2 ? 2 : 1;
+}
+
+void preparePrintState(const FormHandOver& b, WindowRecord& window, int extraRows) {
+    PrintState& ps = printState();
+    ps.printerPort = printerPortOf(b);
+    ps.normalPitch = b.normalPitch;
+    ps.compressedPitch = b.compressedPitch;
+    ps.printerReset = b.printerReset;
+    ps.formFeed = b.formFeed;
+    ps.lineEnd = b.lineEnd;
+    ps.carriageReturn = b.carriageReturn;
+    ps.titleColour = b.titleColour;
+    ps.backColour = b.backColour;
+    ps.frameColour = b.frameColour;
+    ps.alertColour = b.alertColour;
+    ps.whiteColour = b.whiteColour;
+    ps.categoryColour = b.categoryColour;
+    ps.extraRows = extraRows;
+    ps.playerCount = b.setup.playerCount;
+    ps.window = &window;
+    ps.statTable = &b.stats.table;
+    ps.reportTitle = b.reportTitle;
+    ps.printTitleLine = b.printTitleLine;
+}
+
+PrintHeading printHeadingOf(const FormHandOver& b) {
+    PrintHeading h;
+    h.batsText = b.batsText;
+    h.playerTitle = b.playerTitle;
+    h.bornText = b.bornText;
+    h.throwsText = b.throwsText;
+    h.careerYearsText = b.careerYearsText;
+    h.diedText = b.diedText;
+    h.positionText = b.positionText;
+    h.hallOfFameText = b.hallOfFameText;
+    return h;
+}
+
+void showCompressedPrintNotice(const FormHandOver& b, int extraRows) {
+    static const std::array<std::string, 2> printingLines{"        PRINTING         ",
+                                                          "       Please Hold       "};
+    LINPAINT(b.backColour, 6, 38, 2, 78);
+    BOXER(b.categoryColour, b.backColour, 22 + extraRows, 24 + extraRows, 1, 80,
+          boxStyle::doubleFilled);
+    TXTPAINT(b.titleColour, b.backColour, 23 + extraRows, 1, "[ESC] Cancel Print", 1);
+    MSGBOX(printingLines, 2, 11, b.whiteColour, b.whiteColour, b.categoryColour, 0.01f);
+}
+
+}  // namespace gs::sheet

@@ -1,0 +1,304 @@
+// The matrix sheet: drawing, keys and printing.
+#include "gsform3/matrix.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+#include "gsform2/sheetcaption.h"
+#include "gsform2/sheetprint.h"
+#include "gsform2/sheetprogram.h"
+#include "lib/boxer.h"
+#include "lib/cp437.h"
+#include "lib/keypop.h"
+#include "lib/keys.h"
+#include "lib/linpaint.h"
+#include "lib/printlib.h"
+#include "lib/prnadd.h"
+#include "lib/prnhead.h"
+#include "lib/txtpaint.h"
+#include "stats/showstat.h"
+
+namespace gs::form3 {
+
+namespace {
+
+constexpr int refusalTune = 2;
+constexpr int keyPopKind = 1;
+constexpr int labelColumn = 2;
+// Where the other statistic's label starts: after basis 8 of the category.
+constexpr int battingOtherColumn = 65;
+constexpr int pitchingOtherColumn = 66;
+// The footer of the page shows no page number.
+constexpr int noPageNumber = 3;
+
+}  // namespace
+
+MatrixSheet::MatrixSheet(FormHandOver& block)
+    : b_(block),
+      window_(block.window),
+      pitching_(block.category == 1),
+      compressed_(block.compressedMode != 0),
+      extraRows_(block.compressedMode != 0 ? block.extraRows : 0),
+      seasonCount_(sheet::sheetSeasonCount(block)) {
+    currentRow_ = std::clamp<int>(block.startRow, 1, seasonalRow());
+}
+
+int MatrixSheet::statOfEntry(int entry) const {
+    const auto& order = pitching_ ? b_.pitchingColumnOrder : b_.battingColumnOrder;
+    return (entry >= 1 && entry <= 32) ? order[entry] : 0;
+}
+
+float MatrixSheet::threshold(Threshold kind) const {
+    const int k = static_cast<int>(kind);
+    if (k <= 0 || k > 3) return 0.0f;
+    const float t = b_.displayThresholds[k];
+    return t != 0.0f ? t : displayThresholds[k];
+}
+
+Heading MatrixSheet::headingOf(bool fieldingLines) const {
+    if (pitching_)
+        return b_.header.primaryPosition == 12 ? Heading::reliefPitching : Heading::pitching;
+    return fieldingLines ? Heading::battingFielding : Heading::batting;
+}
+
+void MatrixSheet::refuse() const {
+    con().playTune(refusalTune);
+}
+
+void MatrixSheet::start() {
+    b_.returnFlag = 1;
+    b_.statisticNames[0][groundedIntoDPStatistic] = shortGroundedIntoDPName;
+    currentRow_ = std::clamp<int>(b_.startRow, 1, seasonalRow());
+    screenNumber_ = 1;
+    drawCaption();
+    drawFrameParts();
+    drawMatrix();
+}
+
+void MatrixSheet::drawCaption() {
+    printState().sheetCaption = sheet::sheetCaption(b_, currentRow_);
+    LINPAINT(b_.headingBackColour, 5, 5, 4, 74);
+    TXTPAINT(b_.whiteColour, b_.headingBackColour, 5, 1, printState().sheetCaption, 1);
+}
+
+void MatrixSheet::drawFrameParts() {
+    const int e = extraRows_;
+    if (compressed_) {
+        BOXER(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
+        TXTPAINT(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
+        TXTPAINT(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
+                 0);
+        LINPAINT(b_.backColour, 42, 43, 1, 80);
+    }
+    BOXER(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
+    TXTPAINT(b_.titleColour, b_.backColour, 23 + e, 1,
+             compressed_ ? compressedKeyLine : normalKeyLine, 1);
+    con().present();
+}
+
+void MatrixSheet::drawOther(int entry) {
+    Console& c = con();
+    const int category = pitching_ ? 1 : 0;
+    const std::string& label = b_.derivedLabels[category][entry];
+    if (label.empty()) return;
+    c.setColour(b_.categoryColour, b_.backColour);
+    c.locate(c.cursorRow(), pitching_ ? pitchingOtherColumn : battingOtherColumn);
+    c.write(pitching_ ? " " + label + " " : "  " + label);
+    const OtherPicture* other = otherPicture(pitching_, entry);
+    if (other == nullptr || (other->careerOnly && currentRow_ != careerRow())) return;
+    const ValueColours colours{b_.titleColour, b_.dimColour, b_.backColour};
+    showStatValue(b_.stats.table, currentRow_, entry, 9, threshold(other->picture.threshold),
+                  other->picture.picture, other->picture.shortPicture, colours);
+}
+
+void MatrixSheet::drawLine(int entry, int screenRow) {
+    Console& c = con();
+    const int category = pitching_ ? 1 : 0;
+    const int stat = statOfEntry(entry);
+    const std::string abbreviation =
+        stat >= 1 && stat <= 32 ? b_.statisticAbbreviations[category][stat] : "    ";
+    TXTPAINT(b_.categoryColour, b_.backColour, screenRow, labelColumn, " " + abbreviation, 0);
+    const bool fielding = !pitching_ && entry >= firstFieldingEntry;
+    const int lastBasis = fielding ? 3 : 8;
+    const ValueColours colours{b_.titleColour, b_.dimColour, b_.backColour};
+    const auto& pictures = basisPictures(pitching_);
+    for (int basis = 1; basis <= lastBasis; ++basis) {
+        const Picture& p = pictures[basis];
+        showStatValue(b_.stats.table, currentRow_, stat, basis, threshold(p.threshold), p.picture,
+                      p.shortPicture, colours);
+    }
+    if (fielding) {
+        if (entry == fieldingNoteEntry) {
+            c.setColour(b_.frameColour, b_.backColour);
+            c.write(fieldingNote);
+        } else {
+            c.setColour(b_.titleColour, b_.backColour);
+            c.write(std::string(fieldingGap, ' '));
+        }
+    }
+    drawOther(entry);
+    c.setColour(b_.titleColour, b_.backColour);
+}
+
+void MatrixSheet::drawMatrix() {
+    const ScreenLines lines = screenLines(pitching_, compressed_, screenNumber_, catcher());
+    LINPAINT(b_.backColour, 7, 20 + extraRows_, 2, 78);
+    TXTPAINT(b_.categoryColour, b_.backColour, 7, 2,
+             screenHeading(headingOf(lines.fieldingHeading)), 0);
+    for (int s = lines.firstEntry; s <= lines.lastEntry; ++s)
+        drawLine(s, s + lines.rowOffset);
+    con().setColour(b_.titleColour, b_.backColour);
+    con().present();
+}
+
+void MatrixSheet::moveTo(int row) {
+    currentRow_ = row;
+    drawCaption();
+    drawFrameParts();
+    drawMatrix();
+}
+
+bool MatrixSheet::handleKey(int code) {
+    const int target = sheet::rowAfterKey(code, currentRow_, seasonalRow());
+    if (target == 0) {
+        refuse();
+        return true;
+    }
+    if (target > 0) {
+        moveTo(target);
+        return true;
+    }
+    switch (code) {
+        case key::f1:
+            if (!compressed_) {
+                const KeyPopColours colours{b_.titleColour, b_.whiteColour, b_.backColour,
+                                            b_.categoryColour, extraRows_};
+                KEYPOP(keyPopKind, keyHelpLines(), colours, window_);
+            }
+            return true;
+        case key::f5:
+            printMatrix();
+            drawFrameParts();
+            drawMatrix();
+            return true;
+        case key::escape:
+            b_.statisticNames[0][groundedIntoDPStatistic] = groundedIntoDPName;
+            return false;
+        case key::up:
+            if (compressed_ || screenNumber_ == 1) {
+                refuse();
+            } else {
+                --screenNumber_;
+                drawFrameParts();
+                drawMatrix();
+            }
+            return true;
+        case key::down:
+            if (compressed_ || screenNumber_ == normalScreenCount) {
+                refuse();
+            } else {
+                ++screenNumber_;
+                drawFrameParts();
+                drawMatrix();
+            }
+            return true;
+        case key::left:
+        case key::right:
+            refuse();
+            return true;
+        default:
+            return true;  // every other key is ignored
+    }
+}
+
+bool MatrixSheet::printSectionHeading(std::string_view heading, int ruleLength) {
+    PrintState& ps = printState();
+    PRNLINE(std::string(heading) + ps.carriageReturn);
+    PRNLINE(ps.leftMargin + std::string(ruleLength, '_') + ps.lineEnd);
+    return ps.printCancelled == 0;
+}
+
+void MatrixSheet::printCountLine(int entry) {
+    PrintState& ps = printState();
+    const int stat = statOfEntry(entry);
+    const bool seasonal = currentRow_ == seasonalRow();
+    const bool fielding = !pitching_ && entry >= firstFieldingEntry;
+    ps.printLineText.clear();
+    if (!pitching_ && entry == firstFieldingEntry) {
+        PRNLINE(ps.lineEnd + std::string(printHeading(Heading::battingFielding)) +
+                ps.carriageReturn);
+        PRNLINE(ps.leftMargin + std::string(printSectionRuleLength, '_') + ps.lineEnd);
+    }
+    const int category = pitching_ ? 1 : 0;
+    const std::string& name =
+        stat >= 1 && stat <= 32 ? b_.statisticNames[category][stat] : b_.emptyText;
+    PRNADD(name, printNameWidth, currentRow_, stat, 1, 0.0f,
+           seasonal ? printSeasonalCountPicture : printCountPicture,
+           seasonal ? printSeasonalCountPad : printCountPad);
+    const int lastBasis = fielding ? 3 : 8;
+    for (int basis = 2; basis <= lastBasis; ++basis)
+        PRNADD("", 0, currentRow_, stat, basis, printThreshold, printBasisPicture, printBasisPad);
+    PRNLINE(ps.printLineText + ps.lineEnd);
+}
+
+void MatrixSheet::printOtherItems(std::span<const PrintOther> items) {
+    for (const PrintOther& item : items) {
+        if (item.careerOnly && currentRow_ != careerRow()) continue;
+        PRNADD(item.name, printOtherNameWidth, currentRow_, item.number, 9, printThreshold,
+               item.picture, item.pad);
+    }
+}
+
+void MatrixSheet::printMatrix() {
+    PrintState& ps = printState();
+    sheet::preparePrintState(b_, window_, extraRows_);
+    ps.sheetCaption = sheet::sheetCaption(b_, currentRow_);
+    if (!compressed_) {
+        int answer = 0;
+        PRNCONFIRM(printKind::matrix, answer);
+        if (answer == 0) return;
+    } else {
+        sheet::showCompressedPrintNotice(b_, extraRows_);
+    }
+    startPrintJob(printWidth, printMarginWidth, printRuleInset, printFootInset);
+    PRNLINE(ps.compressedPitch + ps.lineEnd);
+    PRNHEAD(sheet::printHeadingOf(b_));
+
+    const ScreenLines all = screenLines(pitching_, true, 1, catcher());
+    if (!printSectionHeading(printHeading(headingOf(false)), printRuleLength)) {
+        PRNCANCEL();
+        return;
+    }
+    for (int s = all.firstEntry; s <= all.lastEntry; ++s) {
+        printCountLine(s);
+        if (ps.printCancelled != 0) {
+            PRNCANCEL();
+            return;
+        }
+    }
+
+    ps.itemLineMode = 1;
+    if (!pitching_) printOtherItems(printFieldingOthers());
+    PRNLINE(ps.lineEnd + std::string(printOtherHeading) + ps.carriageReturn);
+    PRNLINE(ps.leftMargin + std::string(printSectionRuleLength, '_') + ps.lineEnd);
+    printOtherItems(printOthers(pitching_));
+    ps.itemLineMode = 0;
+    if (ps.printCancelled != 0) {
+        PRNCANCEL();
+        return;
+    }
+
+    int page = 0;
+    PRNFOOT(page, noPageNumber, pageEnding::endOfJob);
+    if (ps.printCancelled != 0) PRNCANCEL();
+}
+
+void runMatrixSheet(FormHandOver& block) {
+    MatrixSheet sheet(block);
+    sheet.start();
+    while (sheet.handleKey(KEYWAIT())) {
+    }
+}
+
+}  // namespace gs::form3

@@ -1,0 +1,76 @@
+// The matrix sheet: one row of the player's statistics table as a matrix — a line per
+// statistic in the column order, a column per basis (the count, per game and games per,
+// per plate appearance or start and its inverse, per at bat or inning and its inverse,
+// per hit or nine innings) and the named averages and percentages beside them. The normal
+// display spreads the lines over three screens (Up and Down), the compressed display
+// shows them all; PgUp and PgDn step through the rows keeping the screen; F5 prints the
+// whole matrix of the row on one wide page; ESC goes back to the browser.
+//
+// Everything shown comes from the hand-over block. While the sheet runs, GIDP is named
+// "Grounded into DP's" in the block's statistic names; ESC puts the full name back.
+#pragma once
+
+#include <string>
+
+#include "gsdisp/handover.h"
+#include "gsform3/matrixtables.h"
+#include "lib/windows.h"
+
+namespace gs::form3 {
+
+class MatrixSheet {
+  public:
+    explicit MatrixSheet(FormHandOver& block);
+
+    // Sets returnFlag and the short GIDP name; draws the caption, the frame parts and the
+    // matrix of screen 1.
+    void start();
+    // The caption of the current row on row 5.
+    void drawCaption();
+    // The compressed frame, the key-help box and the key line.
+    void drawFrameParts();
+    // The heading and the lines of the current screen for the current row.
+    void drawMatrix();
+    // Acts on one key code; false when the form is to end (ESC, after the GIDP name is put
+    // back).
+    bool handleKey(int code);
+    // Prints the whole matrix of the current row (F5), then draws the frame parts and the
+    // matrix again.
+    void printMatrix();
+
+    int currentRow() const { return currentRow_; }
+    int currentYear() const { return b_.header.firstYear + currentRow_ - 1; }
+    int screenNumber() const { return screenNumber_; }
+    int seasonCount() const { return seasonCount_; }
+    int careerRow() const { return seasonCount_ + 1; }
+    int seasonalRow() const { return seasonCount_ + 2; }
+    // The heading of the category's lines: the fielding heading for a batter's fielding
+    // lines, the relief heading for a relief pitcher.
+    Heading headingOf(bool fieldingLines) const;
+
+  private:
+    int statOfEntry(int entry) const;
+    float threshold(Threshold kind) const;
+    bool catcher() const { return !pitching_ && b_.header.primaryPosition == 2; }
+    void refuse() const;
+    void moveTo(int row);
+    void drawLine(int entry, int screenRow);
+    void drawOther(int entry);
+    void printCountLine(int entry);
+    bool printSectionHeading(std::string_view heading, int ruleLength);
+    void printOtherItems(std::span<const PrintOther> items);
+
+    FormHandOver& b_;
+    WindowRecord window_;
+    bool pitching_;
+    bool compressed_;
+    int extraRows_;
+    int seasonCount_;
+    int currentRow_ = 1;
+    int screenNumber_ = 1;
+};
+
+// Runs the sheet until ESC: start, then keys.
+void runMatrixSheet(FormHandOver& block);
+
+}  // namespace gs::form3

@@ -1,0 +1,197 @@
+// The screens, pictures, headings, printed other statistics and key help of the matrix
+// sheet.
+#include "gsform3/matrixtables.h"
+
+#include <algorithm>
+
+namespace gs::form3 {
+
+namespace {
+
+using T = Threshold;
+
+// Normal screens 1..3, then the compressed screen.
+constexpr std::array<ScreenLines, 4> battingScreens{{
+    {1, 11, 8, false},
+    {12, 23, -3, false},
+    {24, 30, -15, true},
+    {1, 30, 7, false},
+}};
+constexpr std::array<ScreenLines, 4> pitchingScreens{{
+    {1, 10, 8, false},
+    {11, 20, -2, false},
+    {21, 31, -12, false},
+    {1, 31, 7, false},
+}};
+
+constexpr std::string_view battingScreenHeading =
+    "      Count     /G      G/    /PA     PA/    /AB     AB/     /H  Other  Stats ";
+constexpr std::string_view fieldingScreenHeading =
+    "      Count    /DG     DG/                                       Other  Stats ";
+constexpr std::string_view pitchingScreenHeading =
+    "      Count     /G      G/    /GS     GS/    /IP      IP/     /9 Other  Stats ";
+constexpr std::string_view reliefScreenHeading =
+    "      Count     /G      G/   /GIR    GIR/    /IP      IP/     /9 Other  Stats ";
+
+constexpr std::string_view battingPrintHeading =
+    "       Statistic                  Count       /Games       Games/ "
+    "         /PA          PA/     /At Bats     At Bats/        /Hits ";
+constexpr std::string_view fieldingPrintHeading =
+    "       Stat at Primary Position   Count   /Def Games   Def Games/";
+constexpr std::string_view pitchingPrintHeading =
+    "       Statistic                  Count       /Games       Games/ "
+    "         /GS          GS/          /IP          IP/           /9 ";
+constexpr std::string_view reliefPrintHeading =
+    "       Statistic                  Count       /Games       Games/ "
+    "        /GIR         GIR/          /IP          IP/           /9 ";
+
+constexpr std::array<Picture, 9> battingBases{{
+    {"", "", T::none},
+    {" #####", "", T::none},
+    {"###.###", "   .###", T::threeDecimals},
+    {"#####.##", "     .##", T::twoDecimals},
+    {"###.###", "   .###", T::threeDecimals},
+    {"#####.##", "     .##", T::twoDecimals},
+    {"###.###", "   .###", T::threeDecimals},
+    {"#####.##", "     .##", T::twoDecimals},
+    {"###.###", "   .###", T::threeDecimals},
+}};
+constexpr std::array<Picture, 9> pitchingBases{{
+    {"", "", T::none},
+    {" #####", "", T::none},
+    {"####.##", "    .##", T::twoDecimals},
+    {"#####.##", "     .##", T::twoDecimals},
+    {"####.##", "    .##", T::twoDecimals},
+    {"#####.##", "     .##", T::twoDecimals},
+    {"####.##", "    .##", T::twoDecimals},
+    {"######.##", "      .##", T::twoDecimals},
+    {"####.##", "    .##", T::twoDecimals},
+}};
+
+constexpr Picture threeDecimals{"###.###", "   .###", T::threeDecimals};
+constexpr Picture wholeNumber{" ######", "", T::none};
+constexpr Picture twoDecimals{"####.##", "    .##", T::twoDecimals};
+constexpr Picture oneDecimal{"#####.#", "     .#", T::oneDecimal};
+constexpr Picture percent{"###.##", "   .##", T::twoDecimals};
+constexpr Picture winLoss{"##.###", "  .###", T::threeDecimals};
+
+constexpr OtherPicture battingOtherPictures[] = {
+    {1, threeDecimals},       // OBA
+    {2, threeDecimals},       // ISO
+    {3, threeDecimals},       // SECA
+    {5, wholeNumber},         // RC
+    {6, twoDecimals},         // RC/G
+    {8, threeDecimals},       // PRO
+    {9, threeDecimals},       // TA
+    {17, twoDecimals},        // SO/BB
+    {21, oneDecimal},         // SBP
+    {24, threeDecimals},      // FLD
+    {25, oneDecimal},         // GAPP
+    {26, wholeNumber, true},  // AGAP
+};
+constexpr OtherPicture pitchingOtherPictures[] = {
+    {4, percent},   // CGP
+    {5, percent},   // GFP
+    {8, percent},   // UERP
+    {9, percent},   // ERP
+    {11, percent},  // SO/BB
+    {21, winLoss},  // PCT
+    {23, winLoss},  // SPCT
+    {25, percent},  // DECP
+    {26, percent},  // SHOP
+    {27, winLoss},  // RPCT
+};
+
+constexpr PrintOther fieldingOthers[] = {
+    {"Fielding Average", 24},
+    {"Games at Primary Position Percent", 25},
+    {"Average Games at Position", 26, "###.###", 5, true},
+};
+constexpr PrintOther battingOthers[] = {
+    {"On Base Average", 1},         {"Isolated Power", 2},
+    {"Secondary Average", 3},       {"Runs Created", 5, "#,###.###", 3},
+    {"Runs Created / Game", 6},     {"Production", 8},
+    {"Total Average", 9},           {"Strikeouts / Walks", 17},
+    {"Stolen Base Percentage", 21},
+};
+constexpr PrintOther pitchingOthers[] = {
+    {"Complete Games Percent", 4},     {"Games Finished Percent", 5}, {"Unearned Run Percent", 8},
+    {"Earned Run Percent", 9},         {"Strikeouts / Walks", 11},    {"Win/Loss Percent", 21},
+    {"Starting Win/Loss Percent", 23}, {"Decision Percent", 25},      {"Shutout Percent", 26},
+    {"Relief Win/Loss Percent", 27},
+};
+
+}  // namespace
+
+ScreenLines screenLines(bool pitching, bool compressed, int screen, bool catcher) {
+    const auto& screens = pitching ? pitchingScreens : battingScreens;
+    const int index = compressed ? 3 : std::clamp(screen, 1, normalScreenCount) - 1;
+    ScreenLines lines = screens[index];
+    if (!pitching && catcher && lines.lastEntry == battingLastEntry)
+        lines.lastEntry = catcherLastEntry;
+    return lines;
+}
+
+std::string_view screenHeading(Heading heading) {
+    switch (heading) {
+        case Heading::battingFielding:
+            return fieldingScreenHeading;
+        case Heading::pitching:
+            return pitchingScreenHeading;
+        case Heading::reliefPitching:
+            return reliefScreenHeading;
+        default:
+            return battingScreenHeading;
+    }
+}
+
+std::string_view printHeading(Heading heading) {
+    switch (heading) {
+        case Heading::battingFielding:
+            return fieldingPrintHeading;
+        case Heading::pitching:
+            return pitchingPrintHeading;
+        case Heading::reliefPitching:
+            return reliefPrintHeading;
+        default:
+            return battingPrintHeading;
+    }
+}
+
+const std::array<Picture, 9>& basisPictures(bool pitching) {
+    return pitching ? pitchingBases : battingBases;
+}
+
+const OtherPicture* otherPicture(bool pitching, int number) {
+    const std::span<const OtherPicture> table =
+        pitching ? std::span<const OtherPicture>(pitchingOtherPictures)
+                 : std::span<const OtherPicture>(battingOtherPictures);
+    for (const OtherPicture& other : table)
+        if (other.number == number) return &other;
+    return nullptr;
+}
+
+std::span<const PrintOther> printFieldingOthers() {
+    return fieldingOthers;
+}
+
+std::span<const PrintOther> printOthers(bool pitching) {
+    if (pitching) return pitchingOthers;
+    return battingOthers;
+}
+
+const std::array<std::string, 8>& keyHelpLines() {
+    static const std::array<std::string, 8> lines{
+        "Home  = First Year",
+        "End   = Seasonal",
+        std::string(1, '\x18') + "     = Up    Screen",
+        std::string(1, '\x19') + "     = Down  Screen",
+        "PgUp  = Prior Year ",
+        "PgDn  = Next  Year",
+        std::string(1, '\x1A') + "     = Inactive",
+        std::string(1, '\x1B') + "     = Inactive",
+    };
+    return lines;
+}
+
+}  // namespace gs::form3
