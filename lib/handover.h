@@ -1,7 +1,7 @@
 // The hand-over block: one block of fixed size that chainProgram passes to the program it
-// starts, byte for byte, and that every other start finds empty (all zero). It lives in
-// memory shared only with the programs this one execs, so nothing is left on disk and two
-// users never see each other's block.
+// starts, byte for byte, and that every other start finds empty (all zero). It lives in a
+// carrier slot (console/carrier.h): memory passed on only by exec, so nothing is left on
+// disk and two users never see each other's block.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,9 @@
 
 namespace gs {
 
-// The block's bytes: the block this program was chained with when its size is size,
-// otherwise a fresh zeroed block. The first call fixes the size for the program's life.
+// The block's bytes: the block this program was chained with when it has this size,
+// otherwise a fresh zeroed block. The first call fixes the block for the program's life;
+// a program opens its block before it chains (a block never opened is not passed on).
 std::span<std::byte> handOverBytes(std::size_t size);
 
 // The block as a plain record type.
@@ -21,10 +22,7 @@ Block& handOverBlock() {
     return *reinterpret_cast<Block*>(handOverBytes(sizeof(Block)).data());
 }
 
-// Called just before the exec of a program switch: keep makes the block go with the
-// program started, otherwise it stays behind.
-void prepareHandOverForExec(bool keep);
-// Undoes prepareHandOverForExec after an exec that failed.
-void restoreHandOverAfterFailedExec();
+// True when the block came from the program that chained to this one.
+bool handOverInherited();
 
 }  // namespace gs

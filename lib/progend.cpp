@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/console.h"
+#include "console/terminal.h"
 
 namespace gs {
 
@@ -32,8 +33,11 @@ void endProgram(int status, std::string_view lastWords) {
     end.status = status;
     end.lastWords = std::string(lastWords);
     runEndHook(end);
-    con().present();
-    // The console gives the terminal back on exit; the last words follow it.
+    Console& c = con();
+    c.present();
+    // The terminal goes back to the shell first, so that the last words stay visible.
+    if (auto* terminal = dynamic_cast<TerminalConsole*>(&c)) terminal->restore();
+    if (!end.lastWords.empty()) std::fprintf(stderr, "%s\n", end.lastWords.c_str());
     std::exit(status);
 }
 

@@ -2,12 +2,13 @@
 #include "lib/switching.h"
 
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "console/carrier.h"
 #include "console/console.h"
 #include "data/files.h"
-#include "lib/handover.h"
 #include "lib/pgmexit.h"
 #include "lib/progend.h"
 #include "lib/startup.h"
@@ -34,13 +35,12 @@ bool isProgramFile(const std::string& path) {
     return fileExists(path) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// Replaces this process with the program; returns only when the exec failed.
-void execProgram(const std::string& path, const std::string& file, HandOver handOver) {
-    con().present();
-    prepareHandOverForExec(handOver == HandOver::keep);
-    char* const argv[] = {const_cast<char*>(file.c_str()), nullptr};
-    ::execv(path.c_str(), argv);
-    restoreHandOverAfterFailedExec();
+// Replaces this process with the program, passing on the screen and, when kept, the
+// hand-over block; returns only when the exec failed.
+void execProgram(const std::string& path, HandOver handOver) {
+    std::vector<CarrierSlot> keep{CarrierSlot::video};
+    if (handOver == HandOver::keep) keep.push_back(CarrierSlot::handOver);
+    execKeeping(path, keep);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void startProgram(std::string_view program, HandOver handOver) {
             end.keepBlock = handOver == HandOver::keep;
             con().present();
             runEndHook(end);
-            execProgram(path, file, handOver);
+            execProgram(path, handOver);
         }
     }
     // Nothing could be started: say so, then the menu, or the end when it is the menu.
@@ -89,6 +89,11 @@ void startProgram(std::string_view program, HandOver handOver) {
 
 void switchProgram(std::string_view program) {
     const SessionSettings& s = session();
+    if (s.frameColour == 0 && s.backColour == 0) {
+        // No scheme known (the settings were never filled): readable colours all the same.
+        const SchemeColours& fallback = schemeTable[fallbackColourScheme];
+        PGMEXIT(program, fallback.titleColour, fallback.frameColour, fallback.backColour);
+    }
     PGMEXIT(program, s.titleColour, s.frameColour, s.backColour);
 }
 
