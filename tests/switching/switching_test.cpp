@@ -80,6 +80,12 @@ TEST(Switching, BlockSurvivesTwoChainsAndTheScreenGoesAlong) {
     EXPECT_NE(s.rowText(7).find("left by gsform1"), std::string::npos);
     EXPECT_NE(s.rowText(8).find("left by gsdisp"), std::string::npos);
 
+    // Nothing of the hand-over was written into the program directory.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"SETUP.REC"});
+
     s.type("q");
     const auto status = s.waitExit();
     ASSERT_TRUE(status.has_value());
