@@ -88,6 +88,29 @@ void checkArrival() {
         setCloseOnExec(fixedDescriptor(i), true);
 }
 
+// The screen slots travel with every exec, as video memory survives any program start;
+// the hand-over block only with an exec through execKeeping that names it.
+bool travelsAlways(int i) {
+    return i != static_cast<int>(CarrierSlot::handOver);
+}
+
+// Put slot i's descriptor where it belongs between execs: a screen slot on its fixed
+// number, open across exec (when that number is free); everything else close-on-exec.
+void settle(int i) {
+    OpenSlot& s = slots[i];
+    const int fixed = fixedDescriptor(i);
+    if (s.fd >= 0 && s.fd != fixed && travelsAlways(i) && ::fcntl(fixed, F_GETFD) < 0) {
+        if (::dup2(s.fd, fixed) == fixed) {
+            ::close(s.fd);
+            s.fd = fixed;
+        }
+    }
+    if (s.fd == fixed)
+        setCloseOnExec(fixed, !travelsAlways(i));
+    else
+        setCloseOnExec(fixed, true);
+}
+
 // Try to take over the segment a previous program passed on in slot i.
 bool adoptInherited(int i, std::size_t size, uint32_t magic) {
     const int fd = fixedDescriptor(i);
@@ -104,6 +127,7 @@ bool adoptInherited(int i, std::size_t size, uint32_t magic) {
         return false;
     }
     slots[i] = OpenSlot{fd, map, total, magic, size, true};
+    settle(i);
     return true;
 }
 
@@ -146,6 +170,7 @@ void* create(int i, std::size_t size, uint32_t magic) {
     }
     std::memcpy(map, &header, sizeof header);
     slots[i] = OpenSlot{fd, map, total, magic, size, false};
+    settle(i);
     return static_cast<char*>(map) + headerSize;
 }
 
@@ -234,7 +259,7 @@ int execKeeping(const std::string& path, std::vector<CarrierSlot> keep) {
             ::dup2(saved[i], fixed);
             ::close(saved[i]);
         }
-        setCloseOnExec(fixed, true);
+        settle(i);
     }
     for (auto& [id, hook] : hooks())
         if (hook.afterFailure) hook.afterFailure();

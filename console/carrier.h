@@ -1,10 +1,11 @@
 // The carrier: memory that survives a program ending and the next one starting by exec,
 // as video memory and a hand-over block survive on a PC. Each slot is a memfd segment
-// (nothing on disk) that the program keeps close-on-exec; only an exec through
-// execKeeping passes chosen slots on, at fixed descriptor numbers. A program started from
-// a shell, or by an exec that did not keep a slot, finds nothing there (or something that
-// fails the checks) and starts fresh. Since descriptors are inherited only from parent to
-// child, two sessions in two terminals never share a segment.
+// (nothing on disk) passed to the next program at a fixed descriptor number. The screen
+// slots (video, terminal) travel with every exec, however it is made, unless an
+// execKeeping leaves them out; the hand-over slot travels only with an execKeeping that
+// names it. A program started from a shell finds nothing there (or something that fails
+// the checks) and starts fresh. Since descriptors pass only from a program to the one it
+// execs, two sessions in two terminals never share a segment.
 //
 // A segment holds a small header (carrier mark, slot, the user's magic number and size)
 // and then the user's block; it is sealed against shrinking and growing. On arrival the
@@ -57,7 +58,8 @@ int addCarrierExecHook(CarrierExecHook hook);
 void removeCarrierExecHook(int id);
 
 // Replace this program by the executable at path (argv[0] = its file name, no other
-// arguments), passing on the listed open slots; every other slot is not passed on.
+// arguments), passing on the listed open slots (the hooks may add theirs); no other slot
+// is passed on. Descriptors of the program's own that are not close-on-exec go along.
 // Returns only when the exec failed, with the errno value; the slots and hooks are then
 // as before, so the program can show a notice and go on.
 int execKeeping(const std::string& path, std::vector<CarrierSlot> keep);

@@ -191,6 +191,18 @@ termios rawMode(termios t) {
     return t;
 }
 
+// A terminal found without line editing and echo was left raw by a program that did not
+// hand it over: the modes to restore at the end are then the usual ones of a shell.
+termios saneIfRaw(termios t) {
+    if ((t.c_lflag & (ICANON | ECHO)) != 0) return t;
+    t.c_iflag |= BRKINT | ICRNL | IXON;
+    t.c_oflag |= OPOST | ONLCR;
+    t.c_lflag |= ISIG | ICANON | IEXTEN | ECHO | ECHOE | ECHOK;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
+
 // The PC key code of a CSI sequence's final byte and first parameter, or 0.
 int csiKey(char final, int parameter) {
     switch (final) {
@@ -348,6 +360,7 @@ TerminalConsole::TerminalConsole(VideoMemory& memory, bool inherited, int inFd, 
         original = handOver->original;
     } else {
         ::tcgetattr(inFd_, &original);
+        original = saneIfRaw(original);
         if (handOver != nullptr) {
             handOver->magic = TerminalHandOver::magicValue;
             handOver->altScreen = 1;

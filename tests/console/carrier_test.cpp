@@ -35,12 +35,18 @@ std::string selfPath() {
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : "";
 }
 
-// Started by a test's exec (GS_CARRIER_HOPS set): report what arrived in the hand-over
-// slot on standard output, or mark the block and pass it on once more, and end there.
+// The slot a test looks at: the hand-over slot unless GS_CARRIER_SLOT names another.
+CarrierSlot testedSlot() {
+    const char* slot = std::getenv("GS_CARRIER_SLOT");
+    return slot != nullptr ? static_cast<CarrierSlot>(std::atoi(slot)) : CarrierSlot::handOver;
+}
+
+// Started by a test's exec (GS_CARRIER_HOPS set): report what arrived in the tested slot
+// on standard output, or mark the block and pass it on once more, and end there.
 int runAsChainedProgram() {
     const char* hops = std::getenv("GS_CARRIER_HOPS");
     if (hops == nullptr) return 0;
-    CarrierBlock b = carrierOpen(CarrierSlot::handOver, blockSize, blockMagic);
+    CarrierBlock b = carrierOpen(testedSlot(), blockSize, blockMagic);
     auto* bytes = static_cast<unsigned char*>(b.data);
     const int left = std::atoi(hops);
     if (left > 1 && b.inherited) {
@@ -91,13 +97,24 @@ std::string runChain(int hops, const std::function<void()>& setUpAndExec) {
     return report;
 }
 
-// A block with the test pattern in the hand-over slot.
-void fillHandOver(uint32_t magic = blockMagic) {
-    auto* bytes =
-        static_cast<unsigned char*>(carrierCreate(CarrierSlot::handOver, blockSize, magic));
+// A block with the test pattern in a slot.
+void fillSlot(CarrierSlot slot, uint32_t magic = blockMagic) {
+    auto* bytes = static_cast<unsigned char*>(carrierCreate(slot, blockSize, magic));
     for (std::size_t i = 0; i < blockSize; ++i)
         bytes[i] = pattern(i);
     std::memset(bytes + blockSize - markerSpace, 0, markerSpace);
+}
+
+// The hand-over slot filled.
+void fillHandOver(uint32_t magic = blockMagic) {
+    fillSlot(CarrierSlot::handOver, magic);
+}
+
+// exec without the carrier's help, as another part of the system might.
+void plainExec() {
+    const std::string self = selfPath();
+    char* argv[] = {const_cast<char*>("next"), nullptr};
+    ::execv(self.c_str(), argv);
 }
 
 TEST(Carrier, KeptBlockSurvivesTwoChainsByteForByte) {
@@ -125,8 +142,7 @@ TEST(Carrier, NextProgramStartsFreshUnlessTheBlockIsKept) {
         {"plain exec, as from a shell",
          [&] {
              fillHandOver();
-             char* argv[] = {const_cast<char*>("next"), nullptr};
-             ::execv(self.c_str(), argv);
+             plainExec();
          }},
         {"other magic",
          [&] {
@@ -138,22 +154,37 @@ TEST(Carrier, NextProgramStartsFreshUnlessTheBlockIsKept) {
              FILE* f = std::tmpfile();
              if (f == nullptr || ::ftruncate(fileno(f), 64 + blockSize) != 0) return;
              ::dup2(fileno(f), carrierDescriptorBase + 1);
-             char* argv[] = {const_cast<char*>("next"), nullptr};
-             ::execv(self.c_str(), argv);
+             plainExec();
          }},
         {"pipe on the descriptor",
          [&] {
              int p[2];
              if (::pipe(p) != 0) return;
              ::dup2(p[0], carrierDescriptorBase + 1);
-             char* argv[] = {const_cast<char*>("next"), nullptr};
-             ::execv(self.c_str(), argv);
+             plainExec();
          }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         EXPECT_EQ(runChain(1, k.setUpAndExec), "inherited=0 intact=0 markers=........");
     }
+}
+
+TEST(Carrier, ScreenSlotTravelsWithAnyExecUnlessLeftOut) {
+    ::setenv("GS_CARRIER_SLOT", "0", 1);
+    EXPECT_EQ(runChain(1,
+                       [] {
+                           fillSlot(CarrierSlot::video);
+                           plainExec();
+                       }),
+              "inherited=1 intact=1 markers=........");
+    EXPECT_EQ(runChain(1,
+                       [] {
+                           fillSlot(CarrierSlot::video);
+                           execKeeping(selfPath(), {});
+                       }),
+              "inherited=0 intact=0 markers=........");
+    ::unsetenv("GS_CARRIER_SLOT");
 }
 
 TEST(Carrier, FailedExecLeavesEverythingAsItWas) {

@@ -25,11 +25,23 @@ struct Probe {
         o.term = std::move(term);
         return o;
     }
-    bool ready() { return session.waitForText("Probe page 0"); }
-    // Press a key and wait for the probe's report of it.
-    bool report(std::string_view expected) {
+    // The probe ends every frame with its cursor shown at row 10, column 20: a frame is
+    // complete when the cursor is there.
+    bool settled() const {
+        const CursorState c = session.cursor();
+        return c.visible && c.row == 10 && c.column == 20;
+    }
+    // Wait for a text on a completed frame.
+    bool shows(std::string_view text) {
         return session.waitUntil(
-            [&] { return session.rowText(20).substr(0, expected.size()) == expected; });
+            [&] { return settled() && session.screenText().find(text) != std::string::npos; });
+    }
+    bool ready() { return shows("Probe page 0"); }
+    // Wait for the probe's report of a key.
+    bool report(std::string_view expected) {
+        return session.waitUntil([&] {
+            return settled() && session.rowText(20).substr(0, expected.size()) == expected;
+        });
     }
     PtySession session;
 };
@@ -75,7 +87,7 @@ TEST(Terminal, HiddenPagesAppearOnlyWhenShown) {
     auto& s = p.session;
     EXPECT_EQ(s.screenText().find("Page three"), std::string::npos);
     s.type("s");
-    ASSERT_TRUE(s.waitForText("Page three")) << describeScreen(s);
+    ASSERT_TRUE(p.shows("Page three")) << describeScreen(s);
     EXPECT_EQ(s.rowText(5).substr(9, 10), "Page three");
     EXPECT_EQ(s.colours(5, 10), (CellColours{14, 4, false}));
     EXPECT_EQ(s.colours(12, 70), (CellColours{14, 4, false}));
@@ -160,17 +172,20 @@ TEST(Terminal, LoneEscapeIsDeliveredAndEscapeThenKeyIsTwoKeys) {
 }
 
 TEST(Terminal, TunesTwoAndSixRingTheBellOthersAreSilent) {
+    // Output arrives in order: a bell from the silent tunes would be counted before the
+    // bell of the tune after them.
     Probe p;
     ASSERT_TRUE(p.ready());
-    p.session.type("n");
+    auto& s = p.session;
+    s.type("n");
     ASSERT_TRUE(p.report("KEY 110 #1"));
-    EXPECT_EQ(p.session.bells(), 0);
-    p.session.type("b");
-    ASSERT_TRUE(p.report("KEY 98 #2"));
-    EXPECT_EQ(p.session.bells(), 1);
-    p.session.type("m");
-    ASSERT_TRUE(p.report("KEY 109 #3"));
-    EXPECT_EQ(p.session.bells(), 2);
+    s.type("b");
+    ASSERT_TRUE(s.waitUntil([&] { return s.bells() >= 1; }));
+    s.type("m");
+    ASSERT_TRUE(s.waitUntil([&] { return s.bells() >= 2; }));
+    s.type("z");
+    ASSERT_TRUE(p.report("KEY 122 #4"));
+    EXPECT_EQ(s.bells(), 2);
 }
 
 TEST(Terminal, CursorVisibilityFollowsTheConsole) {
@@ -189,7 +204,7 @@ TEST(Terminal, PollingWaitsForATickInsteadOfSpinning) {
     p.session.type("p");
     ASSERT_TRUE(p.session.waitForText("POLLS 6"));
     p.session.press(PtyKey::down);
-    ASSERT_TRUE(p.session.waitForText("POLLED 20480 after ")) << describeScreen(p.session);
+    ASSERT_TRUE(p.shows("POLLED 20480 after ")) << describeScreen(p.session);
     const std::string line = p.session.rowText(21);
     int polls = 0, ms = 0;
     ASSERT_EQ(std::sscanf(line.c_str(), "POLLED 20480 after %d in %d ms", &polls, &ms), 2) << line;
@@ -204,7 +219,7 @@ TEST(Terminal, TooSmallTerminalShowsNoticeAndRedrawsWhenLargeEnough) {
     ASSERT_TRUE(s.waitForText("Terminal too small")) << describeScreen(s);
     EXPECT_NE(s.rowText(1).find("80 columns x 25 rows"), std::string::npos) << s.rowText(1);
     s.resize(25, 80);
-    ASSERT_TRUE(s.waitForText("Probe page 0")) << describeScreen(s);
+    ASSERT_TRUE(p.ready()) << describeScreen(s);
     EXPECT_EQ(s.screenText().find("too small"), std::string::npos);
     EXPECT_EQ(s.colours(3, 3), (CellColours{1, 14, false}));
     // 43 rows need a taller terminal; the state is kept and shown once it fits.
@@ -232,9 +247,9 @@ TEST(Terminal, NextProgramFindsTheScreenLeftAndTheTerminalAsItWas) {
     ASSERT_TRUE(p.ready());
     auto& s = p.session;
     s.type("s");  // page 4 shown, so the carried state is not just page 0
-    ASSERT_TRUE(s.waitForText("Page three"));
+    ASSERT_TRUE(p.shows("Page three"));
     s.type("x");
-    ASSERT_TRUE(s.waitForText("Second program on the screen left")) << describeScreen(s);
+    ASSERT_TRUE(p.shows("Second program on the screen left")) << describeScreen(s);
     EXPECT_EQ(s.rowText(5).substr(9, 10), "Page three");
     EXPECT_EQ(s.colours(12, 70), (CellColours{14, 4, false}));
     EXPECT_EQ(s.colours(22, 1).foreground, 10);
@@ -256,7 +271,7 @@ TEST(Terminal, SuspendGivesTheTerminalBackAndContinueRedraws) {
     ASSERT_TRUE(p.ready());
     auto& s = p.session;
     s.type("s");
-    ASSERT_TRUE(s.waitForText("Page three"));
+    ASSERT_TRUE(p.shows("Page three"));
     s.signal(SIGTSTP);
     ASSERT_TRUE(s.waitUntil([&] {
         return s.alternateScreenExits() == 1 && s.alternateScreen() &&
@@ -271,10 +286,10 @@ TEST(Terminal, FailedExecLeavesTheConsoleWorking) {
     Probe p;
     ASSERT_TRUE(p.ready());
     p.session.type("X");
-    ASSERT_TRUE(p.session.waitForText("EXEC FAILED 2")) << describeScreen(p.session);
+    ASSERT_TRUE(p.shows("EXEC FAILED 2")) << describeScreen(p.session);
     p.session.press(PtyKey::f1);
     ASSERT_TRUE(p.report("KEY 15104 #2"));
-    EXPECT_TRUE(p.session.waitForText("Probe page 0"));
+    EXPECT_TRUE(p.shows("Probe page 0"));
 }
 
 // The terminal as a shell needs it: normal screen, cursor shown, line mode and echo.
@@ -284,6 +299,17 @@ void expectRestored(PtySession& s) {
     const termios t = s.terminalModes();
     EXPECT_TRUE(t.c_lflag & ICANON);
     EXPECT_TRUE(t.c_lflag & ECHO);
+}
+
+TEST(Terminal, TerminalLeftRawByAnotherProgramIsGivenBackUsable) {
+    PtyOptions o;
+    o.program = "/bin/sh";
+    o.arguments = {"-c", std::string("stty raw -echo && exec ") + GS_CONSOLE_PROBE};
+    PtySession s(o);
+    ASSERT_TRUE(s.waitForText("Probe page 0")) << describeScreen(s);
+    s.type("q");
+    ASSERT_TRUE(s.waitExit().has_value());
+    expectRestored(s);
 }
 
 TEST(Terminal, EveryWayOutRestoresTheTerminal) {
