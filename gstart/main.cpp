@@ -1,20 +1,10 @@
 // gstart: the launcher that starts the family, on the terminal.
-#include <cstdio>
-#include <memory>
-#include <string>
-
-#include "console/terminal.h"
 #include "gstart/launcher.h"
+#include "lib/program.h"
 #include "lib/startup.h"
 
 int main() {
-    std::string error;
-    const std::unique_ptr<gs::TerminalConsole> console = gs::TerminalConsole::open(&error);
-    if (!console) {
-        std::fprintf(stderr, "gstart: %s\n", error.c_str());
-        return 1;
-    }
-    gs::setConsole(console.get());
+    gs::startConsole();
     gs::performStartUp(gs::DataSetLineForm::leadingSpace);
     gs::runLauncher();
 }
