@@ -1,0 +1,82 @@
+// The gsimport program as the user runs it: exit statuses and messages of each command.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/import/fixture_league.h"
+
+namespace gs::importer::testing {
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs gsimport with arguments (already quoted for the shell) and collects its output.
+ProgramRun gsimport(const TempDir& dir, const std::string& arguments) {
+    const std::filesystem::path out = dir.path() / "out.txt", err = dir.path() / "err.txt";
+    const std::string command = std::string("'") + GS_IMPORT_EXE + "' " + arguments + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contentsOf(out), contentsOf(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+}
+
+TEST(CommandLine, DemoThenCheck) {
+    TempDir dir;
+    const std::string program = "'" + (dir.path() / "run").string() + "'";
+    ProgramRun made = gsimport(dir, "--demo " + program);
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(made.out.find("written"), std::string::npos);
+    ProgramRun checked = gsimport(dir, "--check " + program + " DEMO");
+    EXPECT_EQ(checked.status, 0) << checked.out;
+    ProgramRun again = gsimport(dir, "--demo " + program);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("already exists (use --force to replace it); nothing written"),
+              std::string::npos)
+        << again.err;
+    EXPECT_EQ(gsimport(dir, "--demo --force " + program).status, 0);
+}
+
+TEST(CommandLine, WrongArgumentsGiveTheUsage) {
+    TempDir dir;
+    for (const char* arguments :
+         {"", "--lahman", "--lahman x --first 1960 p NAME",
+          "--lahman x --first 1960 --last 19x1 p N", "--demo", "--demo a b", "--check p",
+          "--check p N --force", "--bogus", "--demo --check p"}) {
+        ProgramRun run = gsimport(dir, arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.err.find("usage: gsimport --lahman CSV_DIR"), std::string::npos) << arguments;
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{});
+}
+
+TEST(CommandLine, ARefusalIsOneLineAndWritesNothing) {
+    TempDir dir;
+    const std::string program = "'" + (dir.path() / "p").string() + "'";
+    ProgramRun missing = gsimport(dir, "--lahman '" + (dir.path() / "none").string() +
+                                           "' --first 1960 --last 1991 " + program + " AL91");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+    ProgramRun late = gsimport(dir, "--lahman x --first 1990 --last 2001 " + program + " AL01");
+    EXPECT_EQ(late.status, 1);
+    EXPECT_EQ(late.err,
+              "gsimport: the last year 2001 is beyond 2000, the last season a data set "
+              "can hold; nothing written\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "p"));
+}
+
+}  // namespace
+}  // namespace gs::importer::testing
