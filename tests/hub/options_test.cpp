@@ -94,8 +94,10 @@ TEST(OptionsDirectoryWindow, PlainNamesOnly) {
 
 TEST(OptionsDirectoryWindow, DirectoriesAreSortedByName) {
     ProgramDirectory dir;
-    for (const char* name : {"ZED", "AL91", "demo", "B", ".hidden"})
+    // A name too long for the 12-character field is never offered, so never cut short.
+    for (const char* name : {"ZED", "AL91", "demo", "B", ".hidden", "THIRTEENCHARS"}) {
         dir.addDirectory(name);
+    }
     writeBytes(dir.path("NOTADIR"), {1, 2, 3});
     const std::vector<std::string> expected{"AL91        ", "B           ", "ZED         ",
                                             "demo        "};
