@@ -221,13 +221,17 @@ class Menu {
         PGMEXIT(start.program, s_.titleColour, s_.frameColour, s_.backColour);
     }
 
-    // Rewrites SETUP.REC with only menuReturnCode changed; a failed write is shown.
+    // Rewrites SETUP.REC with only menuReturnCode changed. The record is read again just
+    // before, so that a change made meanwhile (the configuration program in another
+    // terminal) is kept. A failed read or write is shown.
     void writeReturnCode(int code) {
-        SetupRecord record = s_.setup;
-        record.menuReturnCode = static_cast<int16_t>(code);
-        if (writeSetup(record)) {
-            s_.setup = record;
-            return;
+        SetupRecord record;
+        if (readSetup(record)) {
+            record.menuReturnCode = static_cast<int16_t>(code);
+            if (writeSetup(record)) {
+                s_.setup = record;
+                return;
+            }
         }
         const std::array<std::string, 2> lines{std::string(setupNotWrittenMessage),
                                                std::string(manualLine)};

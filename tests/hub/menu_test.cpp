@@ -229,6 +229,22 @@ TEST(MenuSetupWrite, OnlyTheReturnCodeChangesInTheFile) {
     EXPECT_EQ(dir.setupBytes(), expected);
 }
 
+TEST(MenuSetupWrite, AChangeMadeMeanwhileByAnotherSessionIsKept) {
+    ProgramDirectory dir;
+    dir.addPrograms({"gsdisp"});
+    SetupRecord changed = sampleSetup();
+    changed.dataSetName.assign("AL91");
+    changed.lastYear = 1995;
+    ScriptedConsole c;
+    c.then([&](ScriptedConsole& user) {
+        dir.writeSetupFile(changed);
+        user.pushKey(key::enter);
+    });
+    EXPECT_EQ(runMenuToEnd().program, "gsdisp");
+    changed.menuReturnCode = 1;
+    EXPECT_EQ(dir.storedSetup(), changed);
+}
+
 TEST(MenuSetupWrite, AFailedWriteIsShownAndTheProgramStillStarts) {
     ProgramDirectory dir;
     dir.addPrograms({"gsdisp"});
