@@ -1,0 +1,96 @@
+// How long making the 1960-1991 data set from the Lahman files takes: the whole gsimport
+// process (read, assemble, order, write, rename), and the steps in memory.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tools/gsimport/dataset_layout.h"
+#include "tools/gsimport/lahman_tables.h"
+#include "tools/gsimport/player_assembly.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace gs::importer;
+
+bool lahmanPresent() {
+    return fs::exists(fs::path(GS_LAHMAN_DIR) / "People.csv");
+}
+
+// Runs gsimport with the arguments and waits for it; its exit status, -1 when it did not run.
+int runImporter(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string program = GS_IMPORT_EXE;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_ImportProcess1960To1991(benchmark::State& state) {
+    if (!lahmanPresent()) {
+        state.SkipWithError("the Lahman files are not at " GS_LAHMAN_DIR);
+        return;
+    }
+    const fs::path program =
+        fs::temp_directory_path() / ("gsimport-bench-" + std::to_string(getpid()));
+    for (auto _ : state) {
+        const int status = runImporter({"--lahman", GS_LAHMAN_DIR, "--first", "1960", "--last",
+                                        "1991", "--force", program.string(), "AL91"});
+        if (status != 0) {
+            state.SkipWithError("gsimport failed");
+            break;
+        }
+    }
+    fs::remove_all(program);
+}
+BENCHMARK(BM_ImportProcess1960To1991)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImportStepsInMemory1960To1991(benchmark::State& state) {
+    if (!lahmanPresent()) {
+        state.SkipWithError("the Lahman files are not at " GS_LAHMAN_DIR);
+        return;
+    }
+    LahmanSource source;
+    std::string problem;
+    if (!loadLahmanDirectory(GS_LAHMAN_DIR, source, problem)) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    size_t records = 0;
+    for (auto _ : state) {
+        LahmanTables tables;
+        std::vector<ImportedPlayer> players;
+        DataSetImage image;
+        if (!readLahmanTables(source, earliestSeason, 1991, tables, problem) ||
+            !assemblePlayers(tables, 1960, 1991, players, problem) ||
+            !layOutDataSet(players, 1960, 1991, image, problem)) {
+            state.SkipWithError(problem.c_str());
+            break;
+        }
+        records = image.batting.size() + image.pitching.size();
+        benchmark::DoNotOptimize(image);
+    }
+    state.counters["seasonRecords"] = static_cast<double>(records);
+}
+BENCHMARK(BM_ImportStepsInMemory1960To1991)->Unit(benchmark::kMillisecond);
+
+}  // namespace
