@@ -323,6 +323,16 @@ void transferWindow(Io& io, Window& w) {
     }
 }
 
+// A program-wide int travels in 32 bits.
+void transferInt(Writer& io, const int& v) {
+    io.i32(static_cast<int32_t>(v));
+}
+void transferInt(Reader& io, int& v) {
+    int32_t stored = 0;
+    io.i32(stored);
+    v = stored;
+}
+
 // The category travels as 0 or 1.
 void transferCategory(Writer& io, const Category& c) {
     io.i16(static_cast<int16_t>(c == Category::pitching ? 1 : 0));
@@ -344,14 +354,8 @@ void transferTableShape(Reader& io, StatTable& t) {
 template <class Io, class Stats>
 void transferStatistics(Io& io, Stats& s) {
     transferCategory(io, s.category);
-    int32_t firstYear = s.firstYear;
-    int32_t position = s.primaryPosition;
-    io.i32(firstYear);
-    io.i32(position);
-    if constexpr (!std::is_const_v<Stats>) {
-        s.firstYear = firstYear;
-        s.primaryPosition = position;
-    }
+    transferInt(io, s.firstYear);
+    transferInt(io, s.primaryPosition);
     transferTableShape(io, s.table);
     if (io.failed()) return;
     for (auto& v : s.table.values())
@@ -364,9 +368,7 @@ void transferStatistics(Io& io, Stats& s) {
         for (std::size_t i = 0; i < n && !io.failed(); ++i)
             io.i16((*teams)[i]);
     }
-    int32_t yearsPlayed = s.yearsPlayed;
-    io.i32(yearsPlayed);
-    if constexpr (!std::is_const_v<Stats>) s.yearsPlayed = yearsPlayed;
+    transferInt(io, s.yearsPlayed);
     io.f32(s.seasonalYears);
     io.f32(s.fieldingYears);
     io.f32(s.careerOutsFactor);
@@ -386,9 +388,11 @@ template <class Io, class Block>
 void transfer(Io& io, Block& b) {
     for (auto* v : {&b.backColour, &b.frameColour, &b.barTextColour, &b.barBackColour,
                     &b.titleColour, &b.alertColour, &b.whiteColour, &b.battingColour,
-                    &b.pitchingColour, &b.dimColour, &b.categoryColour, &b.headingBackColour}) {
-        io.i16(*v);
+                    &b.pitchingColour, &b.dimColour}) {
+        transferInt(io, *v);
     }
+    io.i16(b.categoryColour);
+    io.i16(b.headingBackColour);
     transferWindow(io, b.window);
     transferSetup(io, b.setup);
     for (auto* s : {&b.normalPitch, &b.compressedPitch, &b.printerReset, &b.printerPortName,
@@ -512,14 +516,7 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out) {
 }
 
 void copySettings(const SessionSettings& s, FormHandOver& b) {
-    const int colours[] = {s.backColour,     s.frameColour, s.barTextColour, s.barBackColour,
-                           s.titleColour,    s.alertColour, s.whiteColour,   s.battingColour,
-                           s.pitchingColour, s.dimColour};
-    int16_t* fields[] = {&b.backColour,     &b.frameColour, &b.barTextColour, &b.barBackColour,
-                         &b.titleColour,    &b.alertColour, &b.whiteColour,   &b.battingColour,
-                         &b.pitchingColour, &b.dimColour};
-    for (int i = 0; i < 10; ++i)
-        *fields[i] = static_cast<int16_t>(colours[i]);
+    static_cast<SchemeColours&>(b) = s;
     setWindowColours(b.window, s.windowColours);
     b.setup = s.setup;
     b.normalPitch = s.normalPitch;
@@ -548,16 +545,7 @@ void copySettings(const SessionSettings& s, FormHandOver& b) {
 }
 
 void restoreSettings(const FormHandOver& b, SessionSettings& s) {
-    s.backColour = b.backColour;
-    s.frameColour = b.frameColour;
-    s.barTextColour = b.barTextColour;
-    s.barBackColour = b.barBackColour;
-    s.titleColour = b.titleColour;
-    s.alertColour = b.alertColour;
-    s.whiteColour = b.whiteColour;
-    s.battingColour = b.battingColour;
-    s.pitchingColour = b.pitchingColour;
-    s.dimColour = b.dimColour;
+    static_cast<SchemeColours&>(s) = b;
     const WindowRecord& w = b.window;
     s.windowColours = {{{w.frameFg, w.frameBg},
                         {w.textFg, w.textBg},

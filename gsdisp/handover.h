@@ -58,18 +58,9 @@ struct FormWorkArea {
     std::array<std::string, textCount> texts{};
 };
 
-struct FormHandOver {
+// The ten colour values of the session (backColour ... dimColour) are the base.
+struct FormHandOver : SchemeColours {
     // --- Settings (browser, from the session settings at its normal start) -------------
-    int16_t backColour = 0;
-    int16_t frameColour = 0;
-    int16_t barTextColour = 0;
-    int16_t barBackColour = 0;
-    int16_t titleColour = 0;
-    int16_t alertColour = 0;
-    int16_t whiteColour = 0;
-    int16_t battingColour = 0;
-    int16_t pitchingColour = 0;
-    int16_t dimColour = 0;
     int16_t categoryColour = 0;     // pitching colour when pitching, else batting colour
     int16_t headingBackColour = 0;  // band of row 5: 0 for schemes Blue and Brown
     WindowRecord window;            // the window record with the session's colour pairs

@@ -16,19 +16,20 @@ namespace {
 // A block with a distinct value in every field, lists and statistics included.
 std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
     auto b = std::make_unique<FormHandOver>();
-    int16_t next = 1;
-    for (int16_t* v : {&b->backColour,         &b->frameColour,        &b->barTextColour,
-                       &b->barBackColour,      &b->titleColour,        &b->alertColour,
-                       &b->whiteColour,        &b->battingColour,      &b->pitchingColour,
-                       &b->dimColour,          &b->categoryColour,     &b->headingBackColour,
-                       &b->rememberedCategory, &b->rememberedLetter,   &b->rememberedPlayer,
-                       &b->rememberedFormat,   &b->rememberedDisplay,  &b->rememberedYear,
-                       &b->categoryChanged,    &b->samePlayer,         &b->chosenHeader,
-                       &b->previousHeader,     &b->lastComputedHeader, &b->category,
-                       &b->formNumber,         &b->compressedMode,     &b->extraRows,
-                       &b->seasonCount,        &b->startRow,           &b->selectedYear,
-                       &b->returnFlag}) {
+    int next = 1;
+    for (int* v :
+         {&b->backColour, &b->frameColour, &b->barTextColour, &b->barBackColour, &b->titleColour,
+          &b->alertColour, &b->whiteColour, &b->battingColour, &b->pitchingColour, &b->dimColour}) {
         *v = next++;
+    }
+    for (int16_t* v : {&b->categoryColour,     &b->headingBackColour, &b->rememberedCategory,
+                       &b->rememberedLetter,   &b->rememberedPlayer,  &b->rememberedFormat,
+                       &b->rememberedDisplay,  &b->rememberedYear,    &b->categoryChanged,
+                       &b->samePlayer,         &b->chosenHeader,      &b->previousHeader,
+                       &b->lastComputedHeader, &b->category,          &b->formNumber,
+                       &b->compressedMode,     &b->extraRows,         &b->seasonCount,
+                       &b->startRow,           &b->selectedYear,      &b->returnFlag}) {
+        *v = static_cast<int16_t>(next++);
     }
     b->window.top = 7;
     b->window.choice = -1;
@@ -135,9 +136,10 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
         {"only a header's worth", [](std::vector<uint8_t>& b) { b.resize(5); }},
         {"a text longer than its bound",
          [](std::vector<uint8_t>& b) {
-             // The first text follows 12 colours and the window record (30 shorts), the
-             // setup record (12 bytes and 13 shorts), after the 12 bytes of the front.
-             const std::size_t at = 12 + 30 * 2 + 12 + 13 * 2;
+             // The first text follows the front (12 bytes), ten colours (ints), two
+             // colours and the window record (20 shorts) and the setup record (12 bytes
+             // and 13 shorts).
+             const std::size_t at = 12 + 10 * 4 + 20 * 2 + 12 + 13 * 2;
              b[at] = 0xff;
              b[at + 1] = 0xff;
          }},
