@@ -88,7 +88,7 @@ class TableRows {
         int32_t value = 0;
         if (!parseCount(reader_.field(column), value)) {
             fail(fileName_ + " line " + std::to_string(line()) + ": column " + std::string(name) +
-                 " holds \"" + std::string(reader_.field(column)) + "\", which is not a count");
+                 " holds \"" + printable(reader_.field(column)) + "\", which is not a count");
             return 0;
         }
         return value;
@@ -125,7 +125,7 @@ int playerOf(TableRows& rows, const LahmanTables& tables, int column) {
     auto found = tables.personIndex.find(id);
     if (found == tables.personIndex.end()) {
         rows.fail(rows.fileName() + " line " + std::to_string(rows.line()) + ": player \"" +
-                  std::string(id) + "\" is not in People.csv");
+                  printable(id) + "\" is not in People.csv");
         return -1;
     }
     return found->second;
@@ -163,7 +163,7 @@ bool readPeople(const LahmanSource& source, LahmanTables& tables, std::string& p
         if (!tables.personIndex.emplace(person.playerID, static_cast<int>(tables.people.size()))
                  .second) {
             rows.fail("People.csv line " + std::to_string(rows.line()) + ": player \"" +
-                      person.playerID + "\" appears twice");
+                      printable(person.playerID) + "\" appears twice");
             break;
         }
         tables.people.push_back(std::move(person));
@@ -260,6 +260,14 @@ bool readAppearances(const LahmanSource& source, int firstYear, int lastYear, La
 }
 
 }  // namespace
+
+std::string printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    }
+    return out;
+}
 
 bool loadLahmanDirectory(const std::string& directory, LahmanSource& source, std::string& problem) {
     std::string base = directory;

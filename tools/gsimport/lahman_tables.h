@@ -25,6 +25,10 @@ struct LahmanSource {
     std::map<std::string, std::string, std::less<>> texts;
 };
 
+// A value of the source as a message shows it: control characters (line breaks inside a
+// quoted field, for instance) become "?", so that a message stays on one line.
+std::string printable(std::string_view text);
+
 // Reads NAME.csv of every table from directory into source; false with a message naming the
 // first file that is missing or unreadable.
 bool loadLahmanDirectory(const std::string& directory, LahmanSource& source, std::string& problem);

@@ -72,15 +72,15 @@ class TeamSeasons {
                 std::string& problem) const {
         auto found = seasons_.find({year, teamID});
         if (found == seasons_.end()) {
-            problem = std::string(file) + " line " + std::to_string(line) + ": team \"" + teamID +
-                      "\" of " + std::to_string(year) + " is not in Teams.csv";
+            problem = std::string(file) + " line " + std::to_string(line) + ": team \"" +
+                      printable(teamID) + "\" of " + std::to_string(year) + " is not in Teams.csv";
             return false;
         }
         const TeamSeasonRow& team = *found->second;
         code = teamCodeFor(team.league, team.teamID, year);
         if (code == 0) {
-            problem = "no team code for the " + std::to_string(year) + " " + team.name + " (" +
-                      team.league + " " + team.teamID + ")";
+            problem = "no team code for the " + std::to_string(year) + " " + printable(team.name) +
+                      " (" + printable(team.league) + " " + printable(team.teamID) + ")";
             return false;
         }
         return true;
@@ -125,9 +125,9 @@ bool storeCount(SeasonRecord& record, int field, const CountSum& sum, std::strin
     }
     if (sum.value > largestStoredCount || sum.value == unknownCount) {
         problem = "the " + std::to_string(context.year) + " " + context.category + " season of " +
-                  context.person->playerID + " (" + context.person->nameFirst + " " +
-                  context.person->nameLast + ") has " + std::string(column) + " = " +
-                  std::to_string(sum.value) +
+                  printable(context.person->playerID) + " (" +
+                  printable(context.person->nameFirst) + " " + printable(context.person->nameLast) +
+                  ") has " + std::string(column) + " = " + std::to_string(sum.value) +
                   (sum.value == unknownCount ? ", which would read as unknown"
                                              : ", more than a season field holds (32767)");
         return false;
