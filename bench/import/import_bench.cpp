@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace gs::importer;
 
+// Whether the Lahman files are where the benchmarks look.
 bool lahmanPresent() {
     return fs::exists(fs::path(GS_LAHMAN_DIR) / "People.csv");
 }

@@ -5,6 +5,7 @@ namespace gs::importer {
 
 namespace {
 
+// Whether a code is one of the outfield positions.
 bool isOutfield(int code) {
     return code == leftField || code == centerField || code == rightField || code == outfield;
 }

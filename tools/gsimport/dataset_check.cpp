@@ -25,20 +25,24 @@ struct FileBytes {
     int count = 0;  // whole records
 };
 
+// "Last, First" of a header, for messages.
 std::string nameOf(const PlayerHeader& header) {
     return header.lastName.trimmed() + ", " + header.firstName.trimmed();
 }
 
+// Whether a bats or throws field holds R, L or B.
 bool isHand(const FixedText<1>& hand) {
     return hand.bytes[0] == 'R' || hand.bytes[0] == 'L' || hand.bytes[0] == 'B';
 }
 
 class Checker {
   public:
+    // A check of the data set in directory.
     explicit Checker(std::string directory) : directory_(std::move(directory)) {
         if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
     }
 
+    // Runs every check; the problems found, with the counts of repeated kinds at the end.
     std::vector<std::string> run() {
         readAll();
         checkControl();
@@ -62,6 +66,7 @@ class Checker {
         if (++counts_[kind] <= reportedPerKind) problems_.push_back(message);
     }
 
+    // Reads one file of the data set whole; reports it missing or torn.
     FileBytes readFile(const char* name, int recordLength) {
         FileBytes file;
         std::ifstream in(directory_ + name, std::ios::binary);
@@ -80,6 +85,7 @@ class Checker {
         return file;
     }
 
+    // Reads the six files and decodes the headers and the sort index.
     void readAll() {
         control_ = readFile("CONTROL.DAT", controlRecordLength);
         sortFile_ = readFile("SORTIDX.DAT", sortIndexRecordLength);
@@ -94,6 +100,7 @@ class Checker {
                 decodeSortIndex(sortFile_.bytes.data() + i * sortIndexRecordLength));
     }
 
+    // The control record against the files and itself.
     void checkControl() {
         if (control_.present && control_.count != 1)
             report("control",
@@ -129,6 +136,7 @@ class Checker {
                                   " records instead of 3");
     }
 
+    // Every header: ID, codes, hands, career, dates; and the batter and pitcher counts.
     void checkHeaders() {
         std::map<int, int> ids;
         int batters = 0, pitchers = 0;
@@ -218,6 +226,7 @@ class Checker {
         }
     }
 
+    // One season record: team codes and their years, gap years, counts and innings.
     void checkSeason(const SeasonRecord& s, Category category, int year, const std::string& who) {
         const int team1 = s.field(bat::team1), team2 = s.field(bat::team2);
         const int lastField =
@@ -326,10 +335,12 @@ class Checker {
         return inNameOrder(a, b);
     }
 
+    // Which headers belong in a list.
     static bool anyPlayer(const PlayerHeader&) { return true; }
     static bool hasBatting(const PlayerHeader& h) { return h.batRecord != 0; }
     static bool hasPitching(const PlayerHeader& h) { return h.pitRecord != 0; }
 
+    // The five columns of the sort index.
     void checkSortIndex() {
         checkList("batterByName", record_.batterCount, &SortIndexRecord::batterByName, hasBatting,
                   0);
@@ -343,6 +354,7 @@ class Checker {
                   0);
     }
 
+    // The three initial index records against their lists and the names in them.
     void checkInitialIndex() {
         struct Indexed {
             const char* list;

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folder of a data set in a program directory.
 std::string dataSetPath(const std::string& programDirectory, const std::string& name) {
     return (fs::path(programDirectory) / name).string();
 }

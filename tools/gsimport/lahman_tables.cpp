@@ -53,6 +53,7 @@ bool parseCount(std::string_view text, int32_t& value) {
 // that name the file, the line and the column.
 class TableRows {
   public:
+    // Opens a table of the source and reads its header.
     TableRows(const LahmanSource& source, std::string_view table, std::string& problem)
         : problem_(problem),
           fileName_(std::string(table) + ".csv"),
@@ -64,6 +65,7 @@ class TableRows {
             fail(reader_.problem());
         }
     }
+    // False once anything failed.
     bool ok() const { return ok_; }
 
     // Index of a column the importer needs; fails when the header lacks it.
@@ -80,7 +82,9 @@ class TableRows {
         if (!reader_.problem().empty()) fail(reader_.problem());
         return false;
     }
+    // A text field of the current row without surrounding blanks.
     std::string_view text(int column) const { return trimmed(reader_.field(column)); }
+    // The line of the current row.
     int line() const { return reader_.line(); }
 
     // A count of the row; an unreadable one fails with a message.
@@ -101,13 +105,16 @@ class TableRows {
         }
         return value;
     }
+    // Records the first failure; later ones keep the first message.
     void fail(const std::string& message) {
         if (ok_) problem_ = message;
         ok_ = false;
     }
+    // The table's file name, for messages.
     const std::string& fileName() const { return fileName_; }
 
   private:
+    // The text of a table, empty when the source lacks it.
     static std::string_view textOf(const LahmanSource& source, std::string_view table) {
         auto found = source.texts.find(table);
         return found == source.texts.end() ? std::string_view() : found->second;
@@ -131,6 +138,7 @@ int playerOf(TableRows& rows, const LahmanTables& tables, int column) {
     return found->second;
 }
 
+// People.csv: every person, indexed by playerID.
 bool readPeople(const LahmanSource& source, LahmanTables& tables, std::string& problem) {
     TableRows rows(source, "People", problem);
     const int id = rows.need("playerID");
@@ -172,6 +180,7 @@ bool readPeople(const LahmanSource& source, LahmanTables& tables, std::string& p
     return rows.ok();
 }
 
+// HallOfFame.csv: marks the people inducted as players.
 bool readHallOfFame(const LahmanSource& source, LahmanTables& tables, std::string& problem) {
     TableRows rows(source, "HallOfFame", problem);
     const int id = rows.need("playerID"), inducted = rows.need("inducted");
@@ -185,6 +194,7 @@ bool readHallOfFame(const LahmanSource& source, LahmanTables& tables, std::strin
     return rows.ok();
 }
 
+// Teams.csv: the team-seasons of the years read.
 bool readTeams(const LahmanSource& source, int firstYear, int lastYear, LahmanTables& tables,
                std::string& problem) {
     TableRows rows(source, "Teams", problem);
@@ -236,6 +246,7 @@ bool readStints(const LahmanSource& source, std::string_view table,
     return rows.ok();
 }
 
+// Appearances.csv: games by position of every season.
 bool readAppearances(const LahmanSource& source, int firstYear, int lastYear, LahmanTables& tables,
                      std::string& problem) {
     TableRows rows(source, "Appearances", problem);

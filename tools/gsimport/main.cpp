@@ -22,6 +22,7 @@ bool parseYear(std::string_view text, int& year) {
     return error == std::errc() && stop == end;
 }
 
+// Reports a command-line mistake with the usage; exit status 2.
 int refuse(const std::string& message) {
     std::cerr << "gsimport: " << message << "\n" << usage;
     return 2;

@@ -21,6 +21,7 @@ struct NameKey {
     }
 };
 
+// The folded names of a header.
 NameKey nameKeyOf(const PlayerHeader& header) {
     return {foldedName(header.lastName.trimmed()), foldedName(header.firstName.trimmed())};
 }
@@ -38,6 +39,7 @@ std::vector<int> sortedRecords(const std::vector<PlayerHeader>& headers,
     return records;
 }
 
+// Which headers belong in a list.
 bool anyPlayer(const PlayerHeader&) {
     return true;
 }

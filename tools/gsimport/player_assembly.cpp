@@ -27,6 +27,7 @@ struct PlayerGroups {
     }
 };
 
+// The stint number of a row; appearances have none.
 int stintOf(const AppearanceRow&) {
     return 0;
 }
@@ -62,6 +63,7 @@ PlayerGroups groupByPlayer(const std::vector<Row>& table, size_t people) {
 // The team codes of the team-seasons of Teams.csv.
 class TeamSeasons {
   public:
+    // Indexes the team-seasons by year and teamID.
     explicit TeamSeasons(const std::vector<TeamSeasonRow>& teams) {
         for (const TeamSeasonRow& team : teams)
             seasons_[{team.year, team.teamID}] = &team;
@@ -94,6 +96,7 @@ class TeamSeasons {
 struct CountSum {
     int64_t value = 0;
     bool unknown = false;
+    // Adds one stint's count.
     void add(int32_t count) {
         if (count == unknownValue)
             unknown = true;
@@ -202,6 +205,7 @@ int16_t datePart(int32_t value, int low, int high) {
 // The assembly of one data set's players.
 class Assembler {
   public:
+    // Groups the rows of every table by player.
     Assembler(const LahmanTables& tables, int firstYear, int lastYear)
         : tables_(tables),
           firstYear_(firstYear),
@@ -212,6 +216,7 @@ class Assembler {
           fielding_(groupByPlayer(tables.fielding, tables.people.size())),
           appearances_(groupByPlayer(tables.appearances, tables.people.size())) {}
 
+    // Assembles every player who played in the chosen seasons, in People.csv order.
     bool run(std::vector<ImportedPlayer>& players, std::string& problem) {
         for (int p = 0; p < static_cast<int>(tables_.people.size()); ++p) {
             int first = 0, last = 0;
@@ -241,6 +246,7 @@ class Assembler {
         return last != 0;
     }
 
+    // Career games by position of player p, and his games and starts as a pitcher.
     CareerPositionGames careerPositions(int p) const {
         CareerPositionGames career;
         auto [begin, end] = appearances_.of(p);
@@ -261,6 +267,7 @@ class Assembler {
         return career;
     }
 
+    // The header of player p with a career of first..last.
     void fillHeader(int p, int first, int last, PlayerHeader& header) const {
         const PersonRow& person = tables_.people[p];
         header.firstName.assign(utf8ToCp437(person.nameFirst));
@@ -288,6 +295,7 @@ class Assembler {
         header.hallOfFame.assign(tables_.hallOfFame[p] ? "Y" : "N");
     }
 
+    // Header and season records of player p.
     bool assemble(int p, int first, int last, ImportedPlayer& player, std::string& problem) {
         player.sourceId = tables_.people[p].playerID;
         fillHeader(p, first, last, player.header);
@@ -304,6 +312,7 @@ class Assembler {
         return true;
     }
 
+    // The batting seasons of player p, his fielding at the primary position included.
     bool battingSeasons(int p, int first, int primary, std::vector<SeasonRecord>& seasons,
                         std::string& problem) const {
         auto [begin, end] = batting_.of(p);
@@ -359,6 +368,7 @@ class Assembler {
         return true;
     }
 
+    // The pitching seasons of player p.
     bool pitchingSeasons(int p, int first, std::vector<SeasonRecord>& seasons,
                          std::string& problem) const {
         constexpr size_t outsColumn = pit::inningsPitchedX10 - pit::games;

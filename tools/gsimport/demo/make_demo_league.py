@@ -273,8 +273,8 @@ class League:
             current = stints[-1]
         return plan
 
-    def add(self, spec):
-        first, last, given, role, second, debut, final, opts = spec
+    def add(self, player):
+        first, last, given, role, second, debut, final, opts = player
         rng = self.rng
         pid = self.player_id(first, last)
         born = opts.get("born")
@@ -610,8 +610,8 @@ def csv_field(value):
 def main():
     directory = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     league = League()
-    for spec in PLAYERS:
-        league.add(spec)
+    for player in PLAYERS:
+        league.add(player)
     # A manager in the Hall of Fame is not a Hall of Fame player.
     manager = league.people[[p["nameLast"] for p in league.people].index("Loughery")]["playerID"]
     league.hall.append({"playerID": manager, "yearID": 1994, "votedBy": "Veterans",
