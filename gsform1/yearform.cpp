@@ -2,18 +2,17 @@
 #include "gsform1/yearform.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "console/console.h"
 #include "gsform1/formtables.h"
 #include "gsform1/rowlabels.h"
+#include "gsform2/sheetprint.h"
 #include "lib/boxer.h"
 #include "lib/cp437.h"
 #include "lib/keypop.h"
 #include "lib/keys.h"
 #include "lib/linpaint.h"
-#include "lib/msgbox.h"
 #include "lib/printlib.h"
 #include "lib/prnadd.h"
 #include "lib/txtpaint.h"
@@ -31,14 +30,6 @@ constexpr int printFootInset = 1;
 constexpr int underlineLength = 124;
 constexpr char separatorBar = '\xB3';   // 179
 constexpr char separatorFoot = '\xC1';  // 193
-
-// The printer port of a port name "LPTn:", else of the setup record.
-int printerPortOf(const FormHandOver& b) {
-    const std::string& name = b.printerPortName;
-    if (name.size() >= 4 && name.compare(0, 3, "LPT") == 0 && name[3] >= '1' && name[3] <= '9')
-        return name[3] - '0';
-    return b.setup.printerPort;
-}
 
 }  // namespace
 
@@ -257,29 +248,6 @@ int YearByYearForm::printedSeasonLines() const {
     return lines;
 }
 
-void YearByYearForm::preparePrintState() {
-    PrintState& ps = printState();
-    ps.printerPort = printerPortOf(b_);
-    ps.normalPitch = b_.normalPitch;
-    ps.compressedPitch = b_.compressedPitch;
-    ps.printerReset = b_.printerReset;
-    ps.formFeed = b_.formFeed;
-    ps.lineEnd = b_.lineEnd;
-    ps.carriageReturn = b_.carriageReturn;
-    ps.titleColour = b_.titleColour;
-    ps.backColour = b_.backColour;
-    ps.frameColour = b_.frameColour;
-    ps.alertColour = b_.alertColour;
-    ps.whiteColour = b_.whiteColour;
-    ps.categoryColour = b_.categoryColour;
-    ps.extraRows = extraRows_;
-    ps.playerCount = b_.setup.playerCount;
-    ps.window = &window_;
-    ps.statTable = &b_.stats.table;
-    ps.reportTitle = b_.reportTitle;
-    ps.printTitleLine = b_.printTitleLine;
-}
-
 void YearByYearForm::printRowLine(int block, int cellsRow, const std::string& label) {
     PrintState& ps = printState();
     const bool catcher = b_.header.primaryPosition == 2;
@@ -331,7 +299,7 @@ void YearByYearForm::printBlock(int block) {
 
 void YearByYearForm::printReport() {
     PrintState& ps = printState();
-    preparePrintState();
+    sheet::preparePrintState(b_, window_, extraRows_);
     if (!compressed_) {
         int answer = 0;
         PRNCONFIRM(printKind::yearByYear, answer);
@@ -340,13 +308,7 @@ void YearByYearForm::printReport() {
             return;
         }
     } else {
-        static const std::array<std::string, 2> printingLines{"        PRINTING         ",
-                                                              "       Please Hold       "};
-        const int e = extraRows_;
-        LINPAINT(b_.backColour, 6, 38, 2, 78);
-        BOXER(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-        TXTPAINT(b_.titleColour, b_.backColour, 23 + e, 1, "[ESC] Cancel Print", 1);
-        MSGBOX(printingLines, 2, 11, b_.whiteColour, b_.whiteColour, b_.categoryColour, 0.01f);
+        sheet::showCompressedPrintNotice(b_, extraRows_);
     }
     startPrintJob(printWidth, printMargin, printRuleInset, printFootInset);
     int page = 1;

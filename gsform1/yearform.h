@@ -59,7 +59,6 @@ class YearByYearForm {
     void drawDataLine(int row);
     void printBlock(int block);
     void printRowLine(int block, int cellsRow, const std::string& label);
-    void preparePrintState();
 
     FormHandOver& b_;
     WindowRecord window_;
