@@ -33,7 +33,7 @@ ProgramRun gsimport(const TempDir& dir, const std::string& arguments) {
     return run;
 }
 
-TEST(CommandLine, DemoThenCheck) {
+TEST(ImportCommandLine, DemoThenCheck) {
     TempDir dir;
     const std::string program = "'" + (dir.path() / "run").string() + "'";
     ProgramRun made = gsimport(dir, "--demo " + program);
@@ -49,7 +49,7 @@ TEST(CommandLine, DemoThenCheck) {
     EXPECT_EQ(gsimport(dir, "--demo --force " + program).status, 0);
 }
 
-TEST(CommandLine, WrongArgumentsGiveTheUsage) {
+TEST(ImportCommandLine, WrongArgumentsGiveTheUsage) {
     TempDir dir;
     for (const char* arguments :
          {"", "--lahman", "--lahman x --first 1960 p NAME",
@@ -62,7 +62,7 @@ TEST(CommandLine, WrongArgumentsGiveTheUsage) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }
 
-TEST(CommandLine, ARefusalIsOneLineAndWritesNothing) {
+TEST(ImportCommandLine, ARefusalIsOneLineAndWritesNothing) {
     TempDir dir;
     const std::string program = "'" + (dir.path() / "p").string() + "'";
     ProgramRun missing = gsimport(dir, "--lahman '" + (dir.path() / "none").string() +

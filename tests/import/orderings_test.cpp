@@ -110,7 +110,7 @@ std::vector<std::string> namesOf(const DataSetImage& image, int16_t SortIndexRec
     return names;
 }
 
-TEST(Orderings, NameListsFoldAccentsAndCaseAndBreakTiesByFirstSeason) {
+TEST(ImportOrderings, NameListsFoldAccentsAndCaseAndBreakTiesByFirstSeason) {
     const DataSetImage image = importImage(namedLeague().source(), 1960, 1991);
     ASSERT_EQ(image.headers.size(), 10u);
     const std::vector<std::string> expected = {
@@ -139,7 +139,7 @@ TEST(Orderings, NameListsFoldAccentsAndCaseAndBreakTiesByFirstSeason) {
     EXPECT_EQ(image.sortIndex[4].pitcherByName, 0);
 }
 
-TEST(Orderings, HeaderRecordsGoByFirstSeasonAndCarryTheirNumberAsId) {
+TEST(ImportOrderings, HeaderRecordsGoByFirstSeasonAndCarryTheirNumberAsId) {
     const DataSetImage image = importImage(namedLeague().source(), 1960, 1991);
     for (size_t i = 0; i < image.headers.size(); ++i) {
         EXPECT_EQ(image.headers[i].idNumber, int(i) + 1);
@@ -155,7 +155,7 @@ TEST(Orderings, HeaderRecordsGoByFirstSeasonAndCarryTheirNumberAsId) {
     }
 }
 
-TEST(Orderings, PositionListsGoByPositionThenYearOrName) {
+TEST(ImportOrderings, PositionListsGoByPositionThenYearOrName) {
     const DataSetImage image = importImage(namedLeague().source(), 1960, 1991);
     // Pitchers (code 1) come before shortstops (code 6).
     EXPECT_EQ(namesOf(image, &SortIndexRecord::playerByPositionYear, 10),
@@ -179,7 +179,7 @@ TEST(Orderings, PositionListsGoByPositionThenYearOrName) {
                   "Al O'Neil 1965", "John Smith 1963", "John Smith 1985", "Ann Zell 1962"}));
 }
 
-TEST(Orderings, InitialIndexCountsEachLetterBlock) {
+TEST(ImportOrderings, InitialIndexCountsEachLetterBlock) {
     const DataSetImage image = importImage(namedLeague().source(), 1960, 1991);
     // All players: D 1, E 2, O 3, S 3, Z 1.
     std::array<int16_t, 26> all{};

@@ -23,7 +23,7 @@ ImportRequest requestFor(const TempDir& dir, int first = 1960, int last = 1991,
     return ImportRequest{first, last, false, dir.str(), name};
 }
 
-TEST(Refusals, SourcesThatCannotBeRepresented) {
+TEST(ImportRefusals, SourcesThatCannotBeRepresented) {
     struct Case {
         const char* what;
         FixtureLeague league;
@@ -93,7 +93,7 @@ TEST(Refusals, SourcesThatCannotBeRepresented) {
     }
 }
 
-TEST(Refusals, RequestsRefusedBeforeAnythingIsRead) {
+TEST(ImportRefusals, RequestsRefusedBeforeAnythingIsRead) {
     struct Case {
         int first;
         int last;
@@ -126,7 +126,7 @@ TEST(Refusals, RequestsRefusedBeforeAnythingIsRead) {
         EXPECT_TRUE(isValidDataSetName(name)) << name;
 }
 
-TEST(Refusals, MoreRecordsThanAFileCanAddress) {
+TEST(ImportRefusals, MoreRecordsThanAFileCanAddress) {
     std::vector<ImportedPlayer> players(1);
     players[0].header.firstYear = 1960;
     players[0].header.lastYear = 1991;
@@ -143,7 +143,7 @@ TEST(Refusals, MoreRecordsThanAFileCanAddress) {
     EXPECT_NE(problem.find("HEADER.DAT would hold 32768 records"), std::string::npos);
 }
 
-TEST(Writing, ANewProgramDirectoryGetsTheDataSetAndASetupFile) {
+TEST(ImportWriting, ANewProgramDirectoryGetsTheDataSetAndASetupFile) {
     TempDir dir;
     const std::string program = (dir.path() / "program").string();
     std::string summary, problem;
@@ -172,7 +172,7 @@ TEST(Writing, ANewProgramDirectoryGetsTheDataSetAndASetupFile) {
     EXPECT_EQ(fileBytes(std::filesystem::path(program) / "AL91" / "PITCHER.DAT"), "");
 }
 
-TEST(Writing, AnExistingDataSetIsReplacedOnlyWithForceAndSetupIsLeftAlone) {
+TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupIsLeftAlone) {
     TempDir dir;
     std::string summary, problem;
     ImportRequest request = requestFor(dir);
