@@ -124,6 +124,12 @@ void FrameWriter::render(const VideoMemory& vm, std::string& out) {
         if (clearFirst_ || (lastValid_ && rows != lastRows_)) {
             out += caps_.resetAttributes;
             out += caps_.clearScreen;
+        } else if (termRows_ > rows) {
+            // Drawn in place over what an earlier program left: rows below the mode (a
+            // 43-row screen before this 25-row one) are cleared, not left showing.
+            out += caps_.resetAttributes;
+            out += caps_.moveTo(rows + 1, 1);
+            out += caps_.clearToEnd;
         }
         forgetTerminalState();
     }

@@ -59,6 +59,7 @@ TermCaps ansiTermCaps() {
     caps.showCursor = "\x1b[?25h";
     caps.resetAttributes = "\x1b[0m";
     caps.clearScreen = "\x1b[H\x1b[2J";
+    caps.clearToEnd = "\x1b[J";
     caps.bell = "\a";
     caps.keypadOn = "";
     caps.keypadOff = "";
@@ -85,6 +86,7 @@ TermCaps loadTermCaps(int fd) {
     caps.showCursor = capabilityOr("cnorm", caps.showCursor);
     caps.resetAttributes = capabilityOr("sgr0", caps.resetAttributes);
     caps.clearScreen = capabilityOr("clear", caps.clearScreen);
+    caps.clearToEnd = capabilityOr("ed", caps.clearToEnd);
     caps.bell = capabilityOr("bel", caps.bell);
     caps.keypadOn = capability("smkx");
     caps.keypadOff = capability("rmkx");

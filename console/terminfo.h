@@ -19,6 +19,7 @@ struct TermCaps {
     std::string showCursor;       // cnorm
     std::string resetAttributes;  // sgr0
     std::string clearScreen;      // clear
+    std::string clearToEnd;       // ed: from the cursor to the end of the screen
     std::string bell;             // bel
     std::string keypadOn;         // smkx
     std::string keypadOff;        // rmkx

@@ -6,7 +6,7 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 if [ ! -f run/SETUP.REC ]; then
-    build/bin/gsimport --demo run
+    build/bin/gsimport --demo --force run
 fi
 cd run
 exec ../build/bin/gstart
