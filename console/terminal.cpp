@@ -644,17 +644,21 @@ void TerminalConsole::decode(bool flushAll) {
     pending_.erase(0, i);
 }
 
-// Next key text; with none waiting, waits at most one tick for one.
+// Next key text. The first empty poll returns at once, so a loop that does work between
+// polls (printing, a timed step) runs at its own pace; a poll that follows an empty one
+// with nothing in between waits up to one tick on input, so an idle loop sleeps.
 std::string TerminalConsole::pollKey() {
     present();
     if (keys_.empty()) readInput(0);
-    if (keys_.empty()) readInput(tickMs);
+    if (keys_.empty() && idlePolling_) readInput(tickMs);
     checkSignals();
+    idlePolling_ = keys_.empty();
     return keys_.poll();
 }
 
 // First byte of the next key, waiting as long as it takes.
 int TerminalConsole::waitKey() {
+    idlePolling_ = false;
     present();
     while (keys_.empty()) {
         readInput(-1);
@@ -687,6 +691,7 @@ std::string TerminalConsole::timeText() {
 
 // Sleep until the tick counter has changed n times; a resize is redrawn meanwhile.
 void TerminalConsole::waitTicks(int n) {
+    idlePolling_ = false;
     present();
     if (n <= 0) return;
     const double target = (std::floor(monotonicSeconds() * ticksPerSecond) + n) / ticksPerSecond;

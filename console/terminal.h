@@ -56,6 +56,7 @@ class TerminalConsole : public Console {
     void playTune(int tune) override;
     bool printerReady(int port) override { return printer_.ready(port); }
     int sendToPrinter(int port, std::string_view text) override {
+        idlePolling_ = false;
         return printer_.send(port, text);
     }
     AdapterClass adapterClass() override { return AdapterClass::vga; }
@@ -84,6 +85,9 @@ class TerminalConsole : public Console {
     std::string pending_;
     PrinterPorts printer_;
     int hookId_ = 0;
+    // True after an empty poll with nothing in between that took time or reached a device:
+    // the program is in a loop that only polls, and the next poll may sleep on input.
+    bool idlePolling_ = false;
 };
 
 }  // namespace gs

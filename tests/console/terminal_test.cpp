@@ -208,9 +208,9 @@ TEST(Terminal, PollingWaitsForATickInsteadOfSpinning) {
     const std::string line = p.session.rowText(21);
     int polls = 0, ms = 0;
     ASSERT_EQ(std::sscanf(line.c_str(), "POLLED 20480 after %d in %d ms", &polls, &ms), 2) << line;
-    // Every empty poll waited (close to) a whole tick.
+    // Every empty poll after the first waited (close to) a whole tick.
     EXPECT_GE(polls, 6);
-    EXPECT_GE(ms, polls * 45);
+    EXPECT_GE(ms, (polls - 1) * 45);
 }
 
 TEST(Terminal, TooSmallTerminalShowsNoticeAndRedrawsWhenLargeEnough) {
