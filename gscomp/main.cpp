@@ -1,0 +1,8 @@
+// gscomp: the Player Lens Comparison of two players, on the terminal.
+#include "gscomp/selection.h"
+#include "lib/program.h"
+
+int main() {
+    gs::startConsole();
+    gs::compare::runComparisonProgram();
+}

@@ -1,0 +1,196 @@
+// The Comparison program's windows, one function per level, in the order the user walks
+// them.
+#include "gscomp/selection.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "data/files.h"
+#include "gscomp/comparedplayer.h"
+#include "gscomp/comparison.h"
+#include "lib/startup.h"
+#include "lib/switching.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+
+namespace gs::compare {
+
+namespace {
+
+constexpr std::string_view headerMissingMessage = "Player Biographical File Missing";
+constexpr std::string_view seasonFileMissingMessage = "Player Statistical File Missing";
+constexpr std::string_view categoryHeading = " Statistical Category ";
+constexpr int categoryHeadingRow = 9;
+constexpr int comparisonHeadingRow = 4;
+
+const std::array<std::string, 2> categoryItems{" Batting ", " Pitching "};
+
+// The category window: place and size.
+struct ChoiceWindow {
+    int top;
+    int left;
+    int rows;
+    int width;
+};
+constexpr ChoiceWindow categoryWindow{10, 34, 2, 10};
+
+// The texts of one category: the players' window titles and the key help of each level.
+struct CategoryTexts {
+    std::string_view heading;
+    std::string_view firstTitle;
+    std::string_view secondTitle;
+    std::string_view firstInitialHelp;
+    std::string_view firstPlayerHelp;
+    std::string_view secondInitialHelp;
+    std::string_view secondPlayerHelp;
+};
+constexpr CategoryTexts battingTexts{
+    "Batting Comparison",
+    " First Batter ",
+    " Second Batter ",
+    "[ESC] Return to Statistical Category, [ENTER] Select Initial",
+    "[ESC] Select Initial, [ENTER] Select First Batter",
+    "[ESC] Return to First Batter, [ENTER] Select Initial",
+    "[ESC] Select Initial, [ENTER] Select Second Batter",
+};
+constexpr CategoryTexts pitchingTexts{
+    "Pitching Comparison",
+    " First Pitcher ",
+    " Second Pitcher ",
+    "[ESC] Return to Statistical Category, [ENTER] Select Initial",
+    "[ESC] Select Initial, [ENTER] Select First Pitcher",
+    "[ESC] Return to First Pitcher, [ENTER] Select Initial",
+    "[ESC] Select Initial, [ENTER] Select Second Pitcher",
+};
+
+const CategoryTexts& textsOf(bool pitching) {
+    return pitching ? pitchingTexts : battingTexts;
+}
+
+const PlayerChoiceLayout& layoutOf(int which) {
+    return which == 0 ? firstChoiceLayout : secondChoiceLayout;
+}
+
+}  // namespace
+
+ComparisonProgram::ComparisonProgram()
+    : lists_(std::make_unique<PlayerLists>()), tables_(loadStatisticTables()) {
+    loadPlayerLists(*lists_);
+    setWindowColours(window_, session().windowColours);
+}
+
+void ComparisonProgram::showHelp(std::string_view text) const {
+    const SessionSettings& s = session();
+    TOPBOT(text, s.titleColour, s.frameColour, s.backColour, topbotPart::keyHelpBar);
+}
+
+void ComparisonProgram::run() {
+    for (;;) {
+        categoryScreen();
+        playerScreen();
+    }
+}
+
+// The category screen on page 0 and its window; ESC starts the menu.
+void ComparisonProgram::categoryScreen() {
+    const SessionSettings& s = session();
+    con().showPage(0);
+    TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
+    showHelp(categoryHelp);
+    TXTPAINT(s.frameColour, s.backColour, categoryHeadingRow, 0, categoryHeading, 1);
+    TXTPAINT(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
+    window_.mode = windowMode::selection;
+    window_.edgeType = 1;
+    window_.top = categoryWindow.top;
+    window_.left = categoryWindow.left;
+    window_.rows = categoryWindow.rows;
+    window_.width = categoryWindow.width;
+    window_.count = 0;
+    window_.choice = static_cast<int16_t>(category_);
+    WINOPEN(window_, categoryItems, "", "");
+    const int item = window_.choice;
+    WINCLOSE();
+    if (item < 1) switchProgram("gsmenu");
+    category_ = item;
+}
+
+// The players' screen on page 0 with HEADER.DAT open, and the first player's initial
+// window; ESC there goes back to the category screen.
+void ComparisonProgram::playerScreen() {
+    const SessionSettings& s = session();
+    if (!headerFile_.open(s.headerPath, headerRecordLength)) {
+        missingFileNotice(headerMissingMessage, "gsmenu");
+    }
+    TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
+    const int categoryColour = pitching() ? s.pitchingColour : s.battingColour;
+    TXTPAINT(categoryColour, s.backColour, comparisonHeadingRow, 0, textsOf(pitching()).heading, 1);
+    TXTPAINT(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
+    initialLevel(0);
+    headerFile_.close();
+}
+
+// A player's window over his initial window: the first player leads to the second
+// player's initial window, the second to the comparison.
+void ComparisonProgram::playerLevel(int which, int letter) {
+    const CategoryTexts& texts = textsOf(pitching());
+    const NameList names = buildNameList(*lists_, column(), letter, headerFile_);
+    for (;;) {
+        showHelp(which == 0 ? texts.firstPlayerHelp : texts.secondPlayerHelp);
+        RememberedPlayer& r = remembered(which);
+        const int preselected = playerPreselection(letter, r.chosenLetter, r.position, false);
+        const PlayerChoice choice =
+            choosePlayer(names, layoutOf(which), which == 0 ? texts.firstTitle : texts.secondTitle,
+                         window_, preselected);
+        if (!choice.chosen()) return;
+        r.chosenLetter = letter;
+        r.position = choice.position;
+        PlayerHeader header;
+        headerFile_.read(choice.header, header);  // a record that cannot be read is blank
+        chosen_[static_cast<std::size_t>(which)] = header;
+        if (which == 0) {
+            initialLevel(1);
+        } else {
+            compare();
+        }
+        WINCLOSE();  // the player window; it opens again on the same player
+    }
+}
+
+// A player's initial window: the first player's over the players' screen, the second
+// player's over the first player's window. ESC returns.
+void ComparisonProgram::initialLevel(int which) {
+    const SessionSettings& s = session();
+    const CategoryTexts& texts = textsOf(pitching());
+    const PlayerChoiceColours colours{s.frameColour, s.backColour};
+    for (;;) {
+        showHelp(which == 0 ? texts.firstInitialHelp : texts.secondInitialHelp);
+        RememberedPlayer& r = remembered(which);
+        const int letter =
+            chooseInitial(*lists_, column(), layoutOf(which), window_, colours, r.letter);
+        if (letter == 0) return;
+        r.letter = letter;
+        playerLevel(which, letter);
+        WINCLOSE();  // the initial window; it opens again on the same letter
+    }
+}
+
+// Both players' statistics and the comparison screen over the selection.
+void ComparisonProgram::compare() {
+    const SessionSettings& s = session();
+    if (!fileExists(pitching() ? s.pitcherPath : s.batterPath)) {
+        missingFileNotice(seasonFileMissingMessage, "gsmenu");
+    }
+    const Category category = pitching() ? Category::pitching : Category::batting;
+    const ComparedPlayer first = comparedPlayer(chosen_[0], category, s.dataSetPath);
+    const ComparedPlayer second = comparedPlayer(chosen_[1], category, s.dataSetPath);
+    ComparisonScreen screen(s, pitching(), first, second, tables_, window_);
+    runComparison(screen);
+}
+
+void runComparisonProgram() {
+    performStartUp(DataSetLineForm::plain);
+    ComparisonProgram program;
+    program.run();
+}
+
+}  // namespace gs::compare
