@@ -104,14 +104,7 @@ class Chain {
 int Chain::openChoice(const ChoiceWindow& place, std::span<const std::string> items,
                       int preselected) {
     WindowRecord& w = b_.window;
-    w.mode = windowMode::selection;
-    w.edgeType = 1;
-    w.top = static_cast<int16_t>(place.top);
-    w.left = static_cast<int16_t>(place.left);
-    w.rows = static_cast<int16_t>(place.rows);
-    w.width = static_cast<int16_t>(place.width);
-    w.count = 0;
-    w.choice = static_cast<int16_t>(preselected);
+    placeSelection(w, {place.top, place.left, place.rows, place.width}, 0, preselected);
     WINOPEN(w, items, place.title, "");
     return w.choice;
 }

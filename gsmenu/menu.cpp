@@ -142,16 +142,9 @@ class Menu {
     // A selection window over items at the geometry, highlighting `choice`; the item
     // chosen, or -1 after ESC. The window stays open.
     int select(std::span<const std::string_view> items, const ListGeometry& at, int choice) {
-        WindowRecord window;
-        window.mode = windowMode::selection;
-        window.edgeType = 1;
-        window.top = static_cast<int16_t>(at.top);
-        window.left = static_cast<int16_t>(at.left);
-        window.rows = static_cast<int16_t>(at.rows);
-        window.width = 0;
-        window.count = static_cast<int16_t>(items.size());
-        setWindowColours(window, s_.windowColours);
-        window.choice = static_cast<int16_t>(choice);
+        WindowRecord window =
+            selectionWindow({at.top, at.left, at.rows, 0}, static_cast<int>(items.size()), choice,
+                            s_.windowColours);
         WINOPEN(window, itemTexts(items), at.title, "");
         return window.choice;
     }

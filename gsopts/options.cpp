@@ -119,16 +119,9 @@ class Options {
 
     // A selection window left open; the item chosen or -1 after ESC.
     int select(const std::vector<std::string>& items, const ListGeometry& at, int choice) {
-        WindowRecord window;
-        window.mode = windowMode::selection;
-        window.edgeType = 1;
-        window.top = static_cast<int16_t>(at.top);
-        window.left = static_cast<int16_t>(at.left);
-        window.rows = static_cast<int16_t>(at.rows);
-        window.width = 0;
-        window.count = static_cast<int16_t>(items.size());
-        setWindowColours(window, s_.windowColours);
-        window.choice = static_cast<int16_t>(choice);
+        WindowRecord window =
+            selectionWindow({at.top, at.left, at.rows, 0}, static_cast<int>(items.size()), choice,
+                            s_.windowColours);
         WINOPEN(window, items, at.title, "");
         return window.choice;
     }

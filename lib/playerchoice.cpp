@@ -15,6 +15,7 @@ namespace gs {
 namespace {
 
 constexpr int letterCount = 26;
+constexpr int initialItemWidth = 3;
 constexpr int playerItemWidth = 22;
 
 }  // namespace
@@ -61,14 +62,8 @@ int chooseInitial(const PlayerLists& lists, PlayerListColumn column,
     for (;;) {
         TXTPAINT(colours.frameColour, colours.backColour, layout.initialTop - 1, layout.initialLeft,
                  "Initial", 0);
-        window.mode = windowMode::selection;
-        window.edgeType = 1;
-        window.top = static_cast<int16_t>(layout.initialTop);
-        window.left = static_cast<int16_t>(layout.initialLeft);
-        window.rows = 1;
-        window.width = 3;
-        window.count = letterCount;
-        window.choice = static_cast<int16_t>(rememberedLetter);
+        placeSelection(window, {layout.initialTop, layout.initialLeft, 1, initialItemWidth},
+                       letterCount, rememberedLetter);
         WINOPEN(window, letters, "", "");
         const int letter = window.choice;
         if (letter < 1) {
@@ -103,14 +98,8 @@ PlayerChoice choosePlayer(const NameList& names, const PlayerChoiceLayout& layou
     const int n = static_cast<int>(names.items.size());
     if (n == 0) return {};
     const PlayerWindowPlace place = playerWindowPlace(layout, n);
-    window.mode = windowMode::selection;
-    window.edgeType = 1;
-    window.top = static_cast<int16_t>(place.top);
-    window.left = static_cast<int16_t>(layout.playerLeft);
-    window.rows = static_cast<int16_t>(place.rows);
-    window.width = playerItemWidth;
-    window.count = 0;
-    window.choice = static_cast<int16_t>(preselected);
+    placeSelection(window, {place.top, layout.playerLeft, place.rows, playerItemWidth}, 0,
+                   preselected);
     WINOPEN(window, names.items, title, "");
     const int chosen = window.choice;
     if (chosen < 1 || chosen > n) {

@@ -233,6 +233,25 @@ void setWindowColours(WindowRecord& window, const std::array<ColourPair, 5>& col
     window.footBg = static_cast<int16_t>(colours[4].bg);
 }
 
+void placeSelection(WindowRecord& window, const SelectionPlace& place, int count, int choice) {
+    window.mode = windowMode::selection;
+    window.edgeType = 1;
+    window.top = static_cast<int16_t>(place.top);
+    window.left = static_cast<int16_t>(place.left);
+    window.rows = static_cast<int16_t>(place.rows);
+    window.width = static_cast<int16_t>(place.width);
+    window.count = static_cast<int16_t>(count);
+    window.choice = static_cast<int16_t>(choice);
+}
+
+WindowRecord selectionWindow(const SelectionPlace& place, int count, int choice,
+                             const std::array<ColourPair, 5>& colours) {
+    WindowRecord window;
+    placeSelection(window, place, count, choice);
+    setWindowColours(window, colours);
+    return window;
+}
+
 void VIDSTATE(int& mode, int& columns, int& page) {
     const Console& c = con();
     mode = c.videoMode();

@@ -49,6 +49,23 @@ constexpr int showOnly = 0;
 // Copies the five colour pairs (frame, text, highlight, title, footer) into the record.
 void setWindowColours(WindowRecord& window, const std::array<ColourPair, 5>& colours);
 
+// Where a selection list stands: the top frame row, the left frame column, the item lines
+// visible (0 = one per item) and the text width (0 = the longest item).
+struct SelectionPlace {
+    int top = 0;
+    int left = 0;
+    int rows = 0;
+    int width = 0;
+};
+
+// Sets the record up as a selection list with a single-line frame at the place, over
+// count items (0 = all) with item `choice` highlighted first; the colours stay as they are.
+void placeSelection(WindowRecord& window, const SelectionPlace& place, int count, int choice);
+
+// A selection-list record as placeSelection sets it up, in the five colour pairs.
+WindowRecord selectionWindow(const SelectionPlace& place, int count, int choice,
+                             const std::array<ColourPair, 5>& colours);
+
 // The messages with which an unusable window request stops the program.
 inline constexpr std::string_view windowPageError = "Error: Windows - not enough video pages";
 inline constexpr std::string_view windowListError =
