@@ -206,14 +206,15 @@ class Builder {
 
     // Step 1 for one season: teams, years played, the 24 counts, the computed counts.
     void loadSeason(int row, const SeasonRecord& record) {
+        // The teams and G stand at the same fields in both files.
         s_.rowTeam1[row - 1] = record.field(bat::team1);
         s_.rowTeam2[row - 1] = record.field(bat::team2);
         const bool played =
             record.field(bat::games) != 0 || (batting_ && record.field(bat::defensiveGames) != 0);
         if (played) ++s_.yearsPlayed;
 
-        for (int stat = 1; stat <= 24; ++stat) {
-            const int v = record.field(stat + 2);
+        for (int stat = 1; stat <= countStatisticCount; ++stat) {
+            const int v = record.field(stat + countFieldOffset);
             if (!batting_ && stat == pstat::inningsPitched && v != unknownCount) {
                 storeValue(row, stat, inningsOf(v));
             } else {

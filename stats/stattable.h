@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records.h"
+
 namespace gs {
 
 constexpr int statisticCount = 32;
@@ -27,6 +29,18 @@ constexpr int standardRowCount = standardSeasonCount + 2;
 // Bound on the season rows of one table; a header whose career spans more calendar years
 // than this is treated as spanning this many.
 constexpr int maxSeasonCount = 200;
+
+// Statistics 1..24 are the counts of a season record, fields 3..26 (after the two teams):
+// statistic n holds field n + countFieldOffset.
+constexpr int countFieldOffset = bat::team2;
+constexpr int countStatisticCount = SeasonRecord::fieldCount - countFieldOffset;
+static_assert(int{pit::team1} == bat::team1 && int{pit::team2} == bat::team2 &&
+              int{pit::games} == bat::games);
+
+// The statistic that holds a count field of a season record.
+constexpr int countStatistic(int field) {
+    return field - countFieldOffset;
+}
 
 // Bases: what a statistic is divided by (batting names; the pitching meaning in comments).
 namespace basis {
@@ -48,34 +62,34 @@ enum : int {
 };
 }  // namespace basis
 
-// Batting statistics 1..32: 1..24 are record fields 3..26, 25..32 computed counts.
+// Batting statistics 1..32: 1..24 are the record's count fields, 25..32 computed counts.
 namespace bstat {
 enum : int {
-    games = 1,
-    atBats,
-    hits,
-    doubles,
-    triples,
-    homeRuns,
-    runs,
-    runsBattedIn,
-    walks,
-    intentionalWalks,
-    hitByPitch,
-    strikeouts,
-    sacrificeHits,
-    sacrificeFlies,
-    stolenBases,
-    caughtStealing,
-    groundedIntoDP,
-    defensiveGames,
-    putOuts,
-    assists,
-    errors,
-    doublePlays,
-    passedBalls,
-    unusedWord,
-    plateAppearances,
+    games = countStatistic(bat::games),
+    atBats = countStatistic(bat::atBats),
+    hits = countStatistic(bat::hits),
+    doubles = countStatistic(bat::doubles),
+    triples = countStatistic(bat::triples),
+    homeRuns = countStatistic(bat::homeRuns),
+    runs = countStatistic(bat::runs),
+    runsBattedIn = countStatistic(bat::runsBattedIn),
+    walks = countStatistic(bat::walks),
+    intentionalWalks = countStatistic(bat::intentionalWalks),
+    hitByPitch = countStatistic(bat::hitByPitch),
+    strikeouts = countStatistic(bat::strikeouts),
+    sacrificeHits = countStatistic(bat::sacrificeHits),
+    sacrificeFlies = countStatistic(bat::sacrificeFlies),
+    stolenBases = countStatistic(bat::stolenBases),
+    caughtStealing = countStatistic(bat::caughtStealing),
+    groundedIntoDP = countStatistic(bat::groundedIntoDP),
+    defensiveGames = countStatistic(bat::defensiveGames),
+    putOuts = countStatistic(bat::putOuts),
+    assists = countStatistic(bat::assists),
+    errors = countStatistic(bat::errors),
+    doublePlays = countStatistic(bat::doublePlays),
+    passedBalls = countStatistic(bat::passedBalls),
+    unusedWord = countStatistic(bat::unnamed26),
+    plateAppearances,  // 25: the first computed count
     singles,
     extraBaseHits,
     totalBases,
@@ -104,35 +118,35 @@ enum : int {
 };
 }  // namespace bother
 
-// Pitching statistics 1..32: 1..24 are record fields 3..26, 25..31 computed counts,
+// Pitching statistics 1..32: 1..24 are the record's count fields, 25..31 computed counts,
 // 32 never filled.
 namespace pstat {
 enum : int {
-    games = 1,
-    gamesStarted,
-    completeGames,
-    gamesFinished,
-    inningsPitched,
-    battersFaced,
-    hits,
-    runs,
-    earnedRuns,
-    homeRuns,
-    walks,
-    intentionalWalks,
-    hitBatsmen,
-    strikeouts,
-    sacrificeHits,
-    sacrificeFlies,
-    wildPitches,
-    balks,
-    wins,
-    losses,
-    shutouts,
-    saves,
-    reliefWins,
-    reliefLosses,
-    baserunners,
+    games = countStatistic(pit::games),
+    gamesStarted = countStatistic(pit::gamesStarted),
+    completeGames = countStatistic(pit::completeGames),
+    gamesFinished = countStatistic(pit::gamesFinished),
+    inningsPitched = countStatistic(pit::inningsPitchedX10),  // innings, from innings x 10
+    battersFaced = countStatistic(pit::battersFaced),
+    hits = countStatistic(pit::hits),
+    runs = countStatistic(pit::runs),
+    earnedRuns = countStatistic(pit::earnedRuns),
+    homeRuns = countStatistic(pit::homeRuns),
+    walks = countStatistic(pit::walks),
+    intentionalWalks = countStatistic(pit::intentionalWalks),
+    hitBatsmen = countStatistic(pit::hitBatsmen),
+    strikeouts = countStatistic(pit::strikeouts),
+    sacrificeHits = countStatistic(pit::sacrificeHits),
+    sacrificeFlies = countStatistic(pit::sacrificeFlies),
+    wildPitches = countStatistic(pit::wildPitches),
+    balks = countStatistic(pit::balks),
+    wins = countStatistic(pit::wins),
+    losses = countStatistic(pit::losses),
+    shutouts = countStatistic(pit::shutouts),
+    saves = countStatistic(pit::saves),
+    reliefWins = countStatistic(pit::reliefWins),
+    reliefLosses = countStatistic(pit::reliefLosses),
+    baserunners,  // 25: the first computed count
     decisions,
     reliefWinsPlusSaves,
     startingWins,
