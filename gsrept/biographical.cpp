@@ -1,0 +1,152 @@
+// The biographical lists: the line of one player, the page heading and the printing loop.
+#include "gsrept/biographical.h"
+
+#include <array>
+
+#include "console/picture.h"
+#include "data/recordfile.h"
+#include "data/session.h"
+#include "gsrept/reporttables.h"
+#include "lib/printlib.h"
+
+namespace gs::rept {
+
+namespace {
+
+constexpr std::array<std::string_view, 13> positionTexts{
+    "None ", "P ", "C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "OF", "RP"};
+constexpr std::array<std::string_view, 12> monthTexts{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Where the columns of a line begin: the text so far is padded with blanks to this length.
+constexpr int realNameAfter = 37;
+constexpr int positionAfter = 59;
+constexpr int handsAfter = 67;
+constexpr int headingRuleLength = 121;
+constexpr int markerBlanks = 123;
+
+// Pads text with blanks up to the length (never cuts it).
+void padTo(std::string& text, int length) {
+    if (static_cast<int>(text.size()) < length) text.append(length - text.size(), ' ');
+}
+
+// " Y " or " N " columns: "   Y " when the condition holds.
+std::string_view flagColumn(bool yes) {
+    return yes ? "   Y " : "   N ";
+}
+
+// Sends the page heading: title, underline, right-edge marker, column heading and its rule.
+void printPageHeading(const std::string& margin, const std::string& title) {
+    const PrintState& ps = printState();
+    PRNLINE(margin + title + ps.carriageReturn);
+    PRNLINE(ps.carriageReturn + margin + std::string(title.size(), '_') + ps.lineEnd + ps.lineEnd);
+    PRNLINE(rightEdgeMarker() + ps.lineEnd);
+    PRNLINE(std::string(biographicalHeading) + ps.carriageReturn);
+    PRNLINE(margin + std::string(headingRuleLength, '_') + ps.lineEnd + ps.lineEnd);
+}
+
+}  // namespace
+
+std::string rightEdgeMarker() {
+    return std::string(markerBlanks, ' ') + "..DATA..";
+}
+
+std::string_view positionText(int code) {
+    if (code < 0 || code >= static_cast<int>(positionTexts.size())) return "  ";
+    return positionTexts[code];
+}
+
+std::string_view monthText(int month) {
+    if (month < 1 || month > static_cast<int>(monthTexts.size())) return "   ";
+    return monthTexts[month - 1];
+}
+
+std::string listDate(int month, int day, int year) {
+    std::string text(monthText(month));
+    if (day >= 0 && day <= 9) {
+        text += " 0" + std::to_string(day);
+    } else {
+        text += decimalText(day);
+    }
+    return text + "," + decimalText(year);
+}
+
+int listedHeader(int report, const SortIndexRecord& index) {
+    switch (report) {
+        case report::byPositionYear:
+            return index.playerByPositionYear;
+        case report::byPositionName:
+            return index.playerByPositionName;
+        default:
+            return index.playerByName;
+    }
+}
+
+std::string biographicalTitle(int report, int playerCount, std::string_view dataSetName) {
+    std::string name(dataSetName);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return reportTitle(report) + " (" + std::to_string(playerCount) +
+           " Players, Data Set = " + name + ")";
+}
+
+std::string biographicalLine(const PlayerHeader& h, int marginWidth) {
+    std::string line(marginWidth > 0 ? marginWidth : 0, ' ');
+    line += h.lastName.trimmed() + ", " + h.firstName.trimmed();
+    padTo(line, realNameAfter);
+    line += h.realName.trimmed();
+    padTo(line, positionAfter);
+    line += positionText(h.primaryPosition);
+    if (h.secondaryPosition != 0) {
+        line += "/";
+        line += positionText(h.secondaryPosition);
+    }
+    padTo(line, handsAfter);
+    line += h.bats.full() + " / " + h.throws.full() + "   ";
+    line += listDate(h.birthMonth, h.birthDay, h.birthYear) + "   ";
+    line +=
+        h.deathMonth != 0 ? listDate(h.deathMonth, h.deathDay, h.deathYear) : std::string(12, ' ');
+    line += "   ";
+    line += std::to_string(h.firstYear) + " -" + decimalText(h.lastYear);
+    line += flagColumn(h.hallOfFame.full() == "Y");
+    line += flagColumn(h.batRecord != 0);
+    line += flagColumn(h.pitRecord != 0);
+    return line;
+}
+
+bool printBiographicalList(int report, const SessionSettings& session) {
+    RecordFile headers;
+    RecordFile index;
+    if (!headers.open(session.headerPath, headerRecordLength) ||
+        !index.open(session.sortIndexPath, sortIndexRecordLength)) {
+        return false;
+    }
+    PrintState& ps = printState();
+    const int playerCount = session.setup.playerCount;
+    const std::string title =
+        biographicalTitle(report, playerCount, session.setup.dataSetName.trimmed());
+    int page = 1;
+    for (int i = 1; i <= playerCount; ++i) {
+        if (i % playersPerPage == 1) {
+            printPageHeading(ps.leftMargin, title);
+            if (ps.printCancelled != 0) break;
+        }
+        SortIndexRecord entry;
+        index.read(i, entry);
+        PlayerHeader header;
+        headers.read(listedHeader(report, entry), header);
+        PRNLINE(biographicalLine(header, ps.marginWidth) + ps.lineEnd);
+        if (ps.printCancelled != 0) break;
+        if (i == playerCount) {
+            PRNFOOT(page, 1, pageEnding::endOfJob);
+        } else if (i % playersPerPage == 0) {
+            PRNFOOT(page, 1, pageEnding::ejectOnly);
+        }
+    }
+    headers.close();
+    index.close();
+    if (ps.printCancelled != 0) PRNCANCEL();
+    return true;
+}
+
+}  // namespace gs::rept

@@ -1,0 +1,152 @@
+// The selection screen and the print job of the special reports.
+#include "gsrept/reports.h"
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "data/files.h"
+#include "data/session.h"
+#include "gsrept/biographical.h"
+#include "gsrept/breakdown.h"
+#include "gsrept/reporttables.h"
+#include "gsrept/storage.h"
+#include "lib/playerchoice.h"
+#include "lib/printlib.h"
+#include "lib/startup.h"
+#include "lib/switching.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+#include "lib/windows.h"
+
+namespace gs::rept {
+
+namespace {
+
+// The program-wide state: the window record the screens and the print dialogues share and
+// the report last chosen.
+struct ProgramState {
+    WindowRecord window;
+    int rememberedChoice = 1;
+};
+
+ProgramState& state() {
+    static ProgramState program;
+    return program;
+}
+
+// The print state filled from the session: printer, control strings, dialogue colours.
+void preparePrintState() {
+    const SessionSettings& s = session();
+    PrintState& ps = printState();
+    ps.printerPort = s.setup.printerPort == 2 ? 2 : 1;
+    ps.normalPitch = s.normalPitch;
+    ps.compressedPitch = s.compressedPitch;
+    ps.printerReset = s.printerReset;
+    ps.formFeed = s.formFeed;
+    ps.lineEnd = s.lineEnd;
+    ps.carriageReturn = s.carriageReturn;
+    ps.titleColour = s.titleColour;
+    ps.backColour = s.backColour;
+    ps.frameColour = s.frameColour;
+    ps.alertColour = s.alertColour;
+    ps.whiteColour = s.whiteColour;
+    // The reports have no category: the dialogues take the colour of the screen's frame.
+    ps.categoryColour = s.frameColour;
+    ps.extraRows = 0;
+    ps.playerCount = s.setup.playerCount;
+    ps.window = &state().window;
+    ps.printTitleLine.clear();
+    ps.sheetCaption.clear();
+}
+
+// The missing-file notice of the first file of the report that is not there, then the
+// main menu; returns when all are there.
+void checkFiles(int report) {
+    const SessionSettings& s = session();
+    if (!fileExists(s.headerPath)) missingFileNotice(headerMissingMessage, "gsmenu");
+    if (isBiographical(report) && !fileExists(s.sortIndexPath)) {
+        missingFileNotice(sortIndexMissingMessage, "gsmenu");
+    }
+}
+
+// The page settings of the report, the pitch string and the date and time of the footers.
+void startJob(int report) {
+    const PageSettings& page = pageSettings(report);
+    PrintState& ps = printState();
+    startPrintJob(page.lineWidth, page.marginWidth, page.ruleOffset, footerOffset);
+    ps.reportTitle = reportTitle(report);
+    PRNLINE((page.compressed ? ps.compressedPitch : ps.normalPitch) + ps.lineEnd);
+}
+
+// Prints the body of the report; false when its file could not be opened.
+bool printReport(int report) {
+    const SessionSettings& s = session();
+    if (isBiographical(report)) return printBiographicalList(report, s);
+    if (report == report::storageAnalysis) return printStorageAnalysis(s);
+    return printBreakdown(report, s);
+}
+
+// The report window over the selection screen, opening on the remembered choice: the
+// report chosen, or -1 after ESC. The window is closed again.
+int chooseReport() {
+    const SessionSettings& s = session();
+    WindowRecord& w = state().window;
+    setWindowColours(w, s.windowColours);
+    w.mode = windowMode::selection;
+    w.edgeType = 1;
+    w.top = menuTop;
+    w.left = menuLeft;
+    w.rows = reportCount;
+    w.width = 0;
+    w.count = reportCount;
+    w.choice = static_cast<int16_t>(state().rememberedChoice);
+    const std::vector<std::string> items(reportNames.begin(), reportNames.end());
+    WINOPEN(w, items, " Report ", "");
+    const int chosen = w.choice;
+    WINCLOSE();
+    return chosen;
+}
+
+}  // namespace
+
+void drawSelectionScreen() {
+    const SessionSettings& s = session();
+    Console& c = con();
+    c.showPage(0);
+    c.setColour(s.titleColour, s.backColour);
+    c.clear();
+    TOPBOT(screenTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
+    TOPBOT(selectionKeyHelp, s.titleColour, s.frameColour, s.backColour, topbotPart::keyHelpBar);
+    TXTPAINT(s.alertColour, s.backColour, dataSetRow, 1, s.dataSetLine, 1);
+}
+
+void runReport(int report) {
+    if (!isReport(report)) return;
+    checkFiles(report);
+    preparePrintState();
+    // The confirmation's note reads the report chosen from the window record.
+    state().window.choice = static_cast<int16_t>(report);
+    int answer = 0;
+    PRNCONFIRM(printKind::specialReport, answer);
+    if (answer == 0) return;
+    startJob(report);
+    if (!printReport(report)) {
+        const std::string_view missing = isBiographical(report) && fileExists(session().headerPath)
+                                             ? sortIndexMissingMessage
+                                             : headerMissingMessage;
+        missingFileNotice(missing, "gsmenu");
+    }
+}
+
+void runSpecialReports() {
+    for (;;) {
+        drawSelectionScreen();
+        const int chosen = chooseReport();
+        if (!isReport(chosen)) switchProgram("gsmenu");
+        state().rememberedChoice = chosen;
+        runReport(chosen);
+    }
+}
+
+}  // namespace gs::rept
