@@ -1,0 +1,103 @@
+// The biographical edit screen: the eleven editable fields of a header record around the
+// divider at column 41, with the field and value prompts on its left and the help lines
+// on its right.
+#include <string>
+
+#include "console/console.h"
+#include "data/codes.h"
+#include "data/dataset.h"
+#include "gsedit/editscreen.h"
+#include "lib/linpaint.h"
+#include "lib/txtpaint.h"
+
+namespace gs {
+
+namespace {
+
+constexpr int helpRow = 18;
+constexpr int helpColumn = 43;
+constexpr int helpWidth = 36;
+constexpr std::string_view numberHelp = "Enter Field Number between 1 and 11";
+
+// A field number in two columns and a space: " 7 ", "10 ".
+std::string numberLabel(int number) {
+    std::string text = std::to_string(number);
+    if (text.size() < 2) text.insert(0, 1, ' ');
+    return text + " ";
+}
+
+class BioScreen : public EditScreen {
+  public:
+    BioScreen(const SessionSettings& settings, PlayerHeader& header, int chosenHeader)
+        : EditScreen(settings), h_(header), chosen_(chosenHeader) {}
+
+  private:
+    std::string_view title() const override { return "Edit Biographical Data"; }
+    int dividerColumn() const override { return 41; }
+    const PromptPlace& prompts() const override { return bioPrompts; }
+
+    void paintFields() override {
+        paintFrame();
+        LINPAINT(s_.backColour, 2, 2, 2, 78);
+        const std::string identity = h_.firstName.trimmed() + " " + h_.lastName.trimmed() + ", " +
+                                     std::to_string(h_.firstYear) + "-" +
+                                     std::to_string(h_.lastYear) + ", " +
+                                     std::string(positionShort(h_.primaryPosition));
+        TXTPAINT(s_.titleColour, s_.backColour, 2, 0, identity, 1);
+        for (const BioField& field : bioFields) {
+            if (field.number == 0) continue;
+            TXTPAINT(s_.alertColour, s_.backColour, field.row, field.column - 3,
+                     numberLabel(field.number), 0);
+            const std::string shown =
+                " " + std::string(field.label) + " : " + bioValueText(h_, field.number);
+            TXTPAINT(s_.titleColour, s_.backColour, field.row, field.column, shown, 0);
+            if (field.number == bioField::secondaryPosition) {
+                TXTPAINT(s_.whiteColour, s_.backColour, field.row,
+                         field.column + static_cast<int>(shown.size()),
+                         " (" + std::string(positionShort(h_.secondaryPosition)) + ")", 0);
+            }
+        }
+    }
+
+    void paintNumberPrompt() override {
+        TXTPAINT(s_.titleColour, s_.backColour, helpRow, helpColumn, numberHelp, 0);
+        LINPAINT(s_.backColour, 18, 19, 2, 38);
+    }
+
+    bool fieldReady(int f) const override { return bioFieldReady(h_, f); }
+
+    ValueInput paintValuePrompt(int f) override {
+        clearValueHelp();
+        const HelpLines help = bioHelp(h_, f);
+        TXTPAINT(s_.titleColour, s_.backColour, helpRow, helpColumn, help.first, 0);
+        TXTPAINT(s_.titleColour, s_.backColour, helpRow + 1, helpColumn, help.second, 0);
+        const BioField* field = bioFieldByNumber(f);
+        return {bioFieldKind(f), field != nullptr ? field->width : 1};
+    }
+
+    void clearValueHelp() override {
+        LINPAINT(s_.backColour, helpRow, helpRow + 1, helpColumn, helpWidth);
+    }
+
+    bool accept(int f, const std::string& typed) override { return acceptBioValue(h_, f, typed); }
+
+    bool save(std::string& notWritten) override {
+        h_.editFlag.assign("Y");
+        if (writeHeader(s_.dataSetPath, chosen_, h_)) return true;
+        notWritten = headerNotWrittenText;
+        return false;
+    }
+
+    PlayerHeader& h_;
+    int chosen_;
+};
+
+}  // namespace
+
+EditOutcome editBiography(const SessionSettings& settings, PlayerHeader& editHeader,
+                          int chosenHeader) {
+    BioScreen screen(settings, editHeader, chosenHeader);
+    return screen.run();
+}
+
+}  // namespace gs

@@ -1,0 +1,309 @@
+// The editor's way to a record: the data screen, then for biographical data the initial
+// and player windows over all players, for statistical data the category, initial, player
+// and year windows; each ends in an edit screen and comes back to its first window.
+#include "gsedit/editor.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "data/dataset.h"
+#include "data/files.h"
+#include "data/playerlists.h"
+#include "data/recordfile.h"
+#include "gsedit/editscreen.h"
+#include "lib/msgbox.h"
+#include "lib/nofile.h"
+#include "lib/playerchoice.h"
+#include "lib/scrfld.h"
+#include "lib/startup.h"
+#include "lib/switching.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+#include "lib/windows.h"
+
+namespace gs {
+
+namespace {
+
+constexpr std::string_view dataTitle = "Edit Player Data";
+constexpr std::string_view bioTitle = "Edit Biographical Data";
+constexpr std::string_view statTitle = "Edit Statistical Data";
+
+constexpr std::string_view dataHelp = "  [ESC] Exit Edit Player Data, [ENTER] Select Data";
+constexpr std::string_view bioInitialHelp = "  [ESC] Return to Select Data, [ENTER] Select Initial";
+constexpr std::string_view bioPlayerHelp = "  [ESC] Select Initial, [ENTER] Select Player";
+constexpr std::string_view categoryHelp =
+    "  [ESC] Return to Select Data, [ENTER] Select Statistical Category";
+constexpr std::string_view statInitialHelp =
+    "  [ESC] Select Statistical Category, [ENTER] Select Initial";
+
+// Texts of a level that names the category's players.
+struct CategoryTexts {
+    std::string_view playerHelp;
+    std::string_view yearHelp;
+    std::string_view playerTitle;
+};
+constexpr CategoryTexts battingTexts{"  [ESC] Select Initial, [ENTER] Select Batter",
+                                     "  [ESC] Select Batter, [ENTER] Select Year", " Batter "};
+constexpr CategoryTexts pitchingTexts{"  [ESC] Select Initial, [ENTER] Select Pitcher",
+                                      "  [ESC] Select Pitcher, [ENTER] Select Year", " Pitcher "};
+
+constexpr SelectionPlace dataPlace{10, 32, 2, 0};
+constexpr SelectionPlace categoryPlace{11, 5, 2, 10};
+constexpr int yearLeft = 63;
+constexpr int yearWidth = 10;
+constexpr int yearHeightLimit = 9;
+constexpr int yearBaseRow = 7;
+constexpr int messageTop = 8;
+
+class Editor {
+  public:
+    explicit Editor(const PlayerLists& lists) : lists_(lists), s_(session()) {
+        setWindowColours(window_, s_.windowColours);
+    }
+
+    [[noreturn]] void run() {
+        con().setRows(normalRows);
+        for (;;) {
+            dataScreen();
+            if (choices_.rememberedDataKind == 1) {
+                biographical();
+            } else {
+                statistical();
+            }
+        }
+    }
+
+  private:
+    bool batting() const { return choices_.statCategory == 1; }
+    Category category() const { return batting() ? Category::batting : Category::pitching; }
+    PlayerListColumn statColumn() const {
+        return batting() ? PlayerListColumn::batters : PlayerListColumn::pitchers;
+    }
+    const CategoryTexts& texts() const { return batting() ? battingTexts : pitchingTexts; }
+    PlayerChoiceColours choiceColours() const { return {s_.frameColour, s_.backColour}; }
+
+    // The key-help bar on the active page.
+    void keyHelp(std::string_view text) const {
+        TOPBOT(text, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+    }
+    // Page 0 with the main frame and its title.
+    void screen(std::string_view title) const {
+        con().showPage(0);
+        TOPBOT(title, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
+    }
+    // A selection window over items, left open; the item chosen or -1 after ESC.
+    int select(const SelectionPlace& place, const std::vector<std::string>& items, int choice,
+               std::string_view title) {
+        placeSelection(window_, place, 0, choice);
+        WINOPEN(window_, items, title, "");
+        return window_.choice;
+    }
+    // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
+    void openHeaderFile() {
+        if (!headerFile_.open(s_.headerPath, headerRecordLength)) {
+            missingFileNotice(headerFileMissingText, "gsmenu");
+        }
+    }
+    // A record the index points to cannot be read: said so, and nothing is edited.
+    void recordNotFound() const {
+        const std::array<std::string, 2> lines{std::string(recordNotFoundText),
+                                               std::string(manualLine)};
+        MSGBOX(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
+    }
+
+    void dataScreen();
+    void biographical();
+    void statistical();
+    bool statisticalInitial();
+    bool statisticalPlayer(const NameList& names, int preselected);
+    bool statisticalYear(const PlayerHeader& header, int headerNumber);
+
+    const PlayerLists& lists_;
+    const SessionSettings& s_;
+    WindowRecord window_;
+    RecordFile headerFile_;
+    EditorChoices choices_;
+};
+
+// Step 1: biographical or statistical data; ESC starts the menu.
+void Editor::dataScreen() {
+    static const std::vector<std::string> items{" Biographical ", " Statistical  "};
+    screen(dataTitle);
+    keyHelp(dataHelp);
+    TXTPAINT(s_.alertColour, s_.backColour, 17, 0, s_.dataSetLine, 1);
+    const int item = select(dataPlace, items, choices_.rememberedDataKind, " Data ");
+    WINCLOSE();
+    if (item < 1) switchProgram("gsmenu");
+    choices_.rememberedDataKind = item;
+}
+
+// Steps 2 and 3: a player of the all-player list, then his biographical screen; back to
+// the initial window after every edit, to the data screen after ESC there.
+void Editor::biographical() {
+    const PlayerChoiceColours colours = choiceColours();
+    for (;;) {
+        openHeaderFile();
+        screen(bioTitle);
+        int highlight = choices_.bioLetter;
+        for (bool edited = false; !edited;) {
+            keyHelp(bioInitialHelp);
+            const int letter = chooseInitial(lists_, PlayerListColumn::allPlayers,
+                                             editorBiographyChoiceLayout, window_, colours,
+                                             highlight);
+            if (letter == 0) {
+                headerFile_.close();
+                return;
+            }
+            keyHelp(bioPlayerHelp);
+            const NameList names =
+                buildNameList(lists_, PlayerListColumn::allPlayers, letter, headerFile_);
+            const int preselected =
+                playerPreselection(letter, choices_.bioLetter, choices_.bioPlayer, false);
+            choices_.bioLetter = highlight = letter;
+            const PlayerChoice choice = choosePlayer(names, editorBiographyChoiceLayout,
+                                                     " Player ", window_, preselected);
+            if (!choice.chosen()) {
+                WINCLOSE();  // the initial window, opened again on the same letter
+                continue;
+            }
+            choices_.bioPlayer = choice.position;
+            choices_.bioPreviousHeader = choice.header;
+            PlayerHeader editHeader;
+            if (!headerFile_.read(choice.header, editHeader)) {
+                recordNotFound();
+                WINCLOSE();
+                WINCLOSE();
+                continue;
+            }
+            headerFile_.close();
+            editBiography(s_, editHeader, choice.header);
+            edited = true;
+        }
+    }
+}
+
+// Steps 4 and 5: category, initial, player and year, then the season's screen; back to
+// the category window after every edit, to the data screen after ESC there.
+void Editor::statistical() {
+    static const std::vector<std::string> items{" Batting ", " Pitching "};
+    for (;;) {
+        openHeaderFile();
+        screen(statTitle);
+        keyHelp(categoryHelp);
+        TXTPAINT(s_.frameColour, s_.backColour, 10, 6, "Statistical", 0);
+        TXTPAINT(s_.alertColour, s_.backColour, 19, 0, "Batting includes Baserunning & Fielding",
+                 1);
+        for (bool edited = false; !edited;) {
+            const int item = select(categoryPlace, items, choices_.statCategory, " Category ");
+            if (item < 1) {
+                WINCLOSE();
+                headerFile_.close();
+                return;
+            }
+            choices_.statCategory = item;
+            edited = statisticalInitial();
+            if (!edited) WINCLOSE();  // the category window, opened again
+        }
+    }
+}
+
+// The initial window over the category's list; true when an edit screen was run.
+bool Editor::statisticalInitial() {
+    int highlight = choices_.statLetter;
+    for (;;) {
+        keyHelp(statInitialHelp);
+        const int letter = chooseInitial(lists_, statColumn(), editorStatisticsChoiceLayout,
+                                         window_, choiceColours(), highlight);
+        if (letter == 0) return false;
+        const NameList names = buildNameList(lists_, statColumn(), letter, headerFile_);
+        const int preselected =
+            playerPreselection(letter, choices_.statLetter, choices_.statPlayer, false);
+        choices_.statLetter = highlight = letter;
+        if (statisticalPlayer(names, preselected)) return true;
+        WINCLOSE();  // the initial window, opened again on the same letter
+    }
+}
+
+// The player window; true when an edit screen was run.
+bool Editor::statisticalPlayer(const NameList& names, int preselected) {
+    for (;;) {
+        keyHelp(texts().playerHelp);
+        const PlayerChoice choice = choosePlayer(names, editorStatisticsChoiceLayout,
+                                                 texts().playerTitle, window_, preselected);
+        if (!choice.chosen()) return false;
+        preselected = choice.position;
+        PlayerHeader header;
+        if (!headerFile_.read(choice.header, header)) {
+            recordNotFound();
+            WINCLOSE();
+            continue;
+        }
+        if (choice.header != choices_.statPreviousHeader) choices_.statYear = 1;
+        choices_.statPreviousHeader = choice.header;
+        choices_.statPlayer = choice.position;
+        if (statisticalYear(header, choice.header)) return true;
+        WINCLOSE();  // the player window, opened again on the same player
+    }
+}
+
+// The year window and the season's edit screen; true when the year was chosen (the flow
+// then starts again at the category window).
+bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
+    const int n = seasonCount(header);
+    if (n < 1) {
+        // A header without seasons (damaged data) has no year to offer.
+        con().playTune(refusalTune);
+        return false;
+    }
+    keyHelp(texts().yearHelp);
+    std::vector<std::string> years;
+    years.reserve(n);
+    for (int v = 1; v <= n; ++v)
+        years.push_back(" " + std::to_string(header.firstYear + v - 1) + " ");
+    const SelectionPlace place =
+        n < yearHeightLimit ? SelectionPlace{(yearHeightLimit - n) / 2 + yearBaseRow, yearLeft, n,
+                                             yearWidth}
+                            : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
+    const int v = select(place, years, choices_.statYear, " Year ");
+    if (v < 1) {
+        WINCLOSE();
+        return false;
+    }
+    choices_.statYear = v;
+    const int editYear = header.firstYear + v - 1;
+    const int editRecord = (batting() ? header.batRecord : header.pitRecord) + v - 1;
+    headerFile_.close();
+    if (!fileExists(batting() ? s_.batterPath : s_.pitcherPath)) {
+        missingFileNotice(seasonFileMissingText, "gsmenu");
+    }
+    SeasonRecord editSeason;
+    const bool read = batting() ? readBattingSeason(s_.dataSetPath, editRecord, editSeason)
+                                : readPitchingSeason(s_.dataSetPath, editRecord, editSeason);
+    if (!read) {
+        recordNotFound();
+        return true;
+    }
+    editStatistics(s_, category(), header, headerNumber, editSeason, editRecord, editYear);
+    return true;
+}
+
+}  // namespace
+
+void runEditor(const PlayerLists& lists) {
+    Editor editor(lists);
+    editor.run();
+}
+
+void runGsedit() {
+    performStartUp(DataSetLineForm::plain);
+    // The lists are large (three lists of up to 32767 entries): kept off the stack.
+    const auto lists = std::make_unique<PlayerLists>();
+    loadPlayerLists(*lists);
+    runEditor(*lists);
+}
+
+}  // namespace gs

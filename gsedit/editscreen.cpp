@@ -1,0 +1,134 @@
+// The loop both edit screens share: field-number prompt, value prompt, saving and
+// cancelling, and the frame they are drawn in.
+#include "gsedit/editscreen.h"
+
+#include <array>
+
+#include "console/console.h"
+#include "lib/linpaint.h"
+#include "lib/msgbox.h"
+#include "lib/prompt1.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+
+namespace gs {
+
+namespace {
+
+constexpr int ruleRow = 16;
+constexpr int firstHelpRow = 17;
+constexpr int lastHelpRow = 20;
+constexpr int frameBottomRow = 21;
+constexpr int messageTop = 8;
+constexpr int confirmRow = 10;
+constexpr int confirmColumn = 36;
+constexpr int numberWidth = 2;
+constexpr std::string_view fieldNumberText = "Field Number : ";
+constexpr std::string_view newValueText = "New Value    : ";
+constexpr float savedFactor = 0.5f;  // the saved message stays 2.5 s
+constexpr float failedFactor = 1.0f;
+
+}  // namespace
+
+void EditScreen::paintFrame() {
+    Console& c = con();
+    c.showPage(0);
+    TOPBOT(title(), s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
+    TOPBOT(editKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+    TXTPAINT(s_.frameColour, s_.backColour, ruleRow, 1, s_.singleRule, 0);
+    const int divider = dividerColumn();
+    TXTPAINT(s_.frameColour, s_.backColour, ruleRow, divider, "\xC2", 0);
+    for (int row = firstHelpRow; row <= lastHelpRow; ++row)
+        TXTPAINT(s_.frameColour, s_.backColour, row, divider, "\xB3", 0);
+    TXTPAINT(s_.frameColour, s_.backColour, frameBottomRow, divider, "\xC1", 0);
+}
+
+void EditScreen::showBox(const std::string& first, const std::string& second, int count,
+                         float factor) {
+    LINPAINT(s_.backColour, 5, 15, 2, 78);
+    const std::array<std::string, 2> lines{first, second};
+    MSGBOX(lines, count, messageTop, s_.titleColour, s_.alertColour, s_.backColour, factor);
+}
+
+FieldResult EditScreen::askFieldNumber() {
+    const PromptPlace& p = prompts();
+    TOPBOT(editKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+    paintNumberPrompt();
+    const int input = p.numberColumn + static_cast<int>(fieldNumberText.size());
+    TXTPAINT(s_.titleColour, s_.backColour, p.numberRow, p.numberColumn, fieldNumberText, 0);
+    TXTPAINT(s_.alertColour, s_.backColour, p.numberRow, input, "..", 0);
+    return editField("", s_.titleColour, s_.alertColour, s_.backColour, p.numberRow, input,
+                     fieldKind::digits, numberWidth);
+}
+
+void EditScreen::askValue(int f) {
+    const PromptPlace& p = prompts();
+    const int input = p.valueColumn + static_cast<int>(newValueText.size());
+    for (;;) {
+        const ValueInput value = paintValuePrompt(f);
+        TOPBOT(valueKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
+               topbotPart::keyHelpBar);
+        TXTPAINT(s_.titleColour, s_.backColour, p.valueRow, p.valueColumn, newValueText, 0);
+        TXTPAINT(s_.alertColour, s_.backColour, p.valueRow, input, std::string(value.width, '.'),
+                 0);
+        const FieldResult typed = editField("", s_.titleColour, s_.alertColour, s_.backColour,
+                                            p.valueRow, input, value.kind, value.width);
+        if (typed.isF10()) {
+            con().playTune(refusalTune);
+            continue;
+        }
+        if (typed.empty()) {
+            clearValueHelp();
+            return;
+        }
+        if (accept(f, typed.text)) {
+            changesMade_ = true;
+            paintFields();
+            return;
+        }
+        con().playTune(refusalTune);
+    }
+}
+
+bool EditScreen::confirmCancel() {
+    // The box holds the question on its second line, asked at once.
+    showBox(std::string(notSavedText), "", 2, 0);
+    con().setColour(s_.alertColour, s_.backColour);
+    std::string answer;
+    PROMPT1(confirmPrompt, confirmRow, confirmColumn, 1, answer);
+    return answer == "Y";
+}
+
+EditOutcome EditScreen::run() {
+    changesMade_ = false;
+    paintFields();
+    for (;;) {
+        const FieldResult typed = askFieldNumber();
+        if (typed.isF10()) {
+            if (!changesMade_) return EditOutcome::unchanged;
+            std::string notWritten;
+            if (save(notWritten)) {
+                showBox(std::string(savedText), "", 1, savedFactor);
+                return EditOutcome::saved;
+            }
+            // Nothing is claimed: the failure is shown and the changes stay on screen.
+            showBox(std::string(notSavedText), notWritten, 2, failedFactor);
+            paintFields();
+            continue;
+        }
+        if (typed.empty()) {
+            if (!changesMade_) return EditOutcome::unchanged;
+            if (confirmCancel()) return EditOutcome::cancelled;
+            paintFields();
+            continue;
+        }
+        const int f = typedNumber(typed.text);
+        if (f < 1 || f > prompts().highestField || !fieldReady(f)) {
+            con().playTune(refusalTune);
+            continue;
+        }
+        askValue(f);
+    }
+}
+
+}  // namespace gs

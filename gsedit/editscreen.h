@@ -1,0 +1,101 @@
+// The two edit screens of the editor, biographical and statistical, and the loop they
+// share: the fields shown numbered, a field number typed, then a new value that is tested
+// and stored in the working copy; F10 saves everything, ESC cancels.
+//
+// Nothing reaches the disk before F10. A save rewrites records in place through the
+// data-set record operations, which never extend or truncate a file; a save that fails is
+// shown as such and the screen goes on with the changes kept, so the user can try again
+// or cancel.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/records.h"
+#include "data/session.h"
+#include "gsedit/fields.h"
+#include "lib/scrfld.h"
+
+namespace gs {
+
+// How an edit screen ended.
+enum class EditOutcome { saved, cancelled, unchanged };
+
+// The texts of saving and cancelling.
+inline constexpr std::string_view savedText = "Changes have been Saved";
+inline constexpr std::string_view notSavedText = "Changes have not been Saved";
+inline constexpr std::string_view confirmPrompt = "OK (Y/N)? ";
+inline constexpr std::string_view headerNotWrittenText = "Player Biographical File Not Written";
+inline constexpr std::string_view seasonNotWrittenText = "Player Statistical File Not Written";
+inline constexpr std::string_view editKeyHelp = "  [F10] Save All Changes, [ESC] Cancel Changes";
+inline constexpr std::string_view valueKeyHelp = "  [ESC] Select Field Number";
+
+// One edit screen: what the shared loop asks of the biographical and statistical screens.
+class EditScreen {
+  public:
+    explicit EditScreen(const SessionSettings& settings) : s_(settings) {}
+    virtual ~EditScreen() = default;
+    EditScreen(const EditScreen&) = delete;
+    EditScreen& operator=(const EditScreen&) = delete;
+
+    // Runs the screen until it is saved, cancelled or left without changes.
+    EditOutcome run();
+
+  protected:
+    // What a value prompt reads: the input kind and the number of characters.
+    struct ValueInput {
+        char kind;
+        int width;
+    };
+
+    // Draws the whole screen from the working copy: frame, identification line, fields.
+    virtual void paintFields() = 0;
+    // The screen's own parts of the field-number prompt (the clearing and its help text).
+    virtual void paintNumberPrompt() = 0;
+    // Whether the value prompt of field f may be given now.
+    virtual bool fieldReady(int f) const = 0;
+    // Clears the help area and writes the help texts of field f; returns its input.
+    virtual ValueInput paintValuePrompt(int f) = 0;
+    // Clears the help texts after ESC at the value prompt.
+    virtual void clearValueHelp() = 0;
+    // Tests a typed value and stores it in the working copy; false when refused.
+    virtual bool accept(int f, const std::string& typed) = 0;
+    // Writes the working copy back; on failure, the text of the file not written.
+    virtual bool save(std::string& notWritten) = 0;
+
+    // The screen's title, divider column and prompt places.
+    virtual std::string_view title() const = 0;
+    virtual int dividerColumn() const = 0;
+    virtual const PromptPlace& prompts() const = 0;
+
+    // The frame both screens share, on page 0.
+    void paintFrame();
+
+    const SessionSettings& s_;
+
+  private:
+    // Rows 5-15 blanked and a message box of `count` lines from row 8, shown for
+    // 5 * factor seconds.
+    void showBox(const std::string& first, const std::string& second, int count, float factor);
+    // Reads a field number; the result of the input.
+    FieldResult askFieldNumber();
+    // Runs the value prompt of field f until a value is accepted or ESC.
+    void askValue(int f);
+    // ESC with changes: true when the user confirms losing them.
+    bool confirmCancel();
+
+    bool changesMade_ = false;
+};
+
+// The biographical screen over editHeader, record chosenHeader of HEADER.DAT.
+EditOutcome editBiography(const SessionSettings& settings, PlayerHeader& editHeader,
+                          int chosenHeader);
+
+// The statistical screen over editSeason, record editRecord of the category's season file,
+// season editYear of the player whose header is editHeader (record chosenHeader). A save
+// also marks the header record on disk as edited.
+EditOutcome editStatistics(const SessionSettings& settings, Category category,
+                           const PlayerHeader& editHeader, int chosenHeader,
+                           SeasonRecord& editSeason, int editRecord, int editYear);
+
+}  // namespace gs

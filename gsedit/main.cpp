@@ -1,0 +1,8 @@
+// gsedit: the player editor, on the terminal.
+#include "gsedit/editor.h"
+#include "lib/program.h"
+
+int main() {
+    gs::startConsole();
+    gs::runGsedit();
+}

@@ -1,0 +1,159 @@
+// The statistical edit screen: the 25 fields of a batting season or the 26 of a pitching
+// season in three columns, with the prompts left of the divider at column 23 and the
+// field's maximum and notes right of it.
+#include <string>
+
+#include "console/console.h"
+#include "data/codes.h"
+#include "data/dataset.h"
+#include "gsedit/editscreen.h"
+#include "lib/linpaint.h"
+#include "lib/txtpaint.h"
+
+namespace gs {
+
+namespace {
+
+constexpr int helpColumn = 24;
+constexpr int helpWidth = 55;
+constexpr int identityColumn = 3;
+constexpr int positionEndColumn = 78;
+constexpr std::string_view maximumText = "Current Field MAXIMUM Value :";
+
+// A number as the screen writes it: a space before a value that is not negative.
+std::string spacedNumber(int value) {
+    return (value >= 0 ? " " : "") + std::to_string(value);
+}
+
+// A number right-aligned in five columns.
+std::string fiveColumns(int value) {
+    std::string text = std::to_string(value);
+    if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
+    return text;
+}
+
+// An explanatory note of a value prompt: its place and text, in the alert colour.
+struct Note {
+    int row;
+    int column;
+    std::string_view text;
+};
+constexpr Note teamNote{19, 32, "Consult your manual for valid Team Codes"};
+constexpr Note clearNote{20, 36, "Zero will reset all other Fields"};
+constexpr Note unknownNote{19, 35, "When a value is unknown enter 9999"};
+constexpr Note thirdsNote{20, 32, "Innings Pitched MUST end with a 0, 3 or 7"};
+
+class StatScreen : public EditScreen {
+  public:
+    StatScreen(const SessionSettings& settings, Category category, const PlayerHeader& header,
+               int chosenHeader, SeasonRecord& season, int record, int year)
+        : EditScreen(settings),
+          category_(category),
+          h_(header),
+          chosen_(chosenHeader),
+          season_(season),
+          record_(record),
+          year_(year) {}
+
+  private:
+    std::string_view title() const override { return "Edit Statistical Data"; }
+    int dividerColumn() const override { return 23; }
+    const PromptPlace& prompts() const override { return statPrompts(category_); }
+
+    void paintFields() override {
+        paintFrame();
+        LINPAINT(s_.backColour, 2, 2, 2, 78);
+        const std::string position(positionShort(h_.primaryPosition));
+        const int positionColumn = positionEndColumn - static_cast<int>(position.size()) + 1;
+        std::string identity = h_.firstName.trimmed() + " " + h_.lastName.trimmed() + " -" +
+                               spacedNumber(year_) + " " + seasonTeamsText(season_);
+        // Long names and team texts are cut so that the line stays on its row.
+        const std::size_t room = static_cast<std::size_t>(positionColumn - identityColumn - 1);
+        if (identity.size() > room) identity.resize(room);
+        TXTPAINT(s_.titleColour, s_.backColour, 2, identityColumn, identity, 0);
+        TXTPAINT(s_.titleColour, s_.backColour, 2, positionColumn, position, 0);
+
+        const auto& fields = statFields(category_);
+        for (int n = 1; n <= statFieldCount(category_); ++n) {
+            const StatField& field = fields[n - 1];
+            TXTPAINT(s_.alertColour, s_.backColour, field.row, field.column - (n <= 9 ? 1 : 2),
+                     std::to_string(n), 0);
+            TXTPAINT(s_.titleColour, s_.backColour, field.row, field.column + 1,
+                     std::string(field.label) + " :" + spacedNumber(season_.field(n)), 0);
+        }
+    }
+
+    void paintNumberPrompt() override {
+        LINPAINT(s_.backColour, 15, 15, helpColumn, helpWidth);
+        LINPAINT(s_.backColour, 18, 19, 2, 20);
+        LINPAINT(s_.backColour, 18, 20, helpColumn, helpWidth);
+        TXTPAINT(s_.titleColour, s_.backColour, 18, 34,
+                 "Enter a Field Number between 1 and" + spacedNumber(prompts().highestField), 0);
+    }
+
+    bool fieldReady(int) const override { return true; }
+
+    ValueInput paintValuePrompt(int f) override {
+        LINPAINT(s_.backColour, 15, 15, helpColumn, helpWidth);
+        LINPAINT(s_.backColour, 18, 20, helpColumn, helpWidth);
+        TXTPAINT(s_.titleColour, s_.backColour, 18, 35,
+                 std::string(maximumText) + fiveColumns(statFieldMaximum(category_, f)), 0);
+        const auto note = [this](const Note& n) {
+            TXTPAINT(s_.alertColour, s_.backColour, n.row, n.column, n.text, 0);
+        };
+        if (f == bat::team1 || f == bat::team2) {
+            note(teamNote);
+            if (f == bat::team1) note(clearNote);
+        } else {
+            note(unknownNote);
+            if (category_ == Category::pitching && f == pit::inningsPitchedX10) note(thirdsNote);
+        }
+        return {fieldKind::digits, 4};
+    }
+
+    void clearValueHelp() override { LINPAINT(s_.backColour, 18, 19, helpColumn, helpWidth); }
+
+    bool accept(int f, const std::string& typed) override {
+        const int v = typedNumber(typed);
+        return v >= 0 && acceptStatValue(season_, category_, year_, f, v);
+    }
+
+    // The header is marked as edited first, read afresh from the file so that only its
+    // flag changes; then the season is written.
+    bool save(std::string& notWritten) override {
+        PlayerHeader marked;
+        if (!readHeader(s_.dataSetPath, chosen_, marked)) {
+            notWritten = headerNotWrittenText;
+            return false;
+        }
+        marked.editFlag.assign("Y");
+        if (!writeHeader(s_.dataSetPath, chosen_, marked)) {
+            notWritten = headerNotWrittenText;
+            return false;
+        }
+        const bool written = category_ == Category::batting
+                                 ? writeBattingSeason(s_.dataSetPath, record_, season_)
+                                 : writePitchingSeason(s_.dataSetPath, record_, season_);
+        if (!written) notWritten = seasonNotWrittenText;
+        return written;
+    }
+
+    Category category_;
+    const PlayerHeader& h_;
+    int chosen_;
+    SeasonRecord& season_;
+    int record_;
+    int year_;
+};
+
+}  // namespace
+
+EditOutcome editStatistics(const SessionSettings& settings, Category category,
+                           const PlayerHeader& editHeader, int chosenHeader,
+                           SeasonRecord& editSeason, int editRecord, int editYear) {
+    StatScreen screen(settings, category, editHeader, chosenHeader, editSeason, editRecord,
+                      editYear);
+    return screen.run();
+}
+
+}  // namespace gs
