@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
+#include "lib/keypop.h"
 #include "lib/startup.h"
 #include "lib/switching.h"
 
@@ -25,6 +26,13 @@ int rowAfterKey(int code, int row, int seasonalRow) {
         default:
             return -1;
     }
+}
+
+void showKeyHelp(const FormHandOver& b, int kind, std::span<const std::string> lines,
+                 WindowRecord& window, int extraRows) {
+    const KeyPopColours colours{b.titleColour, b.whiteColour, b.backColour, b.categoryColour,
+                                extraRows};
+    KEYPOP(kind, lines, colours, window);
 }
 
 int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block)) {

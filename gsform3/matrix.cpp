@@ -10,7 +10,6 @@
 #include "gsform2/sheetprogram.h"
 #include "lib/boxer.h"
 #include "lib/cp437.h"
-#include "lib/keypop.h"
 #include "lib/keys.h"
 #include "lib/linpaint.h"
 #include "lib/printlib.h"
@@ -171,11 +170,8 @@ bool MatrixSheet::handleKey(int code) {
     }
     switch (code) {
         case key::f1:
-            if (!compressed_) {
-                const KeyPopColours colours{b_.titleColour, b_.whiteColour, b_.backColour,
-                                            b_.categoryColour, extraRows_};
-                KEYPOP(keyPopKind, keyHelpLines(), colours, window_);
-            }
+            if (!compressed_)
+                sheet::showKeyHelp(b_, keyPopKind, keyHelpLines(), window_, extraRows_);
             return true;
         case key::f5:
             printMatrix();
