@@ -254,6 +254,15 @@ TEST_F(MatrixPrint, BatterSeason) {
            otherLines(battingOthers, {{"On Base Average", ".381"}, {"Runs Created", "1,294.578"}}));
     append(lines, pageEnd(true));
     EXPECT_EQ(portFile(), sentLines(lines));
+    // The point of .300 (basis 2) stands in column 49 as that of 1.250 (basis 3) in 62.
+    const std::string out = portFile();
+    const std::size_t start = out.find(M + "Games ");
+    ASSERT_NE(start, std::string::npos);
+    const std::string games = out.substr(start, out.find('\r', start) - start);
+    EXPECT_EQ(games.substr(44, 8), "    .300");
+    EXPECT_EQ(games.substr(57, 8), "   1.250");
+    EXPECT_EQ(games.find('.'), 48u);
+    EXPECT_EQ(games.rfind('.', 63), 61u);
     EXPECT_EQ(b->statisticNames[0][17], "Grounded into DP's");
 }
 
