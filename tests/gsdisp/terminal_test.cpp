@@ -2,11 +2,8 @@
 // emulator, over the demo league made by `gsimport --demo`. The player forms are played
 // by a stand-in that shows the block it received on row 7 and chains back on ESC; the
 // menu by a script that leaves a file STARTED.gsmenu behind.
-#include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,59 +12,33 @@
 #include "console/cp437.h"
 #include "data/dataset.h"
 #include "data/session.h"
-#include "tests/data/testfiles.h"
+#include "tests/harness/installation.h"
 #include "tests/harness/pty_harness.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-using gs::testing::TempDir;
 
 constexpr Millis noticeWait = 12000ms;  // the missing-file notice stays 5 s
 
-// A program directory holding the demo league, and a directory of program files: the
-// real gsdisp, the stand-in form under the three form names and the stand-in menu.
-class Installation {
+// The demo installation with the real gsdisp, the stand-in form under the three form
+// names and the stand-in menu.
+class Installation : public DemoInstallation {
   public:
-    Installation() {
-        const std::string command =
-            std::string(GS_IMPORT) + " --demo " + programs_.slash() + " >/dev/null 2>&1";
-        made_ = std::system(command.c_str()) == 0 && fs::exists(programs_.file("SETUP.REC"));
-        install(std::string(GS_BIN_DIR) + "/gsdisp", "gsdisp");
+    Installation() : DemoInstallation(GS_IMPORT, GS_BIN_DIR) {
+        installProgram("gsdisp");
         for (const char* form : {"gsform1", "gsform2", "gsform3"}) {
-            install(std::string(GS_BIN_DIR) + "/gsdisp_testform", form);
+            installProgram(form, "gsdisp_testform");
         }
-        std::ofstream(bin_.file("gsmenu")) << "#!/bin/sh\necho started > STARTED.gsmenu\n";
-        ::chmod(bin_.file("gsmenu").c_str(), 0755);
+        installStandIn("gsmenu");
     }
 
-    bool made() const { return made_; }
-    bool menuStarted() const { return fs::exists(programs_.file("STARTED.gsmenu")); }
-    void removeDataFile(const std::string& name) const {
-        fs::remove(programs_.file("DEMO/" + name));
-    }
-    PtyOptions options(int rows = 25) const {
-        PtyOptions o;
-        o.program = bin_.file("gsdisp");
-        o.directory = programs_.slash();
-        o.rows = rows;
-        return o;
-    }
-
-  private:
-    void install(const std::string& from, const std::string& name) const {
-        fs::copy_file(from, bin_.file(name));
-        ::chmod(bin_.file(name).c_str(), 0755);
-    }
-
-    TempDir programs_;
-    TempDir bin_;
-    bool made_ = false;
+    bool menuStarted() const { return started("gsmenu"); }
+    void removeDataFile(const std::string& name) const { fs::remove(path("DEMO/" + name)); }
+    // Starts gsdisp on a screen of the rows.
+    PtyOptions options(int rows = 25) const { return DemoInstallation::options("gsdisp", rows); }
 };
-
-#define REQUIRE_INSTALLATION(inst) \
-    ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
 
 // The demo league's colour scheme (" Blue  ").
 const SchemeColours blue = schemeColours(1);

@@ -1,13 +1,10 @@
 // The hub programs end to end: the real launcher, menu and configuration program in a
 // pseudo-terminal under a terminal emulator, over a program directory made by
 // `gsimport --demo`, seen as a user sees them.
-#include <sys/stat.h>
 #include <termios.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "data/records.h"
 #include "data/session.h"
 #include "tests/data/testfiles.h"
+#include "tests/harness/installation.h"
 #include "tests/harness/pty_harness.h"
 
 namespace gs::test {
@@ -25,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using gs::testing::readBytes;
-using gs::testing::TempDir;
 using gs::testing::writeBytes;
 
 constexpr Millis noticeWait = 12000ms;  // a notice comes after timed waits of 3 and 5 s
@@ -33,36 +30,25 @@ constexpr Millis noticeWait = 12000ms;  // a notice comes after timed waits of 3
 const std::vector<std::string> family{"gsmenu", "gsdisp", "gsform1", "gsform2", "gsform3",
                                       "gscomp", "gsrank", "gsedit",  "gsrept",  "gsopts"};
 
-// A program directory made by the importer's demo command and a directory of program
-// files: copies of the real programs named, and for the rest small stand-ins that leave a
-// file STARTED.<name> in the program directory, so a test sees what was started.
-class Installation {
+// The demo installation with the whole family of program files: copies of the real
+// programs named and stand-ins for the rest, and the launcher.
+class Installation : public DemoInstallation {
   public:
     explicit Installation(const std::vector<std::string>& real,
-                          const std::vector<std::string>& missing = {}) {
-        const std::string command =
-            std::string(GS_IMPORT) + " --demo " + programs_.slash() + " >/dev/null 2>&1";
-        made_ = std::system(command.c_str()) == 0 && fs::exists(setupPath());
+                          const std::vector<std::string>& missing = {})
+        : DemoInstallation(GS_IMPORT, GS_BIN_DIR) {
         for (const std::string& name : family) {
             if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
-            const std::string target = bin_.file(name);
             if (std::find(real.begin(), real.end(), name) != real.end()) {
-                fs::copy_file(std::string(GS_BIN_DIR) + "/" + name, target);
+                installProgram(name);
             } else {
-                std::ofstream(target) << "#!/bin/sh\necho started > STARTED." << name << "\n";
+                installStandIn(name);
             }
-            ::chmod(target.c_str(), 0755);
         }
-        fs::copy_file(std::string(GS_BIN_DIR) + "/gstart", bin_.file("gstart"));
+        installProgram("gstart");
     }
 
-    bool made() const { return made_; }
-    std::string directory() const { return programs_.slash(); }
-    std::string setupPath() const { return programs_.file("SETUP.REC"); }
-    bool started(const std::string& name) const {
-        return fs::exists(programs_.file("STARTED." + name));
-    }
-
+    std::string setupPath() const { return path("SETUP.REC"); }
     SetupRecord setup() const {
         SetupRecord record;
         readSetup(record, setupPath());
@@ -77,24 +63,10 @@ class Installation {
         setSetup(record);
     }
     std::string dataSetName() const { return setup().dataSetName.trimmed(); }
-    void addDirectory(const std::string& name) const { fs::create_directory(programs_.file(name)); }
+    void addDirectory(const std::string& name) const { fs::create_directory(path(name)); }
     void copyDataSet(const std::string& from, const std::string& to) const {
-        fs::copy(programs_.file(from), programs_.file(to), fs::copy_options::recursive);
+        fs::copy(path(from), path(to), fs::copy_options::recursive);
     }
-    std::string path(const std::string& name) const { return programs_.file(name); }
-
-    // Starts one of the programs in the program directory.
-    PtyOptions options(const std::string& program) const {
-        PtyOptions o;
-        o.program = bin_.file(program);
-        o.directory = directory();
-        return o;
-    }
-
-  private:
-    TempDir programs_;
-    TempDir bin_;
-    bool made_ = false;
 };
 
 // A row of 80 code-page-437 characters with texts placed in it.
@@ -157,9 +129,6 @@ const SchemeColours blue = schemeColours(1);
 bool lit(const PtySession& s, int row, int column) {
     return sameColours(s, row, column, blue.barTextColour, blue.barBackColour);
 }
-
-#define REQUIRE_INSTALLATION(inst) \
-    ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
 
 TEST(HubMenu, MainScreenRowByRow) {
     Installation inst({"gsmenu"});

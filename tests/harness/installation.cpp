@@ -1,0 +1,46 @@
+// The demo installation of the end-to-end tests: the importer's run, program copies and
+// stand-in scripts.
+#include "tests/harness/installation.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace gs::test {
+
+namespace fs = std::filesystem;
+
+DemoInstallation::DemoInstallation(std::string importer, std::string builtPrograms)
+    : builtPrograms_(std::move(builtPrograms)) {
+    const std::string command = importer + " --demo " + programs_.slash() + " >/dev/null 2>&1";
+    made_ = std::system(command.c_str()) == 0 && fs::exists(path("SETUP.REC"));
+}
+
+void DemoInstallation::installProgram(const std::string& name, const std::string& from) const {
+    const std::string target = bin_.file(name);
+    fs::copy_file(builtPrograms_ + "/" + from, target);
+    ::chmod(target.c_str(), 0755);
+}
+
+void DemoInstallation::installStandIn(const std::string& name) const {
+    const std::string target = bin_.file(name);
+    std::ofstream(target) << "#!/bin/sh\necho started > STARTED." << name << "\n";
+    ::chmod(target.c_str(), 0755);
+}
+
+bool DemoInstallation::started(const std::string& name) const {
+    return fs::exists(path("STARTED." + name));
+}
+
+PtyOptions DemoInstallation::options(const std::string& program, int rows) const {
+    PtyOptions o;
+    o.program = bin_.file(program);
+    o.directory = directory();
+    o.rows = rows;
+    return o;
+}
+
+}  // namespace gs::test

@@ -1,0 +1,58 @@
+// A user's installation for end-to-end tests: a temporary program directory made by the
+// importer's demo command, and a temporary directory of program files beside it that holds
+// copies of built programs and small stand-ins.
+//
+//   DemoInstallation inst(GS_IMPORT, GS_BIN_DIR);
+//   REQUIRE_INSTALLATION(inst);
+//   inst.installProgram("gsdisp");
+//   inst.installStandIn("gsmenu");
+//   PtySession s(inst.options("gsdisp"));
+//   ...
+//   EXPECT_TRUE(inst.started("gsmenu"));
+#pragma once
+
+#include <string>
+
+#include "tests/data/testfiles.h"
+#include "tests/harness/pty_harness.h"
+
+namespace gs::test {
+
+class DemoInstallation {
+  public:
+    // Runs `importer --demo` into a fresh program directory; built programs are copied
+    // from the folder builtPrograms.
+    DemoInstallation(std::string importer, std::string builtPrograms);
+
+    // True when the importer made the program directory with its SETUP.REC.
+    bool made() const { return made_; }
+    // The program directory with a trailing "/".
+    std::string directory() const { return programs_.slash(); }
+    // A path inside the program directory.
+    std::string path(const std::string& name) const { return programs_.file(name); }
+
+    // Copies the built program `from` into the program files under the name.
+    void installProgram(const std::string& name, const std::string& from) const;
+    // Copies the built program of that name into the program files.
+    void installProgram(const std::string& name) const { installProgram(name, name); }
+    // A stand-in under the name: a script that leaves STARTED.<name> in the program
+    // directory, so a test sees that it was started.
+    void installStandIn(const std::string& name) const;
+    // True when the stand-in of that name ran.
+    bool started(const std::string& name) const;
+
+    // Starts an installed program in the program directory on a screen of the rows.
+    PtyOptions options(const std::string& program, int rows = 25) const;
+
+  private:
+    std::string builtPrograms_;
+    gs::testing::TempDir programs_;
+    gs::testing::TempDir bin_;
+    bool made_ = false;
+};
+
+}  // namespace gs::test
+
+// Stops a test (GoogleTest) whose installation could not be made.
+#define REQUIRE_INSTALLATION(inst) \
+    ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
