@@ -29,24 +29,26 @@ constexpr CountRun pitchingCounts[] = {
     {21, 31, 44, -14, -31},
 };
 
+// GAPP has one decimal: its short picture is for values that round below 1 at one
+// decimal, so it takes the one-decimal threshold (.95 to .995 would not fit "   .#").
 constexpr NamedValue catcherFielding[] = {
     {"PB    : ", 23, 1, "#####", "", T::none},
     {"FLD   : ", 24, 9, "#.###", " .###", T::threeDecimals},
     {"TC/G  : ", 31, 2, "##.##", "  .##", T::twoDecimals},
-    {"GAPP  : ", 25, 9, "###.#", "   .#", T::twoDecimals},
+    {"GAPP  : ", 25, 9, "###.#", "   .#", T::oneDecimal},
 };
 constexpr NamedValue fielderFielding[] = {
     {"FLD   : ", 24, 9, "#.###", " .###", T::threeDecimals},
     {"TC/G  : ", 31, 2, "##.##", "  .##", T::twoDecimals},
     {"RNG   : ", 30, 2, "##.##", "  .##", T::twoDecimals},
-    {"GAPP  : ", 25, 9, "###.#", "   .#", T::twoDecimals},
+    {"GAPP  : ", 25, 9, "###.#", "   .#", T::oneDecimal},
 };
 // A first baseman's range is not a measure of his fielding.
 constexpr NamedValue firstBaseFielding[] = {
     {"FLD   : ", 24, 9, "#.###", " .###", T::threeDecimals},
     {"TC/G  : ", 31, 2, "##.##", "  .##", T::twoDecimals},
     {"RNG   :   N/A", 0, 0, "", "", T::none},
-    {"GAPP  : ", 25, 9, "###.#", "   .#", T::twoDecimals},
+    {"GAPP  : ", 25, 9, "###.#", "   .#", T::oneDecimal},
 };
 constexpr NamedValue battingOthers[] = {
     {"AVG   :", 3, 6, "###.###", "   .###", T::threeDecimals},

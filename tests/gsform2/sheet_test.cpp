@@ -320,6 +320,20 @@ TEST_F(SheetScreen, IncompleteValuesAreDimmed) {
     EXPECT_EQ(c.cell(0, 10, 4).foreground(), testing::fixtureTitle);  // nor its label
 }
 
+TEST_F(SheetScreen, GamesAtPositionJustBelowOnePercentStaysInItsField) {
+    // One defensive game in 104: GAPP .96, which rounds to 1.0 at one decimal.
+    SeasonRecord s = battingSeason(66);
+    s.setField(bat::games, 104);
+    s.setField(bat::defensiveGames, 1);
+    SheetPlayer p;
+    p.seasons = {s};
+    auto b = sheetBlock(p);
+    SingleSeasonSheet sheet(*b);
+    sheet.start();
+    EXPECT_EQ(text(19, 44, 59), "GAPP  :   1.0   ");
+    EXPECT_EQ(c.cell(0, 19, 60).ch, 179);
+}
+
 TEST_F(SheetScreen, SeasonalRowShowsWholeCounts) {
     SheetPlayer p;
     p.seasons = battingSeasons(2);
