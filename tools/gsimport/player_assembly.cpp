@@ -139,6 +139,19 @@ bool storeCount(SeasonRecord& record, int field, const CountSum& sum, std::strin
     return true;
 }
 
+// Stores summed counts in the fields from firstField on, each named by its source column in
+// a message; false at the first that cannot be stored.
+template <size_t N>
+bool storeCounts(SeasonRecord& record, int firstField, const std::array<CountSum, N>& sums,
+                 const std::array<std::string_view, N>& columns, const SeasonContext& context,
+                 std::string& problem) {
+    for (size_t c = 0; c < N; ++c) {
+        if (!storeCount(record, firstField + int(c), sums[c], columns[c], context, problem))
+            return false;
+    }
+    return true;
+}
+
 // Sets team1 and team2 from the distinct team codes of a season's stints, in stint order:
 // one or two teams by code, three teams as code 1, four or more as code 2.
 void setTeams(SeasonRecord& record, const std::vector<int>& codes) {
@@ -312,6 +325,25 @@ class Assembler {
         return true;
     }
 
+    // The stints of one season of a table, from i on (i is left at the next season's first
+    // row): the team code of each stint in order and the counts summed. False with a
+    // message when a team is not in Teams.csv.
+    template <size_t N>
+    bool seasonStints(const std::vector<StintRow<N>>& table, std::string_view file, const int*& i,
+                      const int* end, std::vector<int>& codes, std::array<CountSum, N>& sums,
+                      std::string& problem) const {
+        const int year = table[*i].year;
+        for (; i != end && table[*i].year == year; ++i) {
+            const StintRow<N>& row = table[*i];
+            int code = 0;
+            if (!teamSeasons_.codeOf(year, row.teamID, file, row.line, code, problem)) return false;
+            codes.push_back(code);
+            for (size_t c = 0; c < N; ++c)
+                sums[c].add(row.counts[c]);
+        }
+        return true;
+    }
+
     // The batting seasons of player p, his fielding at the primary position included.
     bool battingSeasons(int p, int first, int primary, std::vector<SeasonRecord>& seasons,
                         std::string& problem) const {
@@ -320,24 +352,14 @@ class Assembler {
             const int year = tables_.batting[*i].year;
             std::vector<int> codes;
             std::array<CountSum, battingCountColumns.size()> sums{};
-            for (; i != end && tables_.batting[*i].year == year; ++i) {
-                const BattingRow& row = tables_.batting[*i];
-                int code = 0;
-                if (!teamSeasons_.codeOf(year, row.teamID, "Batting.csv", row.line, code, problem))
-                    return false;
-                codes.push_back(code);
-                for (size_t c = 0; c < sums.size(); ++c)
-                    sums[c].add(row.counts[c]);
-            }
+            if (!seasonStints(tables_.batting, "Batting.csv", i, end, codes, sums, problem))
+                return false;
             SeasonRecord& record = seasons[year - first];
             const SeasonContext context{&tables_.people[p], "batting", year};
             setTeams(record, codes);
-            for (size_t c = 0; c < sums.size(); ++c) {
-                if (!storeCount(record, bat::games + int(c), sums[c], battingCountColumns[c],
-                                context, problem))
-                    return false;
-            }
-            if (!fieldingAtPrimary(p, year, primary, record, context, problem)) return false;
+            if (!storeCounts(record, bat::games, sums, battingCountColumns, context, problem) ||
+                !fieldingAtPrimary(p, year, primary, record, context, problem))
+                return false;
         }
         return true;
     }
@@ -360,12 +382,8 @@ class Assembler {
         if (!played) return true;
         constexpr size_t passedBalls = fieldingCountColumns.size() - 1;
         if (primary != catcher) sums[passedBalls] = CountSum{};
-        for (size_t c = 0; c < sums.size(); ++c) {
-            if (!storeCount(record, bat::defensiveGames + int(c), sums[c], fieldingCountColumns[c],
-                            context, problem))
-                return false;
-        }
-        return true;
+        return storeCounts(record, bat::defensiveGames, sums, fieldingCountColumns, context,
+                           problem);
     }
 
     // The pitching seasons of player p.
@@ -377,25 +395,15 @@ class Assembler {
             const int year = tables_.pitching[*i].year;
             std::vector<int> codes;
             std::array<CountSum, pitchingCountColumns.size()> sums{};
-            for (; i != end && tables_.pitching[*i].year == year; ++i) {
-                const PitchingRow& row = tables_.pitching[*i];
-                int code = 0;
-                if (!teamSeasons_.codeOf(year, row.teamID, "Pitching.csv", row.line, code, problem))
-                    return false;
-                codes.push_back(code);
-                for (size_t c = 0; c < sums.size(); ++c)
-                    sums[c].add(row.counts[c]);
-            }
+            if (!seasonStints(tables_.pitching, "Pitching.csv", i, end, codes, sums, problem))
+                return false;
             SeasonRecord& record = seasons[year - first];
             const SeasonContext context{&tables_.people[p], "pitching", year};
             setTeams(record, codes);
             if (!sums[outsColumn].unknown)
                 sums[outsColumn].value = inningsTimesTenFromOuts(sums[outsColumn].value);
-            for (size_t c = 0; c < sums.size(); ++c) {
-                if (!storeCount(record, pit::games + int(c), sums[c], pitchingCountColumns[c],
-                                context, problem))
-                    return false;
-            }
+            if (!storeCounts(record, pit::games, sums, pitchingCountColumns, context, problem))
+                return false;
             setReliefRecord(record);
         }
         return true;
