@@ -1,12 +1,8 @@
-// End-to-end set-up of the player forms: a program directory holding the demo league made
-// by `gsimport --demo`, and a directory of program files with the real browser and the
-// real forms, where the menu is a script that leaves STARTED.gsmenu behind. The user's
-// walk through the browser's levels to a form, and the port file the printouts go to.
+// End-to-end set-up of the player forms: the demo installation with the real browser and
+// the real forms, the menu a stand-in; the user's walk through the browser's levels to a
+// form, and the port file the printouts go to.
 #pragma once
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,50 +11,29 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/data/testfiles.h"
+#include "tests/harness/installation.h"
 #include "tests/harness/pty_harness.h"
 
 namespace gs::test {
 
-class FormInstallation {
+class FormInstallation : public DemoInstallation {
   public:
-    FormInstallation() {
-        const std::string command =
-            std::string(GS_IMPORT) + " --demo " + programs_.slash() + " >/dev/null 2>&1";
-        made_ = std::system(command.c_str()) == 0 &&
-                std::filesystem::exists(programs_.file("SETUP.REC"));
+    FormInstallation() : DemoInstallation(GS_IMPORT, GS_BIN_DIR) {
         for (const char* program : {"gsdisp", "gsform1", "gsform2", "gsform3"})
-            install(program);
-        std::ofstream(bin_.file("gsmenu")) << "#!/bin/sh\necho started > STARTED.gsmenu\n";
-        ::chmod(bin_.file("gsmenu").c_str(), 0755);
+            installProgram(program);
+        installStandIn("gsmenu");
     }
 
-    bool made() const { return made_; }
-    PtyOptions options(int rows = 25) const {
-        PtyOptions o;
-        o.program = bin_.file("gsdisp");
-        o.directory = programs_.slash();
-        o.rows = rows;
-        return o;
-    }
+    // Starts the browser on a screen of the rows.
+    PtyOptions options(int rows = 25) const { return DemoInstallation::options("gsdisp", rows); }
     // What the first printer port received so far.
     std::string printout() const {
-        std::ifstream in(programs_.file("LPT1.PRN"), std::ios::binary);
+        std::ifstream in(path("LPT1.PRN"), std::ios::binary);
         std::ostringstream all;
         all << in.rdbuf();
         return all.str();
     }
-    void clearPrintout() const { std::filesystem::remove(programs_.file("LPT1.PRN")); }
-
-  private:
-    void install(const std::string& name) const {
-        std::filesystem::copy_file(std::string(GS_BIN_DIR) + "/" + name, bin_.file(name));
-        ::chmod(bin_.file(name).c_str(), 0755);
-    }
-
-    gs::testing::TempDir programs_;
-    gs::testing::TempDir bin_;
-    bool made_ = false;
+    void clearPrintout() const { std::filesystem::remove(path("LPT1.PRN")); }
 };
 
 // The help texts of the browser's levels.

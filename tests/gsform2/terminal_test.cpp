@@ -11,9 +11,6 @@
 namespace gs::test {
 namespace {
 
-#define REQUIRE_INSTALLATION(inst) \
-    ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
-
 bool onScreen(const PtySession& s, const std::string& text) {
     return s.screenText().find(text) != std::string::npos;
 }

@@ -12,9 +12,6 @@
 namespace gs::test {
 namespace {
 
-#define REQUIRE_INSTALLATION(inst) \
-    ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
-
 // The row label of a matrix line: columns 2 to 6, after the frame's side.
 std::string label(const PtySession& s, int row) {
     return s.rowText(row).substr(3, 5);
