@@ -39,13 +39,21 @@ class SingleSeasonSheet {
     int seasonalRow() const { return seasonCount_ + 2; }
 
   private:
+    // The statistic of an entry of the category's column order (0 outside it).
     int statOfEntry(int entry) const;
+    // The display threshold of a kind (1, 2 or 3 decimals; 0 for counts).
     float threshold(int kind) const;
+    // Tune 2 for a refused key.
     void refuse() const;
+    // Shows another row.
     void moveTo(int row);
+    // The caption of the current row on row 5 (also the printed sheet's caption).
     void drawCaption();
+    // Printed count lines of entries first..last of the column order.
     void printCounts(int firstEntry, int lastEntry);
+    // One printed line of a named value (or of a count, or none for a first baseman).
     void printValue(const PrintValue& value);
+    // The closing underline, the legend and date line and the form feed.
     void printFooter();
 
     FormHandOver& b_;

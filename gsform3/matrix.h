@@ -49,15 +49,25 @@ class MatrixSheet {
     Heading headingOf(bool fieldingLines) const;
 
   private:
+    // The statistic of an entry of the category's column order (0 outside it).
     int statOfEntry(int entry) const;
+    // The display threshold of a kind (0 for counts).
     float threshold(Threshold kind) const;
+    // True for a batter whose primary position is catcher (he has the PB line).
     bool catcher() const { return !pitching_ && b_.header.primaryPosition == 2; }
+    // Tune 2 for a refused key.
     void refuse() const;
+    // Shows another row on the same screen.
     void moveTo(int row);
+    // The line of an entry on a screen row: label, bases, other statistic.
     void drawLine(int entry, int screenRow);
+    // The other statistic of the entry's number at the end of its line, if it has one.
     void drawOther(int entry);
+    // The printed line of an entry (with the fielding heading before DG).
     void printCountLine(int entry);
+    // A printed heading with its underline; false when the job was cancelled.
     bool printSectionHeading(std::string_view heading, int ruleLength);
+    // Printed other statistics, one line each.
     void printOtherItems(std::span<const PrintOther> items);
 
     FormHandOver& b_;
