@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -501,6 +500,20 @@ TEST(ComparisonTerminal, KeyHelp) {
     EXPECT_EQ(s.screenText(), before);
 }
 
+// True for a footer's date and time: "12-21-1991    09:05:30 PM".
+bool isDateTime(const std::string& text) {
+    const std::string shape = "99-99-9999    99:99:99 xM";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char c = text[i];
+        const bool fits = shape[i] == '9'   ? (c >= '0' && c <= '9')
+                          : shape[i] == 'x' ? (c == 'A' || c == 'P')
+                                            : c == shape[i];
+        if (!fits) return false;
+    }
+    return true;
+}
+
 // Waits until the port file holds a whole job (it ends with the printer reset).
 bool jobPrinted(PtySession& s, const std::string& port) {
     return s.waitUntil([&] {
@@ -529,10 +542,10 @@ TEST(ComparisonTerminal, PrintedPageByteForByte) {
     const std::vector<uint8_t> bytes = readBytes(port);
     const std::string job(bytes.begin(), bytes.end());
     // The footer's date and time are the job's own; everything else is fixed.
-    const std::regex stamp("\\d\\d-\\d\\d-\\d{4}    \\d\\d:\\d\\d:\\d\\d [AP]M");
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(job, found, stamp)) << job;
-    const std::string dateTime = found.str();
+    const std::size_t page = job.find("   Page 1\r\n");
+    ASSERT_TRUE(page != std::string::npos && page >= 25) << job;
+    const std::string dateTime = job.substr(page - 25, 25);
+    EXPECT_TRUE(isDateTime(dateTime)) << dateTime;
 
     const std::string line = " \b";  // the ready test before every line
     std::string expected = line + "\x12\r\n";
