@@ -140,6 +140,7 @@ void runReport(int report) {
 }
 
 void runSpecialReports() {
+    state().rememberedChoice = 1;
     for (;;) {
         drawSelectionScreen();
         const int chosen = chooseReport();

@@ -25,8 +25,8 @@ void drawSelectionScreen();
 // report is printed. Returns when it is done, declined or cancelled.
 void runReport(int report);
 
-// The program after the start-up: the selection screen and the chosen reports until ESC
-// starts the main menu.
+// The program after the start-up: the selection screen, opening on the first report, and
+// the chosen reports until ESC starts the main menu.
 [[noreturn]] void runSpecialReports();
 
 }  // namespace gs::rept
