@@ -1,0 +1,262 @@
+// The Leader Board screen and its printout.
+#include "gsrank/board.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/picture.h"
+#include "gsrank/boardtexts.h"
+#include "lib/boxer.h"
+#include "lib/keypop.h"
+#include "lib/keys.h"
+#include "lib/linpaint.h"
+#include "lib/printlib.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+
+namespace gs::rank {
+
+namespace {
+
+constexpr int refusalTune = 2;
+constexpr int keyPopKind = 2;
+constexpr int rowsPerPage = 50;
+constexpr int printWidth = 80;
+constexpr int printMargin = 3;
+constexpr int printRuleInset = 4;  // a rule of 76
+constexpr int printFootInset = 0;
+constexpr int ruleWidth = printWidth - printRuleInset;
+
+// The search seen on the board: the summary once the candidates are known, then one
+// progress line pair per candidate; ESC typed meanwhile stops it.
+class ScreenMonitor : public SearchMonitor {
+  public:
+    ScreenMonitor(const SessionSettings& s, const LeaderBoardRequest& r, int boardColour)
+        : s_(s), r_(r), boardColour_(boardColour) {}
+
+    void candidatesFound(int candidateCount, int playerSeasons) override {
+        LINPAINT(s_.backColour, boardRow::progress, boardRow::progress, 2, 78);
+        LINPAINT(s_.backColour, boardRow::summary, boardRow::summary, 3, 76);
+        TXTPAINT(s_.alertColour, s_.backColour, boardRow::summary, 0,
+                 summaryLine(r_, candidateCount, playerSeasons), 1);
+        TOPBOT(cancelSearchHelp, s_.titleColour, boardColour_, s_.backColour,
+               topbotPart::keyHelpBar);
+    }
+
+    bool processing(int number, std::string_view name) override {
+        Console& c = con();
+        // The pass is busy, not idle: a zero wait tells the console so, and the poll
+        // that follows only looks for a key that is already there.
+        c.waitTicks(0);
+        if (KEYPOLL() == key::escape) return true;
+        LINPAINT(s_.backColour, boardRow::progress, boardRow::progress + 1, 19, 33);
+        TXTPAINT(s_.alertColour, s_.backColour, boardRow::progress, 0,
+                 " Processing Player Number" + decimalText(number), 1);
+        TXTPAINT(s_.titleColour, s_.backColour, boardRow::progress + 1, 0, name, 1);
+        return false;
+    }
+
+  private:
+    const SessionSettings& s_;
+    const LeaderBoardRequest& r_;
+    int boardColour_;
+};
+
+}  // namespace
+
+std::array<std::string, 8> boardHelpLines() {
+    return {"Home = First Player",
+            "End  = Last  Player",
+            std::string(1, '\x18') + "    = Up    1 Player",
+            std::string(1, '\x19') + "    = Down  1 Player",
+            "PgUp = Up    10 Players",
+            "PgDn = Down  10 Players",
+            std::string(1, '\x1b') + "    = Inactive",
+            std::string(1, '\x1a') + "    = Inactive"};
+}
+
+BoardScreen::BoardScreen(const SessionSettings& session, const LeaderBoardRequest& request,
+                         WindowRecord& window)
+    : s_(session),
+      r_(request),
+      window_(window),
+      boardColour_(request.category == boardCategory::pitching ? session.pitchingColour
+                                                               : session.battingColour),
+      titles_{titleLine1(request), titleLine2(request), titleLine3(request)},
+      headings_(headingLines(request.period)) {}
+
+void BoardScreen::drawFrame() {
+    con().showPage(0);
+    BOXER(boardColour_, s_.backColour, 1, 21, 1, 80, boxStyle::singleFilled);
+    BOXER(boardColour_, s_.backColour, 22, 24, 1, 80, boxStyle::doubleFilled);
+    TXTPAINT(boardColour_, s_.backColour, 5, 1, s_.doubleRule, 0);
+    TXTPAINT(boardColour_, s_.backColour, 8, 1, s_.singleRule, 0);
+    TXTPAINT(boardColour_, s_.backColour, 19, 1, s_.singleRule, 0);
+    for (int i = 0; i < 3; ++i)
+        TXTPAINT(s_.titleColour, s_.backColour, 2 + i, 0, titles_[static_cast<std::size_t>(i)], 1);
+    TXTPAINT(boardColour_, s_.backColour, 6, 3, headings_[0], 0);
+    TXTPAINT(boardColour_, s_.backColour, 7, 3, headings_[1], 0);
+    TXTPAINT(s_.titleColour, s_.backColour, 10, 0, s_.dataSetLine, 1);
+    TXTPAINT(s_.titleColour, s_.backColour, boardRow::progress, 0, searchingText, 1);
+}
+
+SearchOutcome BoardScreen::search() {
+    drawFrame();
+    ScreenMonitor monitor(s_, r_, boardColour_);
+    const SearchOutcome outcome = runLeaderBoard(r_, boardSource(s_), monitor, board_);
+    con().flushKeys();
+    firstShown_ = 1;
+    return outcome;
+}
+
+void BoardScreen::showRanked() {
+    const std::string note = limitationNote(r_, board_);
+    if (!note.empty()) TXTPAINT(s_.alertColour, s_.backColour, boardRow::note, 0, note, 1);
+    firstShown_ = 1;
+    display();
+}
+
+void BoardScreen::display() {
+    TOPBOT(keyPopHelpText, s_.titleColour, boardColour_, s_.backColour, topbotPart::keyHelpBar);
+    LINPAINT(s_.backColour, boardRow::firstShownRow, boardRow::firstShownRow + 9, 2, 78);
+    Console& c = con();
+    const int last = std::min(firstShown_ + boardRow::visibleRows - 1, board_.rowCount);
+    for (int k = firstShown_; k <= last; ++k) {
+        const BoardRowText t = boardRowText(r_, board_, k);
+        const RankedEntry& e = board_.table[static_cast<std::size_t>(k - 1)];
+        TXTPAINT(boardColour_, s_.backColour, boardRow::firstShownRow + k - firstShown_, 3, t.rank,
+                 0);
+        auto put = [&c, this](int colour, const std::string& text) {
+            c.setColour(colour, s_.backColour);
+            c.write(text);
+        };
+        put(s_.titleColour, t.position + t.yearOrCount + t.name);
+        put(boardColour_, t.dots);
+        put(e.incomplete != 0 ? s_.dimColour : s_.titleColour, t.amount);
+        put(s_.titleColour, t.age + t.club + t.career);
+    }
+}
+
+void BoardScreen::refuse() {
+    con().playTune(refusalTune);
+}
+
+bool BoardScreen::handleKey(int key) {
+    const int rows = board_.rowCount;
+    const bool below = firstShown_ + 9 < rows;  // rows after the last one shown
+    const bool above = firstShown_ > 1;
+    const bool paged = rows > 10;
+    // Shows the rows from `first` when the move is allowed, else refuses it.
+    auto move = [this](bool allowed, int first) {
+        if (!allowed) {
+            refuse();
+            return;
+        }
+        firstShown_ = first;
+        display();
+    };
+    switch (key) {
+        case key::down:
+            move(below, firstShown_ + 1);
+            return true;
+        case key::up:
+            move(above, firstShown_ - 1);
+            return true;
+        case key::pageDown:
+            move(below && paged, std::min(firstShown_ + 10, rows - 9));
+            return true;
+        case key::pageUp:
+            move(above && paged, std::max(firstShown_ - 10, 1));
+            return true;
+        case key::end:
+            move(below && paged, rows - 9);
+            return true;
+        case key::home:
+            move(above && paged, 1);
+            return true;
+        case key::left:
+        case key::right:
+            refuse();
+            return true;
+        case key::f1: {
+            const auto lines = boardHelpLines();
+            const KeyPopColours colours{s_.titleColour, s_.whiteColour, s_.backColour, boardColour_,
+                                        0};
+            KEYPOP(keyPopKind, lines, colours, window_);
+            return true;
+        }
+        case key::f5:
+            print();
+            return true;
+        case key::escape:
+            return false;
+        default:
+            return true;  // any other key is ignored
+    }
+}
+
+void BoardScreen::preparePrintState() {
+    PrintState& ps = printState();
+    ps.printerPort = s_.setup.printerPort == 2 ? 2 : 1;
+    ps.normalPitch = s_.normalPitch;
+    ps.compressedPitch = s_.compressedPitch;
+    ps.printerReset = s_.printerReset;
+    ps.formFeed = s_.formFeed;
+    ps.lineEnd = s_.lineEnd;
+    ps.carriageReturn = s_.carriageReturn;
+    ps.titleColour = s_.titleColour;
+    ps.backColour = s_.backColour;
+    ps.frameColour = s_.frameColour;
+    ps.alertColour = s_.alertColour;
+    ps.whiteColour = s_.whiteColour;
+    ps.categoryColour = boardColour_;
+    ps.extraRows = 0;
+    ps.playerCount = s_.setup.playerCount;
+    ps.window = &window_;
+    ps.statTable = nullptr;
+    ps.reportTitle.clear();
+    ps.printTitleLine.clear();
+    ps.sheetCaption.clear();
+}
+
+void BoardScreen::printPageHeader() {
+    PrintState& ps = printState();
+    for (const std::string& title : titles_) {
+        const int length = static_cast<int>(title.size());
+        const int indent = std::max(0, (ruleWidth - length) / 2 + 2);
+        PRNLINE(std::string(static_cast<std::size_t>(indent), ' ') + title + ps.lineEnd);
+    }
+    PRNLINE(ps.lineEnd);
+    PRNLINE(ps.leftMargin + headings_[0] + ps.lineEnd);
+    PRNLINE(ps.leftMargin + headings_[1] + ps.carriageReturn);
+    PRNLINE(ps.leftMargin + std::string(ruleWidth, '_') + ps.lineEnd + ps.lineEnd);
+}
+
+void BoardScreen::print() {
+    preparePrintState();
+    PrintState& ps = printState();
+    int answer = 0;
+    PRNCONFIRM(printKind::leaderBoard, answer);
+    if (answer == 0) {
+        display();
+        return;
+    }
+    startPrintJob(printWidth, printMargin, printRuleInset, printFootInset);
+    PRNLINE(ps.normalPitch + ps.lineEnd);
+    const int rows = board_.rowCount;
+    const int linesPerPage = std::min(rowsPerPage, rows);
+    int page = 1;
+    for (int k = 1; k <= rows && ps.printCancelled == 0; ++k) {
+        if (k % rowsPerPage == 1) printPageHeader();
+        if (ps.printCancelled != 0) break;
+        if (board_.table[static_cast<std::size_t>(k - 1)].incomplete != 0) ps.incompleteSeen = 1;
+        PRNLINE(ps.leftMargin + printedRowText(r_, board_, k) + ps.lineEnd);
+        if (ps.printCancelled != 0) break;
+        if (k % linesPerPage == 0 || k == rows) PRNFOOT(page, 1, pageEnding::ejectOnly);
+    }
+    // A job cancelled anywhere, the last footer included, ends with the notice.
+    if (ps.printCancelled != 0) PRNCANCEL();
+    display();
+}
+
+}  // namespace gs::rank

@@ -1,0 +1,8 @@
+// gsrank: the Player Lens Leader Board, on the terminal.
+#include "gsrank/selection.h"
+#include "lib/program.h"
+
+int main() {
+    gs::startConsole();
+    gs::rank::runLeaderBoardProgram();
+}

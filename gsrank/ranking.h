@@ -1,0 +1,119 @@
+// The Leader Board's search: one pass over the data set that turns a request into a ranked
+// table of up to topCount leaders.
+//
+// The candidate pass reads the batter list (batting, baserunning, fielding) or the pitcher
+// list of SORTIDX.DAT and each player's header, and keeps the players that pass the year,
+// position and hand filters. The season pass reads each candidate's seasons in range from
+// BATTER.DAT or PITCHER.DAT, folds them into totals (each season on its own for a
+// single-season board), qualifies each unit and writes it into the spare last row of the
+// table, from which it is bubbled up to its place: only the best topCount rows are held.
+// Equal amounts are never exchanged, so the unit processed first ranks higher.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/session.h"
+#include "gsrank/catalogue.h"
+#include "gsrank/request.h"
+
+namespace gs::rank {
+
+// The largest board.
+constexpr int maxTopCount = 200;
+constexpr int nameWidth = 22;
+
+// One player kept by the candidate pass.
+struct CandidatePlayer {
+    int position = 0;   // primaryPosition
+    int firstYear = 0;  // career span from the header
+    int lastYear = 0;
+    int ageBase = 0;      // birthYear, plus 1 when born after June
+    int firstRecord = 0;  // batRecord, or pitRecord for pitching
+    std::string name;     // trimmed first and last name, padded or cut to 22
+};
+
+// Team codes of a single-season row beyond the club codes.
+namespace rowTeam {
+constexpr int none = 0;
+constexpr int twoTeamsInLeague = 998;  // a second team, a particular league chosen
+constexpr int twoTeams = 999;
+}  // namespace rowTeam
+
+// One row of the ranked table.
+struct RankedEntry {
+    int position = 0;
+    int yearOrCount = 0;  // season, seasons counted, or seasons equivalent x 100; 0 empty
+    std::string name = std::string(nameWidth, ' ');
+    float amount = 0;
+    int incomplete = 0;  // non-zero: the amount rests on an unknown count
+    int firstYear = 0;
+    int lastYear = 0;
+    int age = 0;       // single season only
+    int teamCode = 0;  // single season only: team1, rowTeam::twoTeams or twoTeamsInLeague
+
+    bool empty() const { return yearOrCount == 0; }
+};
+
+// The result of a search.
+struct LeaderBoard {
+    std::vector<RankedEntry> table;  // topCount + 1 rows; the last one is the insertion slot
+    int rowCount = 0;                // ranked rows before the first empty one
+    int candidateCount = 0;
+    int playerSeasonsInRange = 0;
+};
+
+enum class SearchOutcome {
+    ranked,                // rowCount > 0
+    noCandidate,           // no player passed the candidate pass
+    cancelled,             // the monitor asked to stop
+    noneQualified,         // no unit met all the criteria
+    listFilesMissing,      // SORTIDX.DAT or HEADER.DAT cannot be opened
+    statisticFileMissing,  // BATTER.DAT or PITCHER.DAT cannot be opened
+};
+
+// Where the search reads: the data-set files and the list lengths of the setup.
+struct BoardSource {
+    std::string sortIndexPath;
+    std::string headerPath;
+    std::string batterPath;
+    std::string pitcherPath;
+    int batterCount = 0;
+    int pitcherCount = 0;
+};
+BoardSource boardSource(const SessionSettings& session);
+
+// What the screen sees of a running search. The defaults show nothing and never cancel.
+class SearchMonitor {
+  public:
+    virtual ~SearchMonitor() = default;
+    // After the candidate pass, when there is at least one candidate.
+    virtual void candidatesFound(int /*candidateCount*/, int /*playerSeasonsInRange*/) {}
+    // Before the seasons of candidate number 1..n; true stops the search.
+    virtual bool processing(int /*number*/, std::string_view /*trimmedName*/) { return false; }
+};
+
+// Folds one season value into the totals: an unknown value (9999) marks total k (and
+// clears it for a single season); otherwise it is stored (single season) or added.
+void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals);
+
+// Innings pitched from innings x 10 whose last digit counts thirds (3 one, 7 two).
+double inningsOf(int inningsX10);
+
+// The seasons equivalent of a seasonal average and its display value (x 100, rounded).
+float seasonsEquivalentOf(int category, const SeasonTotals& totals);
+int seasonsDisplayValue(float seasonsEquivalent);
+
+// Runs the search. The table is reset to topCount + 1 empty rows first (amounts -99999
+// for most, +99999 for least). A request whose statistic is outside its category's list
+// has no unit to rank.
+SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSource& source,
+                             SearchMonitor& monitor, LeaderBoard& board);
+
+// The candidates of a request (the candidate pass alone), with the player-seasons in range.
+// False when SORTIDX.DAT or HEADER.DAT cannot be opened.
+bool findCandidates(const LeaderBoardRequest& request, const BoardSource& source,
+                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange);
+
+}  // namespace gs::rank

@@ -1,0 +1,148 @@
+// Derived values of the Leader Board request: filters and qualification minimums.
+#include "gsrank/request.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gsrank/catalogue.h"
+
+namespace gs::rank {
+
+namespace {
+
+// The league ranges of team codes, league 2..7.
+struct CodeRange {
+    int first;
+    int last;
+};
+constexpr std::array<CodeRange, leagueCount + 1> leagueRanges{{
+    {0, -1},    // (unused)
+    {0, -1},    // any league
+    {62, 90},   // American League
+    {91, 149},  // National League
+    {3, 29},    // American Association
+    {30, 42},   // Union Association
+    {43, 50},   // Players League
+    {51, 61},   // Federal League
+}};
+
+constexpr std::array<int, thresholdEntryCount> atBatThresholds{0, 50, 100, 250, 350, 400, 450, 500};
+constexpr std::array<int, thresholdEntryCount> stealThresholds{0, 10, 20, 30, 40, 50, 60, 70};
+constexpr std::array<int, thresholdEntryCount> gameThresholds{0, 20, 40, 60, 80, 100, 120, 140};
+constexpr std::array<int, thresholdEntryCount> starterInnings{0, 25, 50, 100, 150, 200, 250, 300};
+constexpr std::array<int, thresholdEntryCount> otherInnings{0, 10, 25, 50, 75, 100, 125, 150};
+
+}  // namespace
+
+int firstSeasonOf(int historyFlag) {
+    return historyFlag != 0 ? 1876 : 1960;
+}
+
+bool pitcherFlag(int filter) {
+    return filter == positionFilter::pitcher || filter == positionFilter::starter ||
+           filter == positionFilter::reliever;
+}
+
+bool positionAccepted(int filter, int p) {
+    switch (filter) {
+        case positionFilter::all:
+            return true;
+        case positionFilter::nonPitcher:
+            return p != 1 && p != 12;
+        case positionFilter::pitcher:
+            return p == 1 || p == 12;
+        case positionFilter::starter:
+            return p == 1;
+        case positionFilter::reliever:
+            return p == 12;
+        case positionFilter::infield:
+            return p != 2 && !(p >= 7 && p <= 11);
+        case positionFilter::outfield:
+            return !(p >= 1 && p <= 6) && p != 10 && p != 12;
+        default:
+            return p == filter;  // catcher to designated hitter
+    }
+}
+
+bool handAccepted(int category, char hand, char bats, char throws) {
+    if (hand == 'A') return true;
+    const bool byBats =
+        category == boardCategory::batting || category == boardCategory::baserunning;
+    return (byBats ? bats : throws) == hand;
+}
+
+bool acceptsLeague(int team1, int team2, int league) {
+    if (league == anyLeague) return true;
+    if (league < 2 || league > leagueCount) return false;
+    const CodeRange r = leagueRanges[static_cast<std::size_t>(league)];
+    auto inside = [&r](int code) { return code >= r.first && code <= r.last; };
+    return inside(team1) && (team2 == 0 || inside(team2));
+}
+
+int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear) {
+    const int from = std::max(firstYear, startYear);
+    const int to = std::min(lastYear, endYear);
+    return to >= from ? to - from + 1 : 0;
+}
+
+const std::array<int, thresholdEntryCount>& thresholdList(int category, int filter) {
+    switch (category) {
+        case boardCategory::baserunning:
+            return stealThresholds;
+        case boardCategory::fielding:
+            return gameThresholds;
+        case boardCategory::pitching:
+            return (filter == positionFilter::all || filter == positionFilter::pitcher ||
+                    filter == positionFilter::starter)
+                       ? starterInnings
+                       : otherInnings;
+        default:
+            return atBatThresholds;
+    }
+}
+
+int minimumValueOf(int category, int filter, int periodChosen, int entry) {
+    const auto& list = thresholdList(category, filter);
+    const int e = list[static_cast<std::size_t>(std::clamp(entry, 1, thresholdEntryCount) - 1)];
+    // The multiplier as a fraction up / down, so that the rounding is exact.
+    const int up = periodChosen == period::careerTotal ? 10 : 1;
+    int down = 1;
+    if (pitcherFlag(filter)) {
+        if (category == boardCategory::batting || category == boardCategory::baserunning) {
+            down = 10;
+        } else if (category == boardCategory::fielding) {
+            down = 2;
+        }
+    }
+    return static_cast<int>(std::lround(static_cast<double>(e) * up / down));
+}
+
+float seasonFraction(int entry) {
+    static constexpr std::array<float, thresholdEntryCount> fractions{0.0f, 0.1f, 0.2f, 0.3f,
+                                                                      0.4f, 0.5f, 0.6f, 0.7f};
+    return fractions[static_cast<std::size_t>(std::clamp(entry, 1, thresholdEntryCount) - 1)];
+}
+
+int yearsForMinimum(int startYear, int endYear) {
+    return std::clamp(endYear - startYear + 1, 0, 25);
+}
+
+float minimumSeasonsOf(int startYear, int endYear, int entry) {
+    return static_cast<float>(yearsForMinimum(startYear, endYear)) * seasonFraction(entry);
+}
+
+int defaultMinimumEntry(int category, int filter) {
+    switch (category) {
+        case boardCategory::baserunning:
+            return 4;
+        case boardCategory::fielding:
+            if (filter == positionFilter::catcher) return 5;
+            return pitcherFlag(filter) ? 3 : 6;
+        case boardCategory::pitching:
+            return 5;
+        default:
+            return 6;
+    }
+}
+
+}  // namespace gs::rank

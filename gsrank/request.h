@@ -1,0 +1,99 @@
+// The Leader Board request: what the selection windows fill in, and the values derived
+// from it (the data set's first season, the pitcher flag, the filters, the qualification
+// minimums and their threshold lists).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace gs::rank {
+
+// What one ranked row stands for.
+namespace period {
+constexpr int singleSeason = 1;
+constexpr int careerTotal = 2;
+constexpr int seasonalAverage = 3;
+}  // namespace period
+
+// Direction of the ranking.
+namespace order {
+constexpr int most = 1;
+constexpr int least = 2;
+}  // namespace order
+
+// The position filter: window item - 2.
+namespace positionFilter {
+constexpr int all = -1;
+constexpr int nonPitcher = 0;
+constexpr int pitcher = 1;
+constexpr int catcher = 2;
+constexpr int designatedHitter = 10;
+constexpr int starter = 11;
+constexpr int reliever = 12;
+constexpr int infield = 13;
+constexpr int outfield = 14;
+}  // namespace positionFilter
+
+// Leagues 1..7: any, American, National, American Association, Union Association, Players,
+// Federal.
+constexpr int anyLeague = 1;
+constexpr int leagueCount = 7;
+
+struct LeaderBoardRequest {
+    int category = 1;  // boardCategory
+    int topCount = 10;
+    int league = anyLeague;
+    char hand = 'A';  // 'A' any, 'R', 'L', 'B' both
+    int positionFilter = positionFilter::all;
+    int startYear = 1960;
+    int endYear = 1960;
+    int order = order::most;
+    int statistic = 1;
+    int period = period::singleSeason;
+    int minimumValue = 0;
+    float minimumSeasons = 0;
+};
+
+// 1876 when the data set covers the seasons from 1876 on (historyFlag non-zero), else 1960.
+int firstSeasonOf(int historyFlag);
+
+// The pitcher flag: the position filter is Pitcher, Starter or Reliever.
+bool pitcherFlag(int positionFilter);
+
+// Whether a primary position passes the position filter.
+bool positionAccepted(int positionFilter, int primaryPosition);
+
+// Whether the player's hand passes: bats for batting and baserunning, throws for fielding
+// and pitching; any hand ('A') passes everyone.
+bool handAccepted(int category, char hand, char bats, char throws);
+
+// Whether a season's teams lie in the chosen league: always for any league; otherwise
+// team1 in the league's code range and team2 0 or also in it. Codes 0..2 are in no league.
+bool acceptsLeague(int team1, int team2, int league);
+
+// Number of seasons of [firstYear, lastYear] that lie in [startYear, endYear].
+int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear);
+
+// Number of entries of each threshold list.
+constexpr int thresholdEntryCount = 8;
+
+// The threshold list of the request's category and position filter (innings: the
+// starters' list for All, Pitcher and Starter, the others' list otherwise).
+const std::array<int, thresholdEntryCount>& thresholdList(int category, int positionFilter);
+
+// The minimum of threshold entry 1..8: entry x multiplier rounded, the multiplier 10 for
+// Career Total and 1 otherwise, divided by 10 for batting and baserunning and by 2 for
+// fielding when the pitcher flag is set.
+int minimumValueOf(int category, int positionFilter, int period, int entry);
+
+// The season fractions .0 to .7 of the Min Yrs window.
+float seasonFraction(int entry);
+// Years in range for the minimum seasons: endYear - startYear + 1, at most 25.
+int yearsForMinimum(int startYear, int endYear);
+// (years in range, at most 25) x fraction of entry 1..8.
+float minimumSeasonsOf(int startYear, int endYear, int entry);
+
+// The threshold entry the Minimum window opens on after its default is re-armed.
+int defaultMinimumEntry(int category, int positionFilter);
+
+}  // namespace gs::rank

@@ -1,0 +1,330 @@
+// The Leader Board's selection windows, one function per window in the order the user
+// walks them; each returns the step that follows.
+#include "gsrank/selection.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/console.h"
+#include "data/files.h"
+#include "gsrank/board.h"
+#include "gsrank/boardtexts.h"
+#include "gsrank/catalogue.h"
+#include "lib/keys.h"
+#include "lib/msgbox.h"
+#include "lib/startup.h"
+#include "lib/switching.h"
+#include "lib/topbot.h"
+#include "lib/txtpaint.h"
+
+namespace gs::rank {
+
+namespace {
+
+using Place = WindowPlace;
+constexpr Place categoryPlace{7, 5, 4, 23};
+constexpr Place topPlace{7, 35, 7, 0};
+constexpr Place leaguePlace{7, 51, 7, 0};
+constexpr Place handPlace{5, 6, 4, 0};
+constexpr Place positionPlace{5, 21, 14, 0};
+constexpr Place startYearPlace{5, 46, 14, 0};
+constexpr Place endYearPlace{5, 62, 14, 0};
+constexpr Place orderPlace{5, 5, 2, 0};
+constexpr Place statisticPlace{5, 27, 13, 24};
+constexpr Place periodPlace{5, 57, 3, 0};
+constexpr Place minimumPlace{10, 9, 8, 8};
+constexpr Place minimumYearsPlace{10, 61, 8, 8};
+
+constexpr int messageRow = 12;
+
+bool byBats(int category) {
+    return category == boardCategory::batting || category == boardCategory::baserunning;
+}
+
+}  // namespace
+
+LeaderBoardProgram::LeaderBoardProgram()
+    : firstSeason_(firstSeasonOf(session().setup.historyFlag)),
+      lastYear_(
+          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))) {
+    setWindowColours(window_, session().windowColours);
+    for (int year = firstSeason_; year <= lastYear_; ++year)
+        startYears_.push_back(yearItem(year));
+}
+
+void LeaderBoardProgram::showHelp(std::string_view text) const {
+    const SessionSettings& s = session();
+    TOPBOT(text, s.titleColour, s.frameColour, s.backColour, topbotPart::keyHelpBar);
+}
+
+void LeaderBoardProgram::drawTitle() const {
+    const SessionSettings& s = session();
+    TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
+}
+
+std::string_view LeaderBoardProgram::handCaption() const {
+    return byBats(request_.category) ? "Batting Stance" : "Throwing Arm";
+}
+
+void LeaderBoardProgram::closeWindows(int count) const {
+    for (int i = 0; i < count; ++i)
+        WINCLOSE();
+}
+
+int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title,
+                                   std::span<const std::string> items, const WindowPlace& place,
+                                   int& remembered, int closedOnEscape) {
+    showHelp(help);
+    window_.mode = windowMode::selection;
+    window_.edgeType = 1;
+    window_.top = static_cast<int16_t>(place.top);
+    window_.left = static_cast<int16_t>(place.left);
+    window_.rows = static_cast<int16_t>(std::min<int>(place.rows, static_cast<int>(items.size())));
+    window_.width = static_cast<int16_t>(place.width);
+    window_.count = 0;
+    window_.choice = static_cast<int16_t>(remembered);
+    WINOPEN(window_, items, title, "");
+    const int item = window_.choice;
+    if (item < 1) {
+        closeWindows(closedOnEscape);
+        return -1;
+    }
+    remembered = item;
+    return item;
+}
+
+void LeaderBoardProgram::run() {
+    Step step = Step::category;
+    for (;;) {
+        switch (step) {
+            case Step::category:
+                step = categoryStep();
+                break;
+            case Step::top:
+                step = topStep();
+                break;
+            case Step::league:
+                step = leagueStep();
+                break;
+            case Step::hand:
+                step = handStep();
+                break;
+            case Step::position:
+                step = positionStep();
+                break;
+            case Step::startYear:
+                step = startYearStep();
+                break;
+            case Step::endYear:
+                step = endYearStep();
+                break;
+            case Step::order:
+                step = orderStep();
+                break;
+            case Step::statistic:
+                step = statisticStep();
+                break;
+            case Step::period:
+                step = periodStep();
+                break;
+            case Step::minimum:
+                step = minimumStep();
+                break;
+            case Step::minimumYears:
+                step = minimumYearsStep();
+                break;
+            case Step::board:
+                step = boardStep();
+                break;
+        }
+    }
+}
+
+// Screen 1: the category window over the title, the key help and the data-set line.
+LeaderBoardProgram::Step LeaderBoardProgram::categoryStep() {
+    const SessionSettings& s = session();
+    drawTitle();
+    TXTPAINT(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
+    const int before = choices_.category;
+    const int item = windowStep(categoryHelp, " Statistical Category ", categoryItems,
+                                categoryPlace, choices_.category, 1);
+    if (item < 1) switchProgram("gsmenu");
+    if (item != before) {
+        choices_.statistic = 1;
+        choices_.minimumRearmed = true;
+    }
+    request_.category = item;
+    return Step::top;
+}
+
+LeaderBoardProgram::Step LeaderBoardProgram::topStep() {
+    const int item = windowStep("  [ESC] Select Statistical Categories, [ENTER] Select Top",
+                                " Top ", topItems, topPlace, choices_.top, 2);
+    if (item < 1) return Step::category;
+    request_.topCount = topCountOfItem(item);
+    return Step::league;
+}
+
+LeaderBoardProgram::Step LeaderBoardProgram::leagueStep() {
+    const int item = windowStep("  [ESC] Select Top, [ENTER] Select League", " League ",
+                                leagueItems, leaguePlace, choices_.league, 2);
+    if (item < 1) return Step::top;
+    request_.league = item;
+    return Step::hand;
+}
+
+// Screen 2: page 0 with no window open, the hand window under its caption.
+LeaderBoardProgram::Step LeaderBoardProgram::handStep() {
+    const SessionSettings& s = session();
+    con().showPage(0);
+    drawTitle();
+    const bool bats = byBats(request_.category);
+    TXTPAINT(s.frameColour, s.backColour, 4, bats ? 5 : 6, handCaption(), 0);
+    const std::string help = std::string("  [ESC] Return to Previous Selections, [ENTER] Select ") +
+                             (bats ? "Batting Stance " : "Throwing Arm ");
+    const int item = windowStep(help, "", handItems, handPlace, choices_.hand, 1);
+    if (item < 1) return Step::category;
+    request_.hand = handOfItem(item);
+    return Step::position;
+}
+
+LeaderBoardProgram::Step LeaderBoardProgram::positionStep() {
+    const std::string help =
+        "  [ESC] Select " + std::string(handCaption()) + ", [ENTER] Select Position";
+    const int item =
+        windowStep(help, " Position ", positionItems, positionPlace, choices_.position, 2);
+    if (item < 1) return Step::hand;
+    request_.positionFilter = positionFilterOfItem(item);
+    return Step::startYear;
+}
+
+LeaderBoardProgram::Step LeaderBoardProgram::startYearStep() {
+    const int item = windowStep("  [ESC] Select Position, [ENTER] Select Start Year",
+                                " Start Year ", startYears_, startYearPlace, choices_.startYear, 2);
+    if (item < 1) return Step::position;
+    request_.startYear = firstSeason_ + item - 1;
+    return Step::endYear;
+}
+
+// The end years run from the last season down to the chosen start year; a remembered
+// choice beyond them becomes the last one.
+LeaderBoardProgram::Step LeaderBoardProgram::endYearStep() {
+    endYears_.clear();
+    for (int year = lastYear_; year >= request_.startYear; --year)
+        endYears_.push_back(yearItem(year));
+    choices_.endYear = std::min(choices_.endYear, static_cast<int>(endYears_.size()));
+    const int item = windowStep("  [ESC] Select Start Year, [ENTER] Select End Year", " End Year ",
+                                endYears_, endYearPlace, choices_.endYear, 2);
+    if (item < 1) return Step::startYear;
+    request_.endYear = lastYear_ - item + 1;
+    return Step::order;
+}
+
+// Screen 3: page 0 again with no window open.
+LeaderBoardProgram::Step LeaderBoardProgram::orderStep() {
+    con().showPage(0);
+    drawTitle();
+    const int item = windowStep("  [ESC] Return to Previous Selections, [ENTER] Select Order",
+                                " Order ", orderItems, orderPlace, choices_.order, 2);
+    if (item < 1) return Step::hand;
+    request_.order = item;
+    return Step::statistic;
+}
+
+LeaderBoardProgram::Step LeaderBoardProgram::statisticStep() {
+    std::vector<std::string> labels;
+    for (const BoardStatistic& statistic : statisticList(request_.category))
+        labels.emplace_back(statistic.label);
+    const int item = windowStep("  [ESC] Select Order, [ENTER] Select Statistic", " Statistic ",
+                                labels, statisticPlace, choices_.statistic, 2);
+    if (item < 1) return Step::order;
+    request_.statistic = item;
+    return Step::period;
+}
+
+LeaderBoardProgram::Step LeaderBoardProgram::periodStep() {
+    const int item = windowStep("  [ESC] Select Statistic, [ENTER] Select Period", " Period ",
+                                periodItems, periodPlace, choices_.period, 2);
+    if (item < 1) return Step::statistic;
+    request_.period = item;
+    return Step::minimum;
+}
+
+// The minimum opens on the category's default entry after a re-arm, else on the last one.
+LeaderBoardProgram::Step LeaderBoardProgram::minimumStep() {
+    const int category = request_.category;
+    if (choices_.minimumRearmed) {
+        choices_.minimum = defaultMinimumEntry(category, request_.positionFilter);
+        choices_.minimumRearmed = false;
+    }
+    const auto items = minimumItems(category, request_.positionFilter, request_.period);
+    const std::string help =
+        "  [ESC] Select Period, [ENTER] Select Minimum " + std::string(minimumLabel(category));
+    const int item =
+        windowStep(help, minimumTitle(category), items, minimumPlace, choices_.minimum, 2);
+    if (item < 1) {
+        choices_.minimumRearmed = true;
+        return Step::period;
+    }
+    request_.minimumValue =
+        minimumValueOf(category, request_.positionFilter, request_.period, item);
+    request_.minimumSeasons = 0;
+    return request_.period == period::seasonalAverage ? Step::minimumYears : Step::board;
+}
+
+LeaderBoardProgram::Step LeaderBoardProgram::minimumYearsStep() {
+    const auto items = minimumYearsItems(request_.startYear, request_.endYear);
+    const std::string help = "[ESC] Select Minimum " +
+                             std::string(minimumLabel(request_.category)) +
+                             ", [ENTER] Select Minimum Seasonal Years";
+    const int item =
+        windowStep(help, " Min Yrs ", items, minimumYearsPlace, choices_.minimumYears, 2);
+    if (item < 1) return Step::minimum;
+    request_.minimumSeasons = minimumSeasonsOf(request_.startYear, request_.endYear, item);
+    return Step::board;
+}
+
+// The board: the search, then its keys until ESC; every way out leads to screen 1.
+LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
+    const SessionSettings& s = session();
+    BoardScreen screen(s, request_, window_);
+    std::string message;
+    switch (screen.search()) {
+        case SearchOutcome::ranked:
+            screen.showRanked();
+            while (screen.handleKey(KEYWAIT())) {
+            }
+            return Step::category;
+        case SearchOutcome::noCandidate:
+            message = noCandidateMessage;
+            break;
+        case SearchOutcome::cancelled:
+            message = searchCancelledMessage;
+            break;
+        case SearchOutcome::noneQualified:
+            message = noneQualifiedMessage;
+            break;
+        case SearchOutcome::listFilesMissing:
+            missingFileNotice(
+                fileExists(s.sortIndexPath) ? headerFileMissingMessage : sortIndexMissing,
+                "gsmenu");
+            return Step::category;
+        case SearchOutcome::statisticFileMissing:
+            missingFileNotice(statisticFileMissingMessage, "gsmenu");
+            return Step::category;
+    }
+    const std::array<std::string, 1> lines{message};
+    MSGBOX(lines, 1, messageRow, s.titleColour, s.alertColour, s.backColour, 1);
+    return Step::category;
+}
+
+void runLeaderBoardProgram() {
+    performStartUp(DataSetLineForm::plain);
+    const SessionSettings& s = session();
+    if (!fileExists(s.sortIndexPath)) missingFileNotice(sortIndexMissing, "gsmenu");
+    if (!fileExists(s.headerPath)) missingFileNotice(headerFileMissingMessage, "gsmenu");
+    LeaderBoardProgram program;
+    program.run();
+}
+
+}  // namespace gs::rank

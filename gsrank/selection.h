@@ -1,0 +1,117 @@
+// The Leader Board program: three selection screens whose windows fill in the request, the
+// board, and the way back to the main menu.
+//
+// The windows of a screen are opened one over the other and stay on screen after a choice;
+// ESC closes the window and the one below it and opens that one again, so the user walks
+// back one choice at a time. Screens 2 and 3 and the board start from page 0 with no window
+// open. Every window remembers its last choice for the run of the program.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gsrank/request.h"
+#include "lib/windows.h"
+
+namespace gs::rank {
+
+inline constexpr std::string_view programTitle = "Player Lens Leader Board";
+inline constexpr std::string_view categoryHelp =
+    "[ESC] Exit Player Lens Leader Board, [ENTER] Select Statistical Category";
+inline constexpr std::string_view sortIndexMissing = "Player Index  File Missing";
+inline constexpr int dataSetLineRow = 18;
+
+// Where a selection window stands and how many of its items show.
+struct WindowPlace {
+    int top;
+    int left;
+    int rows;
+    int width;  // 0: the longest item
+};
+
+// The item chosen last in each window.
+struct SelectionChoices {
+    int category = 1;
+    int top = 1;
+    int league = 1;
+    int hand = 1;
+    int position = 1;
+    int startYear = 1;
+    int endYear = 1;
+    int order = 1;
+    int statistic = 1;
+    int period = 1;
+    int minimum = 1;
+    int minimumYears = 3;
+    bool minimumRearmed = true;  // the Minimum window opens on the category's default
+};
+
+class LeaderBoardProgram {
+  public:
+    // The program after the start-up, with its window record and the data set's years.
+    LeaderBoardProgram();
+
+    // The selections and boards, until ESC in the category window starts the menu.
+    [[noreturn]] void run();
+
+    const LeaderBoardRequest& request() const { return request_; }
+    const SelectionChoices& choices() const { return choices_; }
+
+  private:
+    enum class Step {
+        category,
+        top,
+        league,
+        hand,
+        position,
+        startYear,
+        endYear,
+        order,
+        statistic,
+        period,
+        minimum,
+        minimumYears,
+        board,
+    };
+
+    Step categoryStep();
+    Step topStep();
+    Step leagueStep();
+    Step handStep();
+    Step positionStep();
+    Step startYearStep();
+    Step endYearStep();
+    Step orderStep();
+    Step statisticStep();
+    Step periodStep();
+    Step minimumStep();
+    Step minimumYearsStep();
+    Step boardStep();
+
+    // One window of the chain: its key help, then the window with `remembered` highlighted.
+    // The item chosen (now remembered), or -1 after ESC, which closes closedOnEscape
+    // windows: this one and the one below it.
+    int windowStep(std::string_view help, std::string_view title,
+                   std::span<const std::string> items, const WindowPlace& place, int& remembered,
+                   int closedOnEscape);
+    void showHelp(std::string_view text) const;
+    void drawTitle() const;
+    std::string_view handCaption() const;
+    void closeWindows(int count) const;
+
+    WindowRecord window_;
+    SelectionChoices choices_;
+    LeaderBoardRequest request_;
+    int firstSeason_;
+    int lastYear_;
+    std::vector<std::string> startYears_;
+    std::vector<std::string> endYears_;
+};
+
+// The whole program after the console is open: start-up, the index files' check, the
+// selections.
+[[noreturn]] void runLeaderBoardProgram();
+
+}  // namespace gs::rank
