@@ -97,7 +97,6 @@ TEST(ComparisonLines, PicturesAreThoseOfTheSheets) {
         {false, 3, 6, "###.###", "   .###", 0.9995f, 3},  // AVG
         {false, 24, 9, "#.###", " .###", 0.9995f, 3},     // FLD
         {false, 30, 2, "##.##", "  .##", 0.995f, 2},      // RNG, not on a first baseman's sheet
-        {false, 25, 9, "###.#", "   .#", 0.995f, 1},      // GAPP
         {false, 5, 9, " ######", "", 0.0f, 0},            // RC
         {false, 21, 9, "#####.#", "     .#", 0.95f, 1},   // SBP
         {false, 26, 9, " ######", "", 0.0f, 0},           // AGAP, from the matrix sheet
@@ -114,10 +113,21 @@ TEST(ComparisonLines, PicturesAreThoseOfTheSheets) {
         EXPECT_FLOAT_EQ(p.threshold, c.threshold);
         EXPECT_EQ(p.decimals, c.decimals);
     }
-    // Every line of both categories has its picture.
+    // Every line of both categories has its picture, and its threshold is the smallest
+    // value that rounds to 1 at its decimals, so that a short picture never overflows.
+    const float thresholdOfDecimals[] = {0.0f, 0.95f, 0.995f, 0.9995f};
     for (const bool pitching : {false, true}) {
         for (const ComparisonLine& line : comparisonLines(pitching, tables(), 2, 7)) {
-            EXPECT_FALSE(line.picture.picture.empty()) << line.abbreviation;
+            SCOPED_TRACE(line.abbreviation);
+            const ValuePicture& p = line.picture;
+            EXPECT_FALSE(p.picture.empty());
+            ASSERT_LE(p.decimals, 3);
+            if (p.shortPicture.empty()) {
+                EXPECT_EQ(p.threshold, 0.0f);
+            } else {
+                EXPECT_FLOAT_EQ(p.threshold, thresholdOfDecimals[p.decimals]);
+                EXPECT_EQ(p.shortPicture.size(), p.picture.size());
+            }
         }
     }
 }
