@@ -151,9 +151,9 @@ void Editor::biographical() {
         int highlight = choices_.bioLetter;
         for (bool edited = false; !edited;) {
             keyHelp(bioInitialHelp);
-            const int letter = chooseInitial(lists_, PlayerListColumn::allPlayers,
-                                             editorBiographyChoiceLayout, window_, colours,
-                                             highlight);
+            const int letter =
+                chooseInitial(lists_, PlayerListColumn::allPlayers, editorBiographyChoiceLayout,
+                              window_, colours, highlight);
             if (letter == 0) {
                 headerFile_.close();
                 return;
@@ -164,8 +164,8 @@ void Editor::biographical() {
             const int preselected =
                 playerPreselection(letter, choices_.bioLetter, choices_.bioPlayer, false);
             choices_.bioLetter = highlight = letter;
-            const PlayerChoice choice = choosePlayer(names, editorBiographyChoiceLayout,
-                                                     " Player ", window_, preselected);
+            const PlayerChoice choice =
+                choosePlayer(names, editorBiographyChoiceLayout, " Player ", window_, preselected);
             if (!choice.chosen()) {
                 WINCLOSE();  // the initial window, opened again on the same letter
                 continue;
@@ -265,9 +265,9 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
     for (int v = 1; v <= n; ++v)
         years.push_back(" " + std::to_string(header.firstYear + v - 1) + " ");
     const SelectionPlace place =
-        n < yearHeightLimit ? SelectionPlace{(yearHeightLimit - n) / 2 + yearBaseRow, yearLeft, n,
-                                             yearWidth}
-                            : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
+        n < yearHeightLimit
+            ? SelectionPlace{(yearHeightLimit - n) / 2 + yearBaseRow, yearLeft, n, yearWidth}
+            : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
     const int v = select(place, years, choices_.statYear, " Year ");
     if (v < 1) {
         WINCLOSE();

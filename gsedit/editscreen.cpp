@@ -66,8 +66,7 @@ void EditScreen::askValue(int f) {
     const int input = p.valueColumn + static_cast<int>(newValueText.size());
     for (;;) {
         const ValueInput value = paintValuePrompt(f);
-        TOPBOT(valueKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
-               topbotPart::keyHelpBar);
+        TOPBOT(valueKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
         TXTPAINT(s_.titleColour, s_.backColour, p.valueRow, p.valueColumn, newValueText, 0);
         TXTPAINT(s_.alertColour, s_.backColour, p.valueRow, input, std::string(value.width, '.'),
                  0);

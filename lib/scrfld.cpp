@@ -43,6 +43,7 @@ FieldResult editField(std::string_view prompt, int textColour, int dotColour, in
     int low = 0;
     int high = 0;
     if (!allowedRange(kind, low, high)) {
+        c.locate(row, column);
         c.writeLine(fieldKindError);
         endProgram(1, fieldKindError);
     }
