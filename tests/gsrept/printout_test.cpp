@@ -16,6 +16,8 @@ const std::string stamp = "12-21-1991    01:30:00 PM";  // the job's date and ti
 const std::string compressed = "\x0f";                  // pitch strings of printer type 2
 const std::string normal = "\x12";
 const std::string reset = "\x1b@";
+// The counts of an empty breakdown row after its label.
+const std::string zeros = "    0    0    0    0    0    0    0    0    0    0    0    0      0";
 
 // n copies of a character.
 std::string rep(int n, char c = ' ') {
@@ -47,6 +49,38 @@ const std::string ames =
 const std::string heading =
     "          Last Name, First Name      Real Name             Pos    Bat/Thr  Born"
     "           Died           Career       HOF  Bat  Pit";
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+    to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// The first lines of a breakdown of the small league: pitch, the underlined title of 55
+// characters and the underlined column heading, margin 4.
+std::vector<std::string> breakdownStart(const std::string& kind) {
+    const std::string m = rep(4);
+    return {
+        normal + "\r\n",
+        "\r\n",
+        m + kind + " Breakdown by Primary Position (Data Set = SMALL)\r",
+        m + rep(55, '_') + "\r\n",
+        "\r\n\r\n",
+        m + "Year    RP    P    C   1B   2B   3B   SS   LF   CF   RF   OF   DH  Total\r",
+        m + rep(72, '_') + "\r\n",
+        "\r\n",
+    };
+}
+
+// The note and the one footer that close a breakdown: rule of 72 after the margin, the
+// date and page ending in column 76, form feed and reset.
+std::vector<std::string> breakdownEnd() {
+    const std::string m = rep(4);
+    return {
+        m + "Note : In 1880, Ambidextrous Abel Quint is a Right Handed Pitcher\r\n",
+        m + rep(72, '_') + "\r\n",
+        rep(42) + stamp + "   Page 1\r\n",
+        "\f" + reset + "\r\n",
+    };
+}
 
 class PrintoutTest : public ::testing::Test {
   protected:
@@ -110,8 +144,6 @@ TEST_F(PrintoutTest, BiographicalListsInTheOrderOfTheirColumn) {
 }
 
 TEST_F(PrintoutTest, DecadeBreakdown) {
-    const std::string m = rep(4);
-    const std::string zeros = "    0    0    0    0    0    0    0    0    0    0    0    0      0";
     const std::vector<std::string> rows{
         "    1870 " + zeros,
         "    1880     1    0    0    0    0    0    0    0    0    0    0    0      1",
@@ -127,16 +159,7 @@ TEST_F(PrintoutTest, DecadeBreakdown) {
         "    1980     0    0    0    0    0    0    0    0    0    0    0    1      1",
         "    1990 " + zeros,
     };
-    std::vector<std::string> job{
-        normal + "\r\n",
-        "\r\n",
-        m + "Decade Breakdown by Primary Position (Data Set = SMALL)\r",
-        m + rep(55, '_') + "\r\n",
-        "\r\n\r\n",
-        m + "Year    RP    P    C   1B   2B   3B   SS   LF   CF   RF   OF   DH  Total\r",
-        m + rep(72, '_') + "\r\n",
-        "\r\n",
-    };
+    std::vector<std::string> job = breakdownStart("Decade");
     for (std::size_t r = 0; r < rows.size(); ++r) {
         job.push_back(rows[r] + "\r\n");
         if (r + 1 < rows.size()) job.push_back("\r\n");  // a blank line after all but 1990
@@ -145,28 +168,14 @@ TEST_F(PrintoutTest, DecadeBreakdown) {
     job.push_back(
         "    Total    2    1    0    0    0    0    2    0    0    0    0    1      6\r\n");
     job.push_back("\r\n");
-    job.push_back(m + "Note : In 1880, Ambidextrous Abel Quint is a Right Handed Pitcher\r\n");
-    job.push_back(m + rep(72, '_') + "\r\n");
-    job.push_back(rep(42) + stamp + "   Page 1\r\n");
-    job.push_back("\f" + reset + "\r\n");
+    append(job, breakdownEnd());
     EXPECT_EQ(printed(4), sent(job));
 }
 
 TEST_F(PrintoutTest, YearlyBreakdownFrom1960WithoutHistory) {
     // Last season 1990 and no history: rows 1960 to 1990, the empty row and the totals
     // (33 rows) on one page. The debuts before 1960 have no row.
-    const std::string m = rep(4);
-    const std::string zeros = "    0    0    0    0    0    0    0    0    0    0    0    0      0";
-    std::vector<std::string> job{
-        normal + "\r\n",
-        "\r\n",
-        m + "Yearly Breakdown by Primary Position (Data Set = SMALL)\r",
-        m + rep(55, '_') + "\r\n",
-        "\r\n\r\n",
-        m + "Year    RP    P    C   1B   2B   3B   SS   LF   CF   RF   OF   DH  Total\r",
-        m + rep(72, '_') + "\r\n",
-        "\r\n",
-    };
+    std::vector<std::string> job = breakdownStart("Yearly");
     for (int year = 1960; year <= 1990; ++year) {
         if (year == 1960) {
             job.push_back(
@@ -185,11 +194,40 @@ TEST_F(PrintoutTest, YearlyBreakdownFrom1960WithoutHistory) {
     job.push_back(
         "    Total    1    0    0    0    0    0    1    0    0    0    0    1      3\r\n");
     job.push_back("\r\n");
-    job.push_back(m + "Note : In 1880, Ambidextrous Abel Quint is a Right Handed Pitcher\r\n");
-    job.push_back(m + rep(72, '_') + "\r\n");
-    job.push_back(rep(42) + stamp + "   Page 1\r\n");
-    job.push_back("\f" + reset + "\r\n");
+    append(job, breakdownEnd());
     EXPECT_EQ(printed(5), sent(job));
+}
+
+TEST(BreakdownNote, NoNoteWithoutAnAmbidextrousThrower) {
+    // The decade table keeps its blank line after the totals; the season table closes
+    // right after them.
+    struct Case {
+        int report;
+        std::vector<std::string> afterTotals;
+    };
+    const std::vector<std::string> footer{rep(4) + rep(72, '_') + "\r\n",
+                                          rep(42) + stamp + "   Page 1\r\n", "\f" + reset + "\r\n"};
+    std::vector<std::string> decadeEnd{"\r\n"};
+    append(decadeEnd, footer);
+    const std::vector<Case> cases{{4, decadeEnd}, {5, footer}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("report " + std::to_string(c.report));
+        ProgramDirectory dir(leagueSetup("SMALL", 6, 5, 3, 1990, 0));
+        dir.addPrograms({"gsmenu"});
+        std::vector<Player> players = smallLeague();
+        players[2].throws = "R";  // the only one who threw with both hands
+        writeLeague(dir, dir.storedSetup(), players, smallLeagueOrders());
+        ReportUser user;
+        printReport(user, c.report);
+        user.whenKeys(selectionShown, {key::escape});
+        runReportsProgram();
+        ASSERT_TRUE(user.done());
+        const std::string job = user.printed(1);
+        EXPECT_EQ(job.find("Note :"), std::string::npos);
+        const auto totals = job.find("    Total ");
+        ASSERT_NE(totals, std::string::npos);
+        EXPECT_EQ(job.substr(job.find("\r\n", totals) + 2), sent(c.afterTotals));
+    }
 }
 
 TEST_F(PrintoutTest, StorageAnalysis) {
