@@ -198,20 +198,34 @@ std::string headingLine(int printWidth, int marginWidth, std::string_view left,
                         std::string_view centre, std::string_view right) {
     const int width = printWidth > 0 ? printWidth : 0;
     std::string line(width, ' ');
-    // Places text with its first character in column `column` (1-based), cut at the width.
-    auto place = [&line, width](int column, std::string_view text) {
+    // Places text with its first character in column `column` (1-based), widening the line
+    // when the text runs past it.
+    auto place = [&line](int column, std::string_view text) {
         for (int i = 0; i < static_cast<int>(text.size()); ++i) {
             const int at = column - 1 + i;
-            if (at >= 0 && at < width) line[at] = text[i];
+            if (at < 0) continue;
+            if (at >= static_cast<int>(line.size())) line.resize(at + 1, ' ');
+            line[at] = text[i];
         }
     };
+    // Last column a placed text uses (0 for none).
+    auto lastColumn = [](int column, std::string_view text) {
+        return text.empty() ? 0 : column + static_cast<int>(text.size()) - 1;
+    };
     place(marginWidth, left);
+    int used = lastColumn(marginWidth, left);
+    // A long name or title never writes over the text before it: it starts one blank later.
     const int shift = printWidth == 132 ? 3 : 1;
     const int length = static_cast<int>(centre.size());
     const int room = printWidth - length;
     const int half = room >= 0 ? room / 2 : -((-room + 1) / 2);
-    place(half + shift + 1, centre);
-    place(printWidth - static_cast<int>(right.size()), right);
+    int centreColumn = half + shift + 1;
+    if (!centre.empty() && used > 0 && centreColumn <= used + 1) centreColumn = used + 2;
+    place(centreColumn, centre);
+    used = std::max(used, lastColumn(centreColumn, centre));
+    int rightColumn = printWidth - static_cast<int>(right.size());
+    if (!right.empty() && used > 0 && rightColumn <= used + 1) rightColumn = used + 2;
+    place(rightColumn, right);
     return line;
 }
 

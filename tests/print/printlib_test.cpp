@@ -146,6 +146,18 @@ TEST(HeadingLine, CentreColumnByPageWidth) {
               std::string(38, ' ') + "CENTRE" + std::string(36, ' '));
 }
 
+TEST(HeadingLine, ALongCentreTextNeverWritesOverTheTextBeforeIt) {
+    // Margin 19 on 80 columns: "Bats   Left" ends in column 29, while a 27-character name
+    // would start in column (80 - 27) / 2 + 2 = 28; it starts after one blank instead.
+    const std::string name = "Gene Ackerly (Eugene Wayne)";
+    EXPECT_EQ(headingLine(80, 19, "Bats   Left", name, "b. Jan 05, 1950"),
+              std::string(18, ' ') + "Bats   Left" + " " + name + std::string(7, ' ') +
+                  "b. Jan 05, 1950" + " ");
+    // A right text that would meet the centre also keeps one blank; the line grows.
+    EXPECT_EQ(headingLine(20, 1, "", "CENTRE-TEXT", "RIGHTSIDE"),
+              std::string(5, ' ') + "CENTRE-TEXT" + " " + "RIGHTSIDE");
+}
+
 TEST_F(PrintTest, HeadingBlockOfTheSheets) {
     startPrintJob(80, 7, 9, 1);
     PrintState& ps = printState();
