@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,6 @@ class Installation {
     TempDir bin_;
     bool made_ = false;
 };
-
-#define REQUIRE_INSTALLATION(inst) \
-    ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
 
 // The columns c1..c2 of a row as the emulator shows them.
 std::string cells(const PtySession& s, int row, int c1, int c2) {
@@ -201,10 +199,24 @@ const Pick zell{'Z', "Zell, Dusty"};
 const Pick bellweather{'B', "Bellweather, Cal"};
 const Pick galbraithe{'G', "Galbraithe, Kent"};
 
-TEST(ComparisonTerminal, SelectionChainAndEveryEscape) {
+// Each test: a fresh installation with the program started in it.
+class ComparisonTerminal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(inst.made()) << "gsimport --demo did not make a program directory";
+        user = std::make_unique<User>(inst);
+    }
+    // The chain of choices up to the comparison of two players.
+    bool open(bool pitching, const Pick& first, const Pick& second) {
+        return user->compare(pitching, first, second);
+    }
+
     Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+    std::unique_ptr<User> user;
+};
+
+TEST_F(ComparisonTerminal, SelectionChainAndEveryEscape) {
+    User& u = *user;
     PtySession& s = u.s;
     ASSERT_TRUE(s.waitForText("Player Lens Comparison")) << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
@@ -216,7 +228,7 @@ TEST(ComparisonTerminal, SelectionChainAndEveryEscape) {
     EXPECT_EQ(cells(s, 11, 36, 45), " Batting  ");
     EXPECT_EQ(cells(s, 12, 36, 45), " Pitching ");
 
-    ASSERT_TRUE(u.compare(false, cranmore, mellish)) << describeScreen(s);
+    ASSERT_TRUE(open(false, cranmore, mellish)) << describeScreen(s);
     EXPECT_NE(s.rowText(2).find("Ned Cranmore"), std::string::npos);
     EXPECT_NE(s.rowText(2).find("Ollie Mellish"), std::string::npos);
 
@@ -272,11 +284,9 @@ TEST(ComparisonTerminal, SelectionChainAndEveryEscape) {
     EXPECT_TRUE(inst.menuStarted());
 }
 
-TEST(ComparisonTerminal, SamePlayerTwiceReadsAlikeWithoutMarkers) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
-    ASSERT_TRUE(u.compare(false, cranmore, cranmore)) << describeScreen(u.s);
+TEST_F(ComparisonTerminal, SamePlayerTwiceReadsAlikeWithoutMarkers) {
+    ASSERT_TRUE(open(false, cranmore, cranmore)) << describeScreen(user->s);
+    User& u = *user;
     for (const char* abbreviation : {"G", "H", "HR", "SO", "AVG", "FLD", "AGAP"}) {
         SCOPED_TRACE(abbreviation);
         const int row = u.showLine(abbreviation);
@@ -286,12 +296,10 @@ TEST(ComparisonTerminal, SamePlayerTwiceReadsAlikeWithoutMarkers) {
     }
 }
 
-TEST(ComparisonTerminal, CatcherBesideFirstBaseman) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+TEST_F(ComparisonTerminal, CatcherBesideFirstBaseman) {
+    ASSERT_TRUE(open(false, cranmore, mellish)) << describeScreen(user->s);
+    User& u = *user;
     PtySession& s = u.s;
-    ASSERT_TRUE(u.compare(false, cranmore, mellish)) << describeScreen(s);
     EXPECT_EQ(trimmed(cells(s, 4, 2, 40)), "Catcher");
     EXPECT_EQ(trimmed(cells(s, 4, 41, 79)), "First Base");
     // Passed balls are a catcher's count and range means nothing at first base: the first
@@ -311,12 +319,10 @@ TEST(ComparisonTerminal, CatcherBesideFirstBaseman) {
     EXPECT_NE(u.marker(fielding), " ") << describeScreen(s);
 }
 
-TEST(ComparisonTerminal, UnknownCountsAreDim) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+TEST_F(ComparisonTerminal, UnknownCountsAreDim) {
+    ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
+    User& u = *user;
     PtySession& s = u.s;
-    ASSERT_TRUE(u.compare(false, hazlett, zell)) << describeScreen(s);
     // Caught stealing is unknown in both of Hazlett's seasons, sacrifice flies in 1960;
     // what rests on them is written in the dim colour.
     struct Case {
@@ -399,12 +405,10 @@ std::string screenRowOf(const std::string& printed, char scrollMark = ' ') {
     return cp437ToUtf8(row);
 }
 
-TEST(ComparisonTerminal, ScrollLimitsAndBothViews) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+TEST_F(ComparisonTerminal, ScrollLimitsAndBothViews) {
+    ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
+    User& u = *user;
     PtySession& s = u.s;
-    ASSERT_TRUE(u.compare(false, hazlett, zell)) << describeScreen(s);
     auto expectLines = [&](int first) {
         for (int k = 0; k < 14; ++k) {
             const int line = first + k;
@@ -472,12 +476,10 @@ TEST(ComparisonTerminal, ScrollLimitsAndBothViews) {
     EXPECT_EQ(u.firstValue(u.lineRow("DG")), "261");
 }
 
-TEST(ComparisonTerminal, KeyHelp) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+TEST_F(ComparisonTerminal, KeyHelp) {
+    ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
+    User& u = *user;
     PtySession& s = u.s;
-    ASSERT_TRUE(u.compare(false, hazlett, zell)) << describeScreen(s);
     const std::string before = s.screenText();
     EXPECT_EQ(trimmed(cells(s, 23, 2, 79)),
               "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections");
@@ -525,12 +527,10 @@ bool jobPrinted(PtySession& s, const std::string& port) {
     });
 }
 
-TEST(ComparisonTerminal, PrintedPageByteForByte) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+TEST_F(ComparisonTerminal, PrintedPageByteForByte) {
+    ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
+    User& u = *user;
     PtySession& s = u.s;
-    ASSERT_TRUE(u.compare(false, hazlett, zell)) << describeScreen(s);
     s.press(PtyKey::f5);
     ASSERT_TRUE(s.waitForText("Please Align Paper and Confirm")) << describeScreen(s);
     EXPECT_EQ(trimmed(cells(s, 23, 2, 79)), "[ESC] Cancel Printing, [ENTER] Confirm Printing");
@@ -567,12 +567,10 @@ TEST(ComparisonTerminal, PrintedPageByteForByte) {
     EXPECT_EQ(job, expected);
 }
 
-TEST(ComparisonTerminal, PrintingCancelledAtTheConfirmationOrWhileThePrinterIsOff) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+TEST_F(ComparisonTerminal, PrintingCancelledAtTheConfirmationOrWhileThePrinterIsOff) {
+    ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
+    User& u = *user;
     PtySession& s = u.s;
-    ASSERT_TRUE(u.compare(false, hazlett, zell)) << describeScreen(s);
     const std::string before = s.screenText();
     s.press(PtyKey::f5);
     ASSERT_TRUE(s.waitForText("Please Align Paper and Confirm")) << describeScreen(s);
@@ -592,12 +590,10 @@ TEST(ComparisonTerminal, PrintingCancelledAtTheConfirmationOrWhileThePrinterIsOf
         << describeScreen(s);
 }
 
-TEST(ComparisonTerminal, TwoPitchersMarkersPointTheRightWay) {
-    Installation inst;
-    REQUIRE_INSTALLATION(inst);
-    User u(inst);
+TEST_F(ComparisonTerminal, TwoPitchersMarkersPointTheRightWay) {
+    ASSERT_TRUE(open(true, bellweather, galbraithe)) << describeScreen(user->s);
+    User& u = *user;
     PtySession& s = u.s;
-    ASSERT_TRUE(u.compare(true, bellweather, galbraithe)) << describeScreen(s);
     EXPECT_EQ(trimmed(cells(s, 2, 2, 37)), "Cal Bellweather");
     EXPECT_EQ(trimmed(cells(s, 3, 2, 37)), "1963 to 1981");
     EXPECT_EQ(trimmed(cells(s, 4, 41, 79)), "Relief Pitcher");
