@@ -141,6 +141,7 @@ int decimalsOf(std::string_view picture) {
     return point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
 }
 
+// A sheet's picture with its threshold and decimals.
 ValuePicture makePicture(std::string_view picture, std::string_view shortPicture, int kind) {
     return {picture, shortPicture, thresholdOf(kind), decimalsOf(picture)};
 }

@@ -104,7 +104,9 @@ int ComparisonScreen::betterOf(const ComparisonLine& line) const {
 
 void ComparisonScreen::open() {
     Console& c = con();
-    // Drawn out of sight on the page above, then shown, as a window is.
+    // Drawn out of sight on the page above, then shown, as a window is. Over the four
+    // windows of the selection that is page 5, which leaves page 6 for the key help and
+    // the print dialogs.
     const int page = c.displayedPage() + 1;
     c.selectPages(page, -1);
     draw();

@@ -97,18 +97,29 @@ class ComparisonScreen {
     int betterOf(const ComparisonLine& line) const;
 
   private:
+    // Tune 2: the key is refused.
     void refuse() const;
     // The first line Up, Down, Home or End would lead to; none for any other key.
     std::optional<int> scrollTarget(int code) const;
+    // Shows the list from line `top` on.
     void scrollTo(int top);
+    // Rows 2 to 4: each player's name, career years and position in his half.
     void drawHeader();
+    // The view's title on the band, the heading row and the lines.
     void drawView();
+    // The visible lines with the arrows that tell the list goes on.
     void drawLines();
+    // One line: labels, both values and the marker.
     void drawLine(int row, const ComparisonLine& line);
+    // A player's value ending in column `end`, or "N/A" where it does not apply.
     void drawValue(int row, const ComparedPlayer& player, const ComparisonLine& line, int end);
+    // The key-help bar in the category colour.
     void drawKeyLine();
+    // The print state filled from the session, for the dialogs and the printer.
     void preparePrintState();
+    // One printed line: labels, both values with their marks and the marker.
     void printLine(const ComparisonLine& line);
+    // A player's value added to the print line, right-aligned in a field of that width.
     void addPrintedValue(const ComparedPlayer& player, const ComparisonLine& line, int field);
 
     const SessionSettings& s_;

@@ -63,10 +63,12 @@ constexpr CategoryTexts pitchingTexts{
     "[ESC] Select Initial, [ENTER] Select Second Pitcher",
 };
 
+// The texts of the category shown.
 const CategoryTexts& textsOf(bool pitching) {
     return pitching ? pitchingTexts : battingTexts;
 }
 
+// Where player `which` (0 first, 1 second) is chosen.
 const PlayerChoiceLayout& layoutOf(int which) {
     return which == 0 ? firstChoiceLayout : secondChoiceLayout;
 }

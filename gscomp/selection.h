@@ -53,13 +53,20 @@ class ComparisonProgram {
     PlayerListColumn column() const {
         return pitching() ? PlayerListColumn::pitchers : PlayerListColumn::batters;
     }
+    // What player `which` (0 first, 1 second) of the current category remembers.
     RememberedPlayer& remembered(int which) { return remembered_[pitching() ? 1 : 0][which]; }
+    // The key-help bar of a level, on the page now displayed.
     void showHelp(std::string_view text) const;
 
+    // The category screen and window; ESC starts the menu.
     void categoryScreen();
+    // The players' screen, until ESC in the first player's initial window.
     void playerScreen();
-    void playerLevel(int which, int letter);
+    // A player's initial window, until ESC there.
     void initialLevel(int which);
+    // A player's window over the players of a letter, until ESC there.
+    void playerLevel(int which, int letter);
+    // The comparison of the two chosen players, until ESC.
     void compare();
 
     std::unique_ptr<PlayerLists> lists_;
