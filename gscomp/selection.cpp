@@ -191,6 +191,7 @@ void ComparisonProgram::compare() {
 
 void runComparisonProgram() {
     performStartUp(DataSetLineForm::plain);
+    con().setRows(normalRows);  // every screen here is laid out for 25 rows
     ComparisonProgram program;
     program.run();
 }
