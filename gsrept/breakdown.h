@@ -38,6 +38,7 @@ struct Breakdown {
     std::vector<BreakdownRow> rows;  // rows[r - 1] is row r
     bool ambidextrous = false;
 
+    // Rows a page: 15 for the decades, 50 for the seasons.
     int pageLength() const;
     // Count of row r (1-based), column c (0..12).
     int at(int r, int c) const { return rows[r - 1][c]; }

@@ -30,6 +30,7 @@ struct ProgramState {
     int rememberedChoice = 1;
 };
 
+// The one instance of the program's state.
 ProgramState& state() {
     static ProgramState program;
     return program;
@@ -131,12 +132,8 @@ void runReport(int report) {
     PRNCONFIRM(printKind::specialReport, answer);
     if (answer == 0) return;
     startJob(report);
-    if (!printReport(report)) {
-        const std::string_view missing = isBiographical(report) && fileExists(session().headerPath)
-                                             ? sortIndexMissingMessage
-                                             : headerMissingMessage;
-        missingFileNotice(missing, "gsmenu");
-    }
+    // A file that exists but cannot be read is reported as the missing one.
+    if (!printReport(report)) missingFileNotice(headerMissingMessage, "gsmenu");
 }
 
 void runSpecialReports() {
