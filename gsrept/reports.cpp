@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "data/files.h"
+#include "data/recordfile.h"
 #include "data/session.h"
 #include "gsrept/biographical.h"
 #include "gsrept/breakdown.h"
@@ -61,12 +61,20 @@ void preparePrintState() {
     ps.sheetCaption.clear();
 }
 
-// The missing-file notice of the first file of the report that is not there, then the
-// main menu; returns when all are there.
+// True when the file opens for reading records of this length.
+bool readable(const std::string& path, int recordLength) {
+    RecordFile file;
+    return file.open(path, recordLength);
+}
+
+// The missing-file notice of the first file of the report that cannot be read, then the
+// main menu; returns when all can be read.
 void checkFiles(int report) {
     const SessionSettings& s = session();
-    if (!fileExists(s.headerPath)) missingFileNotice(headerMissingMessage, "gsmenu");
-    if (isBiographical(report) && !fileExists(s.sortIndexPath)) {
+    if (!readable(s.headerPath, headerRecordLength)) {
+        missingFileNotice(headerMissingMessage, "gsmenu");
+    }
+    if (isBiographical(report) && !readable(s.sortIndexPath, sortIndexRecordLength)) {
         missingFileNotice(sortIndexMissingMessage, "gsmenu");
     }
 }
@@ -132,7 +140,7 @@ void runReport(int report) {
     PRNCONFIRM(printKind::specialReport, answer);
     if (answer == 0) return;
     startJob(report);
-    // A file that exists but cannot be read is reported as the missing one.
+    // The files were readable a moment ago; one that went meanwhile is reported all the same.
     if (!printReport(report)) missingFileNotice(headerMissingMessage, "gsmenu");
 }
 

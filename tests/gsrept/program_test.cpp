@@ -214,13 +214,15 @@ TEST_F(ProgramTest, AMissingFileIsNamedAndTheMenuStarted) {
     struct Case {
         std::string removed;
         int report;
-        std::string message;  // "" when the report prints
+        std::string message;     // "" when the report prints
+        bool directory = false;  // a directory stands in its place
     };
     const std::vector<Case> cases{
         {"HEADER.DAT", 1, "Player Biographical File Missing"},
         {"HEADER.DAT", 4, "Player Biographical File Missing"},
-        {"HEADER.DAT", 6, "Player Biographical File Missing"},
+        {"HEADER.DAT", 6, "Player Biographical File Missing", true},
         {"SORTIDX.DAT", 2, "Player Index  File Missing"},
+        {"SORTIDX.DAT", 3, "Player Index  File Missing", true},
         {"SORTIDX.DAT", 5, ""},
     };
     for (const Case& c : cases) {
@@ -229,6 +231,7 @@ TEST_F(ProgramTest, AMissingFileIsNamedAndTheMenuStarted) {
         dir.addPrograms({"gsmenu"});
         writeLeague(dir, dir.storedSetup(), smallLeague(), smallLeagueOrders());
         std::filesystem::remove(dir.path("SMALL/" + c.removed));
+        if (c.directory) std::filesystem::create_directory(dir.path("SMALL/" + c.removed));
         ReportUser user;
         if (!c.message.empty()) user.watch(c.message);
         printReport(user, c.report);
@@ -242,7 +245,7 @@ TEST_F(ProgramTest, AMissingFileIsNamedAndTheMenuStarted) {
             EXPECT_TRUE(user.shows("Please Wait ..."));
             EXPECT_EQ(user.printed(1), "");
             EXPECT_FALSE(user.shows("Begin Printing"));
-            EXPECT_FALSE(std::filesystem::exists(dir.path("SMALL/" + c.removed)));
+            EXPECT_EQ(std::filesystem::exists(dir.path("SMALL/" + c.removed)), c.directory);
         }
     }
 }
