@@ -257,6 +257,9 @@ TEST_F(EditorTest, StatisticalSaveRewritesTheSeasonAndMarksTheHeader) {
             EXPECT_EQ(static_cast<unsigned char>(c.row(16)[22]), 0xC2);
             EXPECT_EQ(static_cast<unsigned char>(c.row(20)[22]), 0xB3);
             EXPECT_EQ(static_cast<unsigned char>(c.row(21)[22]), 0xC1);
+            // A batting season has no field 26 to edit.
+            for (int k : entry("26"))
+                c.pushKey(k);
             for (int k : entry("8"))
                 c.pushKey(k);
         })
@@ -270,7 +273,7 @@ TEST_F(EditorTest, StatisticalSaveRewritesTheSeasonAndMarksTheHeader) {
                 c.pushKey(k);
         })
         .then([](ScriptedConsole& c) {
-            EXPECT_EQ(c.tunes(), std::vector<int>{2});
+            EXPECT_EQ(c.tunes(), std::vector<int>(2, 2));
             EXPECT_EQ(c.span(19, 3, 21), "New Value    : ....");
             for (int k : entry("44"))
                 c.pushKey(k);
@@ -609,6 +612,39 @@ TEST_F(EditorTest, EmptyLetterKeepsTheInitialWindowAndMissingSeasonFileEndsInThe
         .keys({key::enter});
     expectMenu(runEditorProgram());
     EXPECT_TRUE(notices.saw(seasonFileMissingText));
+}
+
+TEST_F(EditorTest, RecordsTheIndexCannotReachAreNotEdited) {
+    // The first player of the all-player list points past the end of HEADER.DAT, and Ty
+    // Cobb's seasons past the end of BATTER.DAT: neither is offered as a blank record.
+    auto sort = league.bytes("SORTIDX.DAT");
+    putInt(sort, 8, 99);
+    writeBytes(league.dataFile("SORTIDX.DAT"), sort);
+    auto headers = league.bytes("HEADER.DAT");
+    putInt(headers, (league::cobb - 1) * headerRecordLength + 69, 99);
+    writeBytes(league.dataFile("HEADER.DAT"), headers);
+    const auto before = snapshot(league);
+    BoxWatch boxes(c);
+    c.keys({key::enter})
+        .keys({key::enter})
+        .keys({key::enter})  // the unreadable header
+        .then([](ScriptedConsole& c) {
+            EXPECT_EQ(highlighted(c, bioInitialPlace), " A ");
+            c.pushKey(key::escape);
+        })
+        .keys({key::down, key::enter})
+        .keys({key::enter})
+        .keys({'C', key::enter})
+        .keys({key::enter})  // Ty Cobb
+        .keys({key::enter})  // 1905: BATTER.DAT record 99
+        .then([](ScriptedConsole& c) {
+            EXPECT_EQ(highlighted(c, categoryPlace), " Batting ");
+            c.pushKey(key::escape);
+        })
+        .keys({key::escape});
+    expectMenu(runEditorProgram());
+    EXPECT_TRUE(boxes.saw(recordNotFoundText));
+    EXPECT_EQ(snapshot(league), before);
 }
 
 TEST_F(EditorTest, MissingHeaderFileEndsInTheMenu) {
