@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,8 +59,12 @@ class League {
         return *this;
     }
 
-    // Writes the six files and gives where the search reads them.
-    gs::rank::BoardSource write() const {
+    // Writes the data set into its own temporary directory and gives where the search
+    // reads it.
+    gs::rank::BoardSource write() const { return writeInto(dir_->slash()); }
+
+    // Writes the files into a directory (ending in "/").
+    gs::rank::BoardSource writeInto(const std::string& d) const {
         std::vector<PlayerHeader> headers;
         std::vector<SeasonRecord> batting, pitching;
         std::vector<int> batters, pitchers;
@@ -97,7 +102,6 @@ class League {
             sort[i].pitcherByName = static_cast<int16_t>(pitchers[i]);
         for (std::size_t i = 0; i < players_.size(); ++i)
             sort[i].playerByName = static_cast<int16_t>(i + 1);
-        const std::string d = dir_.slash();
         createRecordFile(d + "HEADER.DAT", headers);
         createRecordFile(d + "SORTIDX.DAT", sort);
         createRecordFile(d + "HEADPTRS.DAT", std::vector<InitialIndexRecord>(3));
@@ -114,7 +118,7 @@ class League {
     }
 
     // The data-set directory, ending in "/".
-    std::string path() const { return dir_.slash(); }
+    std::string path() const { return dir_->slash(); }
     int batterCount() const { return count(&LeaguePlayer::batting); }
     int pitcherCount() const { return count(&LeaguePlayer::pitching); }
     int playerCount() const { return static_cast<int>(players_.size()); }
@@ -128,7 +132,7 @@ class League {
     }
 
     std::vector<LeaguePlayer> players_;
-    TempDir dir_;
+    std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
 };
 
 }  // namespace gs::testing

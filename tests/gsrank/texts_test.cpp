@@ -31,7 +31,10 @@ TEST(Thresholds, EntriesTimesTheMultiplierOfPeriodAndPitcherFlag) {
         {"defensive games, catchers", 3, 2, 1, {0, 20, 40, 60, 80, 100, 120, 140}},
         {"innings, all", 4, -1, 1, {0, 25, 50, 100, 150, 200, 250, 300}},
         {"innings, starters, career", 4, 11, 2, {0, 250, 500, 1000, 1500, 2000, 2500, 3000}},
-        {"innings, relievers: the others' list, not divided", 4, 12, 1,
+        {"innings, relievers: the others' list, not divided",
+         4,
+         12,
+         1,
          {0, 10, 25, 50, 75, 100, 125, 150}},
         {"innings, outfielders", 4, 14, 2, {0, 100, 250, 500, 750, 1000, 1250, 1500}},
     };
@@ -76,11 +79,11 @@ TEST(RequestFilters, LeaguesByTeamCodeRanges) {
         int team1, team2, league;
         bool accepted;
     } cases[] = {
-        {1, 0, 1, true},     {1, 0, 2, false},   {2, 0, 3, false},  {0, 0, 2, false},
-        {66, 0, 2, true},    {66, 90, 2, true},  {66, 91, 2, false}, {62, 0, 3, false},
-        {91, 149, 3, true},  {29, 0, 4, true},   {30, 0, 4, false},  {30, 0, 5, true},
-        {42, 43, 5, false},  {43, 50, 6, true},  {51, 61, 7, true},  {61, 62, 7, false},
-        {3, 0, 4, true},     {150, 0, 3, false}, {66, 0, 8, false},
+        {1, 0, 1, true},    {1, 0, 2, false},   {2, 0, 3, false},   {0, 0, 2, false},
+        {66, 0, 2, true},   {66, 90, 2, true},  {66, 91, 2, false}, {62, 0, 3, false},
+        {91, 149, 3, true}, {29, 0, 4, true},   {30, 0, 4, false},  {30, 0, 5, true},
+        {42, 43, 5, false}, {43, 50, 6, true},  {51, 61, 7, true},  {61, 62, 7, false},
+        {3, 0, 4, true},    {150, 0, 3, false}, {66, 0, 8, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(acceptsLeague(c.team1, c.team2, c.league), c.accepted)
@@ -93,10 +96,9 @@ TEST(RequestFilters, PositionsAcceptedByEachFilter) {
         int filter;
         const char* accepted;
     } cases[] = {
-        {-1, "xxxxxxxxxxxxx"}, {0, "x.xxxxxxxxxx."}, {1, ".x..........x"},
-        {2, "..x.........."},  {6, "......x......"}, {10, "..........x.."},
-        {11, ".x..........."}, {12, "............x"}, {13, "xx.xxxx.....x"},
-        {14, "x......xxx.x."},
+        {-1, "xxxxxxxxxxxxx"}, {0, "x.xxxxxxxxxx."},  {1, ".x..........x"},  {2, "..x.........."},
+        {6, "......x......"},  {10, "..........x.."}, {11, ".x..........."}, {12, "............x"},
+        {13, "xx.xxxx.....x"}, {14, "x......xxx.x."},
     };
     for (const Case& c : cases) {
         std::string got;
@@ -297,9 +299,9 @@ TEST(Rows, FieldsOnScreenAndOnPaper) {
     EXPECT_EQ(third.age, "   N/A");
     EXPECT_EQ(third.club, "  2  Tms");
 
-    EXPECT_EQ(printedRowText(r, board, 1),
-              "  1   SS   1961  Bo Baker ................. " + std::string("    0.313 ") +
-                  "   26  2Tm AL  1958-61");
+    EXPECT_EQ(printedRowText(r, board, 1), "  1   SS   1961  Bo Baker ................. " +
+                                               std::string("    0.313 ") +
+                                               "   26  2Tm AL  1958-61");
     EXPECT_EQ(printedRowText(r, board, 2),
               "      RP   1961  Christopher Columbusso ...     0.313*   26  NY  AL  1958-05");
     EXPECT_EQ(printedRowText(r, board, 3),

@@ -1,0 +1,527 @@
+// The Leader Board's screens headless: the chain of selection windows with its ways back,
+// the remembered and re-armed choices, the board with its progress, rows, colours and
+// keys, the key help, the messages of searches that rank nothing and the missing files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/picture.h"
+#include "gsrank/board.h"
+#include "gsrank/boardtexts.h"
+#include "gsrank/selection.h"
+#include "lib/keypop.h"
+#include "tests/gsrank/boarduser.h"
+
+namespace gs::rank {
+namespace {
+
+using testing::BoardUser;
+using testing::League;
+using testing::LeaguePlayer;
+using testing::RankDirectory;
+using testing::runToEnd;
+using testing::season;
+
+// The key-help bar of each window of the chain, in order, and of the board.
+const std::vector<std::string> chainHelp{
+    "[ESC] Exit Player Lens Leader Board, [ENTER] Select Statistical Category",
+    "[ESC] Select Statistical Categories, [ENTER] Select Top",
+    "[ESC] Select Top, [ENTER] Select League",
+    "[ESC] Return to Previous Selections, [ENTER] Select Batting Stance",
+    "[ESC] Select Batting Stance, [ENTER] Select Position",
+    "[ESC] Select Position, [ENTER] Select Start Year",
+    "[ESC] Select Start Year, [ENTER] Select End Year",
+    "[ESC] Return to Previous Selections, [ENTER] Select Order",
+    "[ESC] Select Order, [ENTER] Select Statistic",
+    "[ESC] Select Statistic, [ENTER] Select Period",
+    "[ESC] Select Period, [ENTER] Select Minimum At Bats",
+    "[ESC] Select Minimum At Bats, [ENTER] Select Minimum Seasonal Years",
+};
+const std::string boardHelp = "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
+constexpr int categoryWindow = 0, hand = 3, startYear = 5, endYear = 6, period = 9, minimum = 10,
+              minimumYears = 11;
+
+// Enough ESC keys to walk back from anywhere to the menu.
+const std::vector<int> escapes(14, key::escape);
+
+// n batters of one 1960 season each, home runs 60 down by one, except that the 11th has as
+// many as the 10th; named Ba01 .. in list order.
+League batters(int n) {
+    League league;
+    for (int k = 1; k <= n; ++k) {
+        const std::string two = (k < 10 ? "0" : "") + std::to_string(k);
+        LeaguePlayer p{"Al", "Ba" + two, 2 + k % 9, 1960};
+        const int hr = k == 11 ? 51 : 61 - k;
+        p.batting = {season(66, {{bat::games, 100},
+                                 {bat::atBats, 400},
+                                 {bat::hits, 100},
+                                 {bat::doubles, k == 3 ? 9999 : 20},
+                                 {bat::homeRuns, hr}})};
+        league.add(p);
+    }
+    LeaguePlayer pitcher{"Pat", "Pitcher", 1, 1960};
+    pitcher.pitching = {season(66, {{pit::games, 30}, {pit::inningsPitchedX10, 2003}})};
+    league.add(pitcher);
+    return league;
+}
+
+// Walks the chain with ENTER from window `first` up to window `last` (indices in
+// chainHelp), choosing Seasonal Avg on the way when asked.
+void walk(BoardUser& u, int first, int last, bool seasonal = false) {
+    for (int w = first; w < last; ++w) {
+        if (w == period && seasonal) {
+            u.atHelp(chainHelp[w], {key::down, key::down, key::enter});
+        } else {
+            u.atHelp(chainHelp[w], {key::enter});
+        }
+    }
+}
+void walkTo(BoardUser& u, int last, bool seasonal = false) {
+    walk(u, 0, last, seasonal);
+}
+
+TEST(RankWindows, EscapeFromEachWindowGoesBackOneChoice) {
+    struct Case {
+        int window;  // where ESC is pressed (index in chainHelp; 12: the board)
+        int landing;
+        int page;  // displayed page after it: the windows open
+    } cases[] = {
+        {1, 0, 1}, {2, 1, 2}, {3, 0, 1}, {4, 3, 1},  {5, 4, 2},   {6, 5, 3},
+        {7, 3, 1}, {8, 7, 1}, {9, 8, 2}, {10, 9, 3}, {11, 10, 4}, {12, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ESC in window " + std::to_string(c.window));
+        League league = batters(3);
+        RankDirectory dir(league);
+        BoardUser u;
+        walkTo(u, std::min(c.window, minimumYears), c.window == minimumYears);
+        u.atHelp(c.window == 12 ? boardHelp : chainHelp[static_cast<std::size_t>(c.window)],
+                 {key::escape});
+        int page = -1;
+        u.atHelp(
+            chainHelp[static_cast<std::size_t>(c.landing)],
+            [&page](BoardUser& user) { page = user.displayedPage(); }, escapes);
+        const ProgramEnd end = runToEnd([] { runLeaderBoardProgram(); });
+        EXPECT_TRUE(u.done());
+        EXPECT_EQ(page, c.page);
+        EXPECT_EQ(end.program, "gsmenu");
+    }
+}
+
+TEST(RankWindows, WindowsStandWhereTheScreensPutThem) {
+    League league = batters(3);
+    RankDirectory dir(league);
+    BoardUser u;
+    std::vector<std::string> seen;
+    // The top-left corner of the newest window and the frame below it.
+    auto corner = [&seen](int row, int column) {
+        return [&seen, row, column](BoardUser& user) {
+            seen.push_back(user.span(row, column, column) + user.span(row + 1, column, column));
+        };
+    };
+    const struct {
+        int row, column;
+    } corners[] = {{7, 5},  {7, 35}, {7, 51}, {5, 6},  {5, 21}, {5, 46},
+                   {5, 62}, {5, 5},  {5, 27}, {5, 57}, {10, 9}, {10, 61}};
+    for (int w = 0; w <= minimumYears; ++w) {
+        const std::vector<int> keys = w == period
+                                          ? std::vector<int>{key::down, key::down, key::enter}
+                                          : std::vector<int>{key::enter};
+        u.atHelp(chainHelp[static_cast<std::size_t>(w)], corner(corners[w].row, corners[w].column),
+                 w == minimumYears ? escapes : keys);
+    }
+    runToEnd([] { runLeaderBoardProgram(); });
+    EXPECT_TRUE(u.done());
+    ASSERT_EQ(seen.size(), 12u);
+    for (std::size_t w = 0; w < seen.size(); ++w)
+        EXPECT_EQ(seen[w], "\xDA\xB3") << "window " << w;
+}
+
+TEST(RankWindows, ScreenTextsAndCaptions) {
+    League league = batters(3);
+    RankDirectory dir(league);
+    BoardUser u;
+    std::string dataSetLine, caption, pitchingHelp, pitchingCaption, title;
+    u.atHelp(chainHelp[0],
+             [&](BoardUser& user) {
+                 dataSetLine = user.row(18);
+                 title = user.row(2);
+             },
+             {key::enter});
+    u.atHelp(chainHelp[1], {key::enter});
+    u.atHelp(chainHelp[2], {key::enter});
+    u.atHelp(chainHelp[3], [&](BoardUser& user) { caption = user.span(4, 5, 18); }, {key::escape});
+    u.atHelp(chainHelp[0], {key::end, key::enter});  // Pitching
+    u.atHelp(chainHelp[1], {key::enter});
+    u.atHelp(chainHelp[2], {key::enter});
+    u.atHelp("[ENTER] Select Throwing Arm ",
+             [&](BoardUser& user) {
+                 pitchingHelp = user.row(23);
+                 pitchingCaption = user.span(4, 6, 17);
+             },
+             {key::enter});
+    u.atHelp("[ESC] Select Throwing Arm, [ENTER] Select Position", escapes);
+    runToEnd([] { runLeaderBoardProgram(); });
+    EXPECT_TRUE(u.done());
+    EXPECT_EQ(title.substr(28, 24), "Player Lens Leader Board");
+    EXPECT_EQ(dataSetLine.substr(28, 24), "Current Data Set is RANK");
+    EXPECT_EQ(caption, "Batting Stance");
+    EXPECT_EQ(pitchingCaption, "Throwing Arm");
+    EXPECT_NE(
+        pitchingHelp.find("  [ESC] Return to Previous Selections, [ENTER] Select Throwing Arm "),
+        std::string::npos);
+}
+
+TEST(RankWindows, StartYearsBeginAtTheDataSetsFirstSeason) {
+    for (const auto& [history, first] : {std::pair{0, "1960"}, std::pair{1, "1876"}}) {
+        League league = batters(3);
+        RankDirectory dir(league, history);
+        BoardUser u;
+        std::string firstItem, lastEndItem;
+        walkTo(u, startYear);
+        u.atHelp(chainHelp[startYear], [&](BoardUser& user) { firstItem = user.span(6, 48, 57); },
+                 {key::enter});
+        u.atHelp(
+            chainHelp[endYear], [&](BoardUser& user) { lastEndItem = user.span(6, 64, 73); },
+            escapes);
+        runToEnd([] { runLeaderBoardProgram(); });
+        EXPECT_EQ(firstItem, std::string("   ") + first + "   ");
+        EXPECT_EQ(lastEndItem, "   1991   ");
+    }
+}
+
+// The item of a window whose background is the highlight's (scheme Black: 1).
+int highlightedRow(const BoardUser& u, int firstRow, int rows, int column) {
+    for (int r = firstRow; r < firstRow + rows; ++r)
+        if (u.at(r, column).background() == 1) return r - firstRow + 1;
+    return 0;
+}
+
+TEST(RankWindows, EndYearsFollowTheStartYearAndKeepTheirChoiceWithin) {
+    League league = batters(3);
+    RankDirectory dir(league);
+    performStartUp(DataSetLineForm::plain);
+    LeaderBoardProgram program;
+    BoardUser u;
+    int clamped = 0;
+    std::string items;
+    walkTo(u, startYear);
+    u.atHelp(chainHelp[startYear], {key::enter});  // 1960
+    u.atHelp(chainHelp[endYear], {key::down, key::down, key::down, key::down, key::enter});
+    u.atHelp(chainHelp[7], {key::escape});                            // back to screen 2
+    u.atHelp(chainHelp[hand], {key::enter});                          // the same hand
+    u.atHelp(chainHelp[4], {key::enter});                             // the same position
+    u.atHelp(chainHelp[startYear], {key::end, key::up, key::enter});  // 1990
+    u.atHelp(chainHelp[endYear],
+             [&](BoardUser& user) {
+                 clamped = highlightedRow(user, 6, 2, 64);
+                 items =
+                     user.span(6, 64, 73) + "|" + user.span(7, 64, 73) + "|" + user.span(8, 62, 62);
+             },
+             {key::enter});
+    u.atHelp(chainHelp[7], escapes);
+    runToEnd([&program] { program.run(); });
+    EXPECT_EQ(items, "   1991   |   1990   |\xC0");  // two items, then the bottom frame
+    EXPECT_EQ(clamped, 2);
+    EXPECT_EQ(program.request().startYear, 1990);
+    EXPECT_EQ(program.request().endYear, 1990);
+    EXPECT_EQ(program.choices().endYear, 2);
+}
+
+TEST(RankWindows, MinimumOpensOnTheDefaultAfterACategoryChangeOrBackingOut) {
+    League league = batters(3);
+    RankDirectory dir(league);
+    performStartUp(DataSetLineForm::plain);
+    LeaderBoardProgram program;
+    BoardUser u;
+    std::vector<int> highlighted;
+    auto look = [&highlighted](BoardUser& user) {
+        highlighted.push_back(highlightedRow(user, 11, 8, 11));
+    };
+    walkTo(u, minimum);
+    u.atHelp(chainHelp[minimum], look, {key::up, key::enter});  // default 6, take 5
+    u.atHelp(boardHelp, {key::escape});
+    walkTo(u, minimum);  // the same category: the choice is remembered
+    u.atHelp(chainHelp[minimum], look, {key::escape});  // 5; backing out re-arms
+    u.atHelp(chainHelp[period], {key::enter});
+    u.atHelp(chainHelp[minimum], look, {key::enter});  // 6 again
+    u.atHelp(boardHelp, {key::escape});
+    u.atHelp(chainHelp[0], {key::down, key::down, key::enter});  // Fielding: a new category
+    for (int w = 1; w < minimum; ++w) {
+        if (w == 8) {
+            u.atHelp(
+                chainHelp[8],
+                [&](BoardUser& user) { highlighted.push_back(highlightedRow(user, 6, 12, 29)); },
+                {key::enter});
+        } else {
+            u.atHelp(w == hand ? "[ENTER] Select Throwing Arm "
+                     : w == 4  ? "[ESC] Select Throwing Arm, [ENTER] Select Position"
+                               : chainHelp[static_cast<std::size_t>(w)],
+                     {key::enter});
+        }
+    }
+    u.atHelp("[ENTER] Select Minimum Defensive Games", look, escapes);
+    runToEnd([&program] { program.run(); });
+    EXPECT_TRUE(u.done());
+    EXPECT_EQ(highlighted, (std::vector<int>{6, 5, 6, 1, 6}));
+}
+
+// A board of a league, headless, straight from the board screen.
+class BoardTest : public ::testing::Test {
+  protected:
+    void open(League& league, const LeaderBoardRequest& r) {
+        dir = std::make_unique<RankDirectory>(league);
+        s = dir->settings();
+        setWindowColours(window, s.windowColours);
+        screen = std::make_unique<BoardScreen>(s, r, window);
+        ASSERT_EQ(screen->search(), SearchOutcome::ranked);
+        screen->showRanked();
+    }
+    static LeaderBoardRequest homeRuns(int top, int periodChosen = period::singleSeason) {
+        LeaderBoardRequest r;
+        r.category = 1;
+        r.statistic = 10;
+        r.period = periodChosen;
+        r.topCount = top;
+        r.startYear = 1960;
+        r.endYear = 1991;
+        return r;
+    }
+    // The rank field of a screen row.
+    std::string rankAt(int row) const { return u.span(row, 3, 5); }
+
+    BoardUser u;
+    std::unique_ptr<RankDirectory> dir;
+    SessionSettings s;
+    WindowRecord window;
+    std::unique_ptr<BoardScreen> screen;
+};
+
+TEST_F(BoardTest, MoveKeysScrollTenRowsAtATimeWithinTheBoard) {
+    League league = batters(25);
+    open(league, homeRuns(30));
+    ASSERT_EQ(screen->board().rowCount, 25);
+    struct Step {
+        int key;
+        int firstShown;
+        bool refused;
+    } steps[] = {
+        {key::up, 1, true},
+        {key::home, 1, true},
+        {key::pageUp, 1, true},
+        {key::down, 2, false},
+        {key::pageDown, 12, false},
+        {key::pageDown, 16, false},
+        {key::down, 16, true},
+        {key::end, 16, true},
+        {key::pageDown, 16, true},
+        {key::up, 15, false},
+        {key::pageUp, 5, false},
+        {key::pageUp, 1, false},
+        {key::end, 16, false},
+        {key::home, 1, false},
+        {key::left, 1, true},
+        {key::right, 1, true},
+        {'x', 1, false},
+        {key::f10, 1, false},
+    };
+    for (const Step& step : steps) {
+        u.clearTunes();
+        EXPECT_TRUE(screen->handleKey(step.key));
+        EXPECT_EQ(screen->firstShown(), step.firstShown) << "key " << step.key;
+        EXPECT_EQ(u.tunes(), step.refused ? std::vector<int>{2} : std::vector<int>{})
+            << "key " << step.key;
+        EXPECT_EQ(rankAt(9), step.firstShown == 11 ? "   " : formatNumber("###", step.firstShown))
+            << "key " << step.key;
+    }
+    EXPECT_FALSE(screen->handleKey(key::escape));
+}
+
+TEST_F(BoardTest, EqualAmountsShowTheirRankOnceAlsoScrolledOffTheTop) {
+    League league = batters(25);
+    open(league, homeRuns(30));
+    EXPECT_EQ(rankAt(18), " 10");
+    screen->handleKey(key::pageDown);  // rows 11 to 20
+    ASSERT_EQ(screen->firstShown(), 11);
+    EXPECT_EQ(rankAt(9), "   ");  // row 11 ties row 10, which is off the screen
+    EXPECT_EQ(rankAt(10), " 12");
+}
+
+TEST_F(BoardTest, AShortBoardRefusesEveryMove) {
+    League league = batters(7);
+    open(league, homeRuns(10));
+    ASSERT_EQ(screen->board().rowCount, 7);
+    for (int k : {key::down, key::up, key::pageDown, key::pageUp, key::home, key::end, key::left,
+                  key::right}) {
+        u.clearTunes();
+        screen->handleKey(k);
+        EXPECT_EQ(u.tunes(), std::vector<int>{2}) << "key " << k;
+        EXPECT_EQ(screen->firstShown(), 1);
+    }
+    EXPECT_EQ(u.row(15).substr(2, 3), "  7");
+    EXPECT_EQ(u.row(16), "\xB3" + std::string(78, ' ') + "\xB3");
+}
+
+TEST_F(BoardTest, RowsFramesAndColours) {
+    League league = batters(7);
+    LeaderBoardRequest r = homeRuns(10);
+    r.statistic = 28;  // singles: the third player's doubles are unknown
+    open(league, r);
+    // Singles 100 - 20 - 0 - hr: the unknown-doubles player tops the board, dimmed.
+    EXPECT_EQ(u.row(9).substr(2, 76),
+              "  1   3B   1960  Al Ba03 ..................        42    25  BOS AL  1960-60");
+    EXPECT_EQ(u.row(9).substr(5, 3), "   ");
+    EXPECT_EQ(u.at(9, 3).foreground(), s.battingColour);   // rank
+    EXPECT_EQ(u.at(9, 22).foreground(), s.titleColour);    // name
+    EXPECT_EQ(u.at(9, 30).foreground(), s.battingColour);  // dots
+    EXPECT_EQ(u.at(9, 54).foreground(), s.dimColour);      // amount
+    EXPECT_EQ(u.at(10, 54).foreground(), s.titleColour);   // complete
+    EXPECT_EQ(u.at(9, 58).foreground(), s.titleColour);    // age
+    EXPECT_EQ(u.row(5), s.doubleRule);
+    EXPECT_EQ(u.row(8), s.singleRule);
+    EXPECT_EQ(u.row(19), s.singleRule);
+    EXPECT_EQ(u.at(1, 1).foreground(), s.battingColour);
+    EXPECT_EQ(u.row(2).substr(32, 15), "The Ten Players");
+    EXPECT_EQ(u.row(3).substr(20, 38), "with the Most Singles in a Single Seas");
+    EXPECT_EQ(u.row(6).substr(2, 77), headingLines(1)[0]);
+    EXPECT_EQ(u.row(7).substr(2, 77), headingLines(1)[1]);
+    EXPECT_NE(u.row(20).find("7 players (7 years) met the criteria"), std::string::npos);
+    EXPECT_EQ(u.row(21).find("but only"), std::string::npos);
+    EXPECT_NE(u.row(23).find(boardHelp), std::string::npos);
+}
+
+TEST_F(BoardTest, CareerRowsHaveNoAgeNorClubAndTheNoteTellsWhatIsMissing) {
+    League league = batters(7);
+    LeaderBoardRequest r = homeRuns(10, period::careerTotal);
+    r.league = 3;  // no National League season: nobody
+    dir = std::make_unique<RankDirectory>(league);
+    s = dir->settings();
+    BoardScreen none(s, r, window);
+    EXPECT_EQ(none.search(), SearchOutcome::noneQualified);
+    r.league = 1;
+    r.minimumValue = 400;
+    open(league, r);
+    EXPECT_EQ(u.row(9).substr(2, 76),
+              "  1   1B      1  Al Ba01 ..................        60   N/A     N/A  1960-60");
+    EXPECT_NE(u.row(20).find("7 players met the criteria excluding AB's"), std::string::npos);
+    EXPECT_EQ(u.row(21).find(" but only"), std::string::npos);  // every candidate is on it
+}
+
+TEST_F(BoardTest, KeyHelpPopUpOverTheBoard) {
+    League league = batters(7);
+    open(league, homeRuns(10));
+    std::string bar, first, last;
+    u.atHelp("[ANY KEY] Continue",
+             [&](BoardUser& user) {
+                 bar = user.row(23);
+                 first = user.span(10, 30, 48);
+                 last = user.span(17, 30, 44);
+             },
+             {' '});
+    const std::string before = u.row(12);
+    EXPECT_TRUE(screen->handleKey(key::f1));
+    EXPECT_TRUE(u.done());
+    EXPECT_EQ(first, "Home = First Player");
+    EXPECT_EQ(last, "\x1A    = Inactive");
+    EXPECT_EQ(u.row(12), before);
+    EXPECT_NE(u.row(23).find(boardHelp), std::string::npos);
+    EXPECT_EQ(boardHelpLines()[2], "\x18    = Up    1 Player");
+}
+
+TEST(RankProgram, TheSearchShowsItsProgressAndSummary) {
+    League league = batters(12);
+    RankDirectory dir(league);
+    BoardUser u;
+    std::string progress, name, summary, help, searching;
+    walkTo(u, minimum);
+    u.atHelp(chainHelp[minimum], {key::home, key::enter});  // no minimum
+    u.when([](BoardUser& user) { return user.row(13).find("Number 2") != std::string::npos; },
+           [&](BoardUser& user) {
+               progress = user.row(13);
+               name = user.row(14);
+               summary = user.row(20);
+               help = user.row(23);
+               searching = user.row(10);
+           });
+    u.atHelp(boardHelp, escapes);
+    runToEnd([] { runLeaderBoardProgram(); });
+    EXPECT_TRUE(u.done());
+    EXPECT_EQ(progress.substr(26, 27), " Processing Player Number 2");
+    EXPECT_EQ(name.substr(36, 7), "Al Ba02");
+    EXPECT_NE(summary.find("12 players (12 years) met the criteria"), std::string::npos);
+    EXPECT_NE(help.find("[ESC] Cancel Leader Board Creation"), std::string::npos);
+    EXPECT_EQ(searching.substr(28, 24), "Current Data Set is RANK");
+}
+
+TEST(RankProgram, SearchesThatRankNothingSayWhyAndStartAgain) {
+    struct Case {
+        const char* message;
+        std::vector<int> startYearKeys;
+        std::vector<int> minimumKeys;
+        bool escapeWhileSearching;
+    } cases[] = {
+        {"No Players Available For Criteria Chosen", {key::end, key::enter}, {key::enter}, false},
+        {"No players found that meet ALL the criteria",
+         {key::enter},
+         {key::end, key::enter},
+         false},
+        {"Leader Board Creation Has Been Terminated", {key::enter}, {key::enter}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        League league = batters(5);
+        RankDirectory dir(league);
+        BoardUser u;
+        bool shown = false;
+        u.watchTicks([&](BoardUser& user) {
+            shown = shown || user.row(13).find(c.message) != std::string::npos;
+        });
+        walkTo(u, startYear);
+        u.atHelp(chainHelp[startYear], c.startYearKeys);
+        walk(u, endYear, minimum);
+        u.atHelp(chainHelp[minimum], c.minimumKeys);
+        if (c.escapeWhileSearching) {
+            u.atHelp("[ESC] Cancel Leader Board Creation", {key::escape});
+        }
+        u.atHelp(chainHelp[0], {key::escape});
+        const ProgramEnd end = runToEnd([] { runLeaderBoardProgram(); });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(end.program, "gsmenu");
+    }
+}
+
+TEST(RankProgram, MissingFilesShowTheirNoticeAndStartTheMenu) {
+    struct Case {
+        const char* file;
+        const char* message;
+        bool atStart;
+    } cases[] = {
+        {"SORTIDX.DAT", "Player Index  File Missing", true},
+        {"HEADER.DAT", "Player Biographical File Missing", true},
+        {"BATTER.DAT", "Player Statistical File Missing", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        League league = batters(3);
+        RankDirectory dir(league);
+        std::filesystem::remove(dir.dataFile(c.file));
+        BoardUser u;
+        bool shown = false;
+        u.watchTicks([&](BoardUser& user) {
+            shown = shown || user.row(11).find(c.message) != std::string::npos;
+        });
+        if (!c.atStart) walkTo(u, minimum + 1);
+        const ProgramEnd end = runToEnd([] { runLeaderBoardProgram(); });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(end.kind, ProgramEnd::Kind::start);
+        EXPECT_EQ(end.program, "gsmenu");
+        EXPECT_TRUE(u.done());
+    }
+}
+
+}  // namespace
+}  // namespace gs::rank
