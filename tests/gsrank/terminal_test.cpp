@@ -1,0 +1,218 @@
+// The Leader Board end to end: the real gsrank in a pseudo-terminal under a terminal
+// emulator, over the demo league made by `gsimport --demo`, beside a stand-in menu. The
+// user walks the selection windows to a board, scrolls it, asks for the key help, prints
+// it to LPT1.PRN and goes back to the selections and the menu. The printed board is
+// compared byte for byte with the page written out by hand from the demo league's records.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/data/testfiles.h"
+#include "tests/harness/pty_harness.h"
+
+namespace gs::test {
+namespace {
+
+namespace fs = std::filesystem;
+using gs::testing::TempDir;
+
+constexpr Millis printWait = 30000ms;  // a job polls the keyboard once a line
+
+// The demo league in a program directory, the real gsrank beside a stand-in menu.
+class Installation {
+  public:
+    Installation() {
+        const std::string command =
+            std::string(GS_IMPORT) + " --demo " + programs_.slash() + " >/dev/null 2>&1";
+        made_ = std::system(command.c_str()) == 0 && fs::exists(programs_.file("SETUP.REC"));
+        fs::copy_file(std::string(GS_BIN_DIR) + "/gsrank", bin_.file("gsrank"));
+        ::chmod(bin_.file("gsrank").c_str(), 0755);
+        std::ofstream(bin_.file("gsmenu")) << "#!/bin/sh\necho started > STARTED.gsmenu\n";
+        ::chmod(bin_.file("gsmenu").c_str(), 0755);
+    }
+    bool made() const { return made_; }
+    PtyOptions options() const {
+        PtyOptions o;
+        o.program = bin_.file("gsrank");
+        o.directory = programs_.slash();
+        return o;
+    }
+    std::string file(const std::string& name) const {
+        std::ifstream in(programs_.file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool menuStarted() const { return fs::exists(programs_.file("STARTED.gsmenu")); }
+
+  private:
+    TempDir programs_;
+    TempDir bin_;
+    bool made_ = false;
+};
+
+// Waits for a window's key help, then presses the keys.
+void at(PtySession& s, const std::string& help, const std::vector<PtyKey>& keys) {
+    ASSERT_TRUE(s.waitForText(help)) << describeScreen(s);
+    for (PtyKey k : keys)
+        s.press(k);
+}
+
+TEST(RankTerminal, SelectionsToABoardItsKeysAndBackToTheMenu) {
+    Installation inst;
+    ASSERT_TRUE(inst.made()) << "gsimport --demo did not make a program directory";
+    PtySession s(inst.options());
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(s.waitForText("Current Data Set is DEMO"));
+    ASSERT_TRUE(s.waitForText("Player Lens Leader Board"));
+    at(s, "[ENTER] Select Statistical Category", {PtyKey::enter});
+    at(s, "[ENTER] Select Top", {PtyKey::enter});
+    at(s, "[ENTER] Select League", {PtyKey::enter});
+    at(s, "[ENTER] Select Batting Stance", {PtyKey::enter});
+    at(s, "[ENTER] Select Position", {PtyKey::enter});
+    at(s, "[ENTER] Select Start Year", {PtyKey::enter});
+    at(s, "[ENTER] Select End Year", {PtyKey::enter});
+    at(s, "[ENTER] Select Order", {PtyKey::enter});
+    at(s, "[ENTER] Select Statistic", {PtyKey::enter});
+    at(s, "[ENTER] Select Period", {PtyKey::enter});
+    at(s, "[ENTER] Select Minimum At Bats", {PtyKey::enter});  // the default 400
+
+    // The ten most at bats in a season of the demo league, worked out from its records.
+    ASSERT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections"))
+        << describeScreen(s);
+    EXPECT_NE(s.rowText(2).find("\u2502                               The Ten Players"),
+              std::string::npos);
+    EXPECT_NE(s.rowText(3).find("with the Most At Bats in a Single Season"), std::string::npos);
+    EXPECT_NE(s.rowText(4).find("between 1960 and 1991 with at least 400 At Bats"),
+              std::string::npos);
+    EXPECT_EQ(s.rowText(9),
+              "\u2502   1   SS   1985  Bob Mortlake .............       628    28  BOS AL  "
+              "1978-88 \u2502");
+    EXPECT_NE(s.rowText(16).find("   8   RF   1979  Leon Nightingale"), std::string::npos);
+    EXPECT_NE(s.rowText(17).find("       3B   1968  Mickey O'Duggery .........       616"),
+              std::string::npos);
+    EXPECT_NE(s.rowText(18).find("  10    C   1986  Harv Pellington"), std::string::npos);
+    EXPECT_NE(s.rowText(20).find("115 players (1162 years) met the criteria excluding AB's"),
+              std::string::npos);
+    EXPECT_EQ(s.colours(9, 5).foreground, 11);  // the rank in the batting colour of scheme Blue
+
+    const int bells = s.bells();
+    s.press(PtyKey::pageDown);  // ten rows: nothing to page to
+    ASSERT_TRUE(s.waitUntil([&] { return s.bells() > bells; }));
+
+    s.press(PtyKey::f1);
+    ASSERT_TRUE(s.waitForText("Home = First Player"));
+    EXPECT_TRUE(s.waitForText("[ANY KEY] Continue"));
+    s.press(PtyKey::enter);
+    ASSERT_TRUE(s.waitForText("[F1] Cursor Help"));
+    EXPECT_EQ(s.screenText().find("Home = First Player"), std::string::npos);
+
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitForText("[ENTER] Select Statistical Category"));
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitUntil([&] { return inst.menuStarted(); })) << describeScreen(s);
+    EXPECT_TRUE(s.waitExit().has_value());
+}
+
+TEST(RankTerminal, APrintedBoardByteForByte) {
+    Installation inst;
+    ASSERT_TRUE(inst.made()) << "gsimport --demo did not make a program directory";
+    PtySession s(inst.options());
+    ASSERT_TRUE(s.started());
+    // Pitching, twenty, any league, left arm, relievers, 1985 to 1991, most relief points in
+    // a single season with at least 25 innings.
+    at(s, "[ENTER] Select Statistical Category", {PtyKey::end, PtyKey::enter});
+    at(s, "[ENTER] Select Top", {PtyKey::down, PtyKey::enter});
+    at(s, "[ENTER] Select League", {PtyKey::enter});
+    at(s, "[ENTER] Select Throwing Arm", {PtyKey::down, PtyKey::down, PtyKey::enter});
+    at(s, "[ENTER] Select Position", {PtyKey::end, PtyKey::up, PtyKey::up, PtyKey::enter});
+    at(s, "[ENTER] Select Start Year",
+       {PtyKey::end, PtyKey::up, PtyKey::up, PtyKey::up, PtyKey::up, PtyKey::up, PtyKey::up,
+        PtyKey::enter});
+    at(s, "[ENTER] Select End Year", {PtyKey::enter});
+    at(s, "[ENTER] Select Order", {PtyKey::enter});
+    ASSERT_TRUE(s.waitForText("[ENTER] Select Statistic"));
+    s.type("rr");
+    s.press(PtyKey::enter);
+    at(s, "[ENTER] Select Period", {PtyKey::enter});
+    at(s, "[ENTER] Select Minimum Innings Pitched",
+       {PtyKey::home, PtyKey::down, PtyKey::down, PtyKey::enter});
+
+    ASSERT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report")) << describeScreen(s);
+    EXPECT_NE(s.rowText(2).find("The Twenty Left Hand Throwing Relievers"), std::string::npos);
+    EXPECT_NE(s.rowText(20).find("3 players (14 years) met the criteria excluding IP"),
+              std::string::npos);
+    EXPECT_NE(s.rowText(21).find(" but only 13 years including IP "), std::string::npos);
+    EXPECT_EQ(s.colours(15, 55).foreground, 7);   // the incomplete amount, dimmed
+    EXPECT_EQ(s.colours(14, 55).foreground, 15);  // a complete one
+    s.press(PtyKey::end);
+    ASSERT_TRUE(s.waitForText("  13   RP   1989  Zack Rutherglen"));
+
+    s.press(PtyKey::f5);
+    ASSERT_TRUE(s.waitForText("Begin Printing"));
+    s.press(PtyKey::enter);
+    ASSERT_TRUE(s.waitUntil([&] { return inst.file("LPT1.PRN").find('\f') != std::string::npos; },
+                            printWait));
+    ASSERT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report", printWait));
+    const std::string printed = inst.file("LPT1.PRN");
+
+    // The footer's date and time are the job's: taken from the page, checked for their form.
+    const std::size_t pageAt = printed.find("   Page 1\r\n");
+    ASSERT_NE(pageAt, std::string::npos);
+    ASSERT_GE(pageAt, 25u);
+    const std::string stamp = printed.substr(pageAt - 25, 25);
+    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d\d-\d\d-\d{4}    \d\d:\d\d:\d\d [AP]M)")))
+        << stamp;
+
+    const std::string M = "   ";
+    const std::string rule = M + std::string(76, '_');
+    auto row = [&M](const char* rank, const char* year, const std::string& name, const char* amount,
+                    char mark, const char* age, const char* club, const char* career) {
+        return M + rank + "   RP  " + year + "  " + name + " " +
+               std::string(25 - name.size(), '.') + " " + amount + mark + age + club + " " +
+               career + "\r\n";
+    };
+    const std::string ettwein = "Pete Ettwein", rutherglen = "Zack Rutherglen",
+                      upcott = "Rex Upcott";
+    const std::vector<std::string> lines{
+        "\x12\r\n",
+        std::string(20, ' ') + "The Twenty Left Hand Throwing Relievers\r\n",
+        std::string(17, ' ') + "with the Most Relief Points in a Single Season\r\n",
+        std::string(12, ' ') + " between 1985 and 1991 with at least 25 Innings Pitched\r\n",
+        "\r\n",
+        M + "     Pri " + std::string(68, ' ') + "\r\n",
+        M + "Rank Pos   Year  Name                          Amount   Age  Tm  Lg   Career \r",
+        rule + "\r\n\r\n",
+        row("  1", " 1989", ettwein, "       33", ' ', "   27", "  MIN AL", " 1985-91"),
+        row("  2", " 1986", ettwein, "       32", ' ', "   24", "  MIN AL", " 1985-91"),
+        row("  3", " 1985", ettwein, "       21", ' ', "   23", "  MIN AL", " 1985-91"),
+        row("   ", " 1990", ettwein, "       21", ' ', "   28", "  HOU NL", " 1985-91"),
+        row("  5", " 1987", ettwein, "       16", ' ', "   25", "  MIN AL", " 1985-91"),
+        row("  6", " 1991", ettwein, "       15", ' ', "   29", "  HOU NL", " 1985-91"),
+        row("  7", " 1988", ettwein, "       12", '*', "   26", "  MIN AL", " 1985-91"),
+        row("  8", " 1991", rutherglen, "        4", ' ', "   24", "  CHI NL", " 1988-91"),
+        row("  9", " 1988", rutherglen, "        3", '*', "   21", "  STL NL", " 1988-91"),
+        row("   ", " 1990", rutherglen, "        3", ' ', "   23", "  CHI NL", " 1988-91"),
+        row(" 11", " 1990", upcott, "        1", ' ', "   22", "  PIT NL", " 1989-91"),
+        row(" 12", " 1991", upcott, "        0", ' ', "   23", "  PIT NL", " 1989-91"),
+        row(" 13", " 1989", rutherglen, "       -2", ' ', "   22", "  STL NL", " 1988-91"),
+        rule + "\r\n",
+        M + "* = Incomplete Data" + std::string(23, ' ') + stamp + "   Page 1\r\n",
+        "\f\r\n",
+    };
+    std::string expected;
+    for (const std::string& line : lines)
+        expected += " \b" + line;  // each line follows the port's ready test
+    EXPECT_EQ(printed, expected);
+
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitForText("[ENTER] Select Statistical Category"));
+}
+
+}  // namespace
+}  // namespace gs::test
