@@ -1,8 +1,6 @@
 // DATETIME: the footer's date and time on the 12-hour clock.
 #include "lib/datetime.h"
 
-#include <cstdio>
-
 #include "console/console.h"
 
 namespace gs {
@@ -14,8 +12,8 @@ std::string dateTimeText(std::string_view date, std::string_view time) {
     }
     const bool afternoon = hour >= 12;
     if (hour > 12) hour -= 12;
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02d", hour % 100);
+    const char digits[3] = {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10),
+                            '\0'};
     // The last six characters of the time text: colon, minutes, colon, seconds.
     std::string_view rest = time.size() >= 6 ? time.substr(time.size() - 6) : time;
     std::string text(date);
