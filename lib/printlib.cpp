@@ -148,14 +148,7 @@ void PRNCONFIRM(int kind, int& answer) {
 
     static const std::array<std::string, 2> items{" Begin Printing ", " Cancel Request "};
     const int16_t savedChoice = w.choice;
-    w.mode = windowMode::selection;
-    w.edgeType = 1;
-    w.top = static_cast<int16_t>(layout.windowTop);
-    w.left = 31;
-    w.rows = 2;
-    w.width = 0;
-    w.count = 2;
-    w.choice = 1;
+    placeSelection(w, {layout.windowTop, 31, 2, 0}, 2, 1);
     WINOPEN(w, items, "", "");
     const int chosen = w.choice;
     WINCLOSE();
