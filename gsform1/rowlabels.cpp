@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/picture.h"
+#include "gsform2/sheetcaption.h"
 
 namespace gs::form1 {
 
@@ -16,9 +17,7 @@ std::string teamText(const SeasonLabel& season) {
 }
 
 int ageInSeason(const SeasonLabel& season) {
-    int age = season.year - season.birthYear;
-    if (season.birthMonth >= 7) --age;
-    return age;
+    return sheet::ageInSeason(season.year, season.birthYear, season.birthMonth);
 }
 
 bool ageShown(const SeasonLabel& season) {
@@ -37,13 +36,6 @@ std::string screenCareerLabel(int yearsPlayed) {
                           : yearsPlayed >= 10 ? "##    Years    "
                                               : "#     Years    ";
     return formatUsing(picture, {yearsPlayed});
-}
-
-float roundedSeasons(float years) {
-    float scaled = years * 100.0f;
-    scaled = scaled + 0.5f;
-    const float nearest = std::nearbyint(scaled);  // the default mode sends halves to even
-    return nearest / 100.0f;
 }
 
 namespace {
@@ -73,8 +65,9 @@ const char* printSuffix(SeasonalKind kind) {
 }  // namespace
 
 std::string screenSeasonalLabel(float years, SeasonalKind kind) {
-    const float shown = roundedSeasons(years);
-    const char* picture = shown > 9.99f ? "##.##" : "#.## ";
+    const long hundredths = sheet::roundedHundredths(years);
+    const float shown = static_cast<float>(hundredths) / 100.0f;
+    const char* picture = hundredths > 999 ? "##.##" : "#.## ";
     return formatUsing(picture, {shown}) + screenSuffix(kind);
 }
 
@@ -100,8 +93,9 @@ std::string printCareerLabel(int yearsPlayed) {
 
 std::string printSeasonalLabel(float years, SeasonalKind kind) {
     const float nudged = years + 0.005f;
-    const std::string number = roundedSeasons(years) > 9.99f ? formatNumber("##.##", nudged) + " "
-                                                             : formatNumber("#.##", nudged) + "  ";
+    const std::string number = sheet::roundedHundredths(years) > 999
+                                   ? formatNumber("##.##", nudged) + " "
+                                   : formatNumber("#.##", nudged) + "  ";
     return number + printSuffix(kind);
 }
 

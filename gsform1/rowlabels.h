@@ -19,22 +19,20 @@ struct SeasonLabel {
 // The team text of a season: the abbreviation and a space, "None   " without a team,
 // "2  Tms " when a second team is set.
 std::string teamText(const SeasonLabel& season);
-// The age in the season: year - birthYear, one less for a birthday in July or later.
+// The age in the season, by the sheets' rule (sheet::ageInSeason): year - birthYear, one
+// less for a birthday in July or later.
 int ageInSeason(const SeasonLabel& season);
 // True when the age can be shown (a birth year is known and the age has at most two
 // digits).
 bool ageShown(const SeasonLabel& season);
 
 // Screen labels: "1987 CHI NL 27 "; the career line by the years played; the seasonal line
-// with its years rounded to two decimals and " Yrs @ PP", " Yrs Bat" or " Years".
+// with its years rounded to two decimals as the sheets' captions round them
+// (sheet::roundedHundredths: 9.264 gives 9.27) and " Yrs @ PP", " Yrs Bat" or " Years".
 std::string screenSeasonLabel(const SeasonLabel& season);
 std::string screenCareerLabel(int yearsPlayed);
 enum class SeasonalKind { fielding, batting, pitching };
 std::string screenSeasonalLabel(float years, SeasonalKind kind);
-
-// The seasonal years as shown: times 100 plus 0.5, to the nearest integer with a half to
-// the even one, over 100, in single precision (9.264 gives 9.27).
-float roundedSeasons(float years);
 
 // Print labels, 16 characters: "1987 CHI NL  27 ", "1943 Thru  1946 ", the career and
 // the seasonal lines.

@@ -8,6 +8,7 @@
 #include "console/headless.h"
 #include "gsform1/rowlabels.h"
 #include "gsform1/yearform.h"
+#include "gsform2/sheetcaption.h"
 #include "lib/printlib.h"
 #include "tests/print/formfixtures.h"
 
@@ -242,9 +243,13 @@ TEST(RowLabelText, CareerAndSeasonalPictures) {
     EXPECT_EQ(printSeasonalLabel(12.341f, SeasonalKind::pitching), "12.35 Years     ");
     EXPECT_EQ(printSeasonalLabel(9.264f, SeasonalKind::fielding), "9.27  Yrs @ PP  ");
     // Two decimals with an exact half to the even integer, in single precision.
-    EXPECT_FLOAT_EQ(roundedSeasons(9.264f), 9.27f);
-    EXPECT_FLOAT_EQ(roundedSeasons(9.26f), 9.26f);
-    EXPECT_FLOAT_EQ(roundedSeasons(9.27f), 9.28f);
+    EXPECT_EQ(sheet::roundedHundredths(9.264f), 927);
+    EXPECT_EQ(sheet::roundedHundredths(9.26f), 926);
+    EXPECT_EQ(sheet::roundedHundredths(9.27f), 928);
+    EXPECT_EQ(screenSeasonalLabel(9.27f, SeasonalKind::batting), "9.28  Yrs Bat");
+    // Just below ten shows as ten, in the wider picture.
+    EXPECT_EQ(screenSeasonalLabel(9.996f, SeasonalKind::pitching), "10.00 Years");
+    EXPECT_EQ(printSeasonalLabel(9.996f, SeasonalKind::pitching), "10.00 Years     ");
     EXPECT_EQ(printGapRunLabel(1943, 1946), "1943 Thru  1946 ");
 }
 
