@@ -77,9 +77,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
     close();
     if (recordLength <= 0 || path.empty()) return false;
+    // Opened without blocking, so that a FIFO or device in place of the file is refused at
+    // once instead of waiting for a writer; a regular file then goes back to plain access.
     int fd;
     do {
-        fd = ::open(path.c_str(), openFlags(mode), 0644);
+        fd = ::open(path.c_str(), openFlags(mode) | O_NONBLOCK, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
     struct stat info {};
@@ -87,6 +89,8 @@ bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
         ::close(fd);
         return false;
     }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
     length_ = recordLength;
     writable_ = mode != Mode::readOnly;

@@ -2,9 +2,12 @@
 // their own record, open modes, whole-file reads and creation.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <vector>
 
 #include "data/files.h"
@@ -98,6 +101,26 @@ TEST_F(RecordFileTest, OpeningFailsForMissingFilesDirectoriesAndBadLengths) {
     uint8_t buffer[length] = {1};
     EXPECT_FALSE(file.readBytes(1, buffer));
     EXPECT_FALSE(file.writeBytes(1, buffer));
+}
+
+TEST_F(RecordFileTest, OpeningAFifoFailsAtOnceInEveryMode) {
+    // A FIFO in place of a data file must not leave the program waiting for a writer.
+    const std::string fifo = dir_.file("FIFO.DAT");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (RecordFile::Mode mode :
+         {RecordFile::Mode::readOnly, RecordFile::Mode::readWrite, RecordFile::Mode::create}) {
+        auto opened = std::async(std::launch::async, [&] {
+            RecordFile file;
+            return file.open(fifo, length, mode);
+        });
+        if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "open waited on the FIFO in mode " << static_cast<int>(mode);
+            // Give the waiting open its writer so that the test can end.
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_FALSE(opened.get()) << static_cast<int>(mode);
+    }
 }
 
 TEST_F(RecordFileTest, CreateModeMakesAMissingFileEmpty) {
