@@ -2,8 +2,14 @@
 // and named.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 
 #include "tests/import/fixture_league.h"
@@ -123,6 +129,27 @@ TEST(DataSetCheck, FindsEachKindOfDamage) {
             EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ":\n" << all;
         }
     }
+}
+
+TEST(DataSetCheck, AFifoInPlaceOfAFileIsNamedWithoutWaitingOnIt) {
+    TempDir dir;
+    std::string summary, problem;
+    ASSERT_TRUE(importDataSet(checkedLeague().source(), {1960, 1991, false, dir.str(), "SET"},
+                              summary, problem));
+    const fs::path fifo = dir.path() / "SET" / "HEADER.DAT";
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto checked =
+        std::async(std::launch::async, [&] { return checkDataSet((dir.path() / "SET").string()); });
+    if (checked.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the check waited on the FIFO";
+        // Give the waiting reader a writer that goes away at once, so that the test ends.
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    const std::vector<std::string> problems = checked.get();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0], "HEADER.DAT is not a regular file");
 }
 
 TEST(DataSetCheck, RepeatedProblemsAreCountedAfterTheFirstTwenty) {

@@ -2,6 +2,7 @@
 #include "tools/gsimport/dataset_check.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -69,7 +70,15 @@ class Checker {
     // Reads one file of the data set whole; reports it missing or torn.
     FileBytes readFile(const char* name, int recordLength) {
         FileBytes file;
-        std::ifstream in(directory_ + name, std::ios::binary);
+        const std::string path = directory_ + name;
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            // A FIFO or device would be read for ever (or block); it is no record file.
+            report(name, std::string(name) + " is not a regular file");
+            return file;
+        }
+        std::ifstream in(path, std::ios::binary);
         if (!in) {
             report(name, std::string(name) + " is missing");
             return file;
