@@ -252,7 +252,8 @@ TEST_F(Filters, SingleSeasonRowsCarryAgeTeamAndCareer) {
             << "league " << c.league << " row " << c.row;
     }
     r.league = 1;
-    const RankedEntry& able61 = ranked(source, r).table[3];
+    const LeaderBoard board = ranked(source, r);
+    const RankedEntry& able61 = board.table[3];
     EXPECT_EQ(able61.age, 1961 - 1935);
     EXPECT_EQ(able61.position, 2);
     EXPECT_EQ(able61.firstYear, 1960);

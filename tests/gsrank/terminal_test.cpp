@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,6 +54,19 @@ class Installation {
     TempDir bin_;
     bool made_ = false;
 };
+
+// Whether a text has the form of a pattern: "0" a digit, "X" "A" or "P", anything else itself.
+bool hasForm(const std::string& text, const std::string& pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i], p = pattern[i];
+        const bool ok = p == '0'   ? (c >= '0' && c <= '9')
+                        : p == 'X' ? (c == 'A' || c == 'P')
+                                   : c == p;
+        if (!ok) return false;
+    }
+    return true;
+}
 
 // Waits for a window's key help, then presses the keys.
 void at(PtySession& s, const std::string& help, const std::vector<PtyKey>& keys) {
@@ -166,8 +178,7 @@ TEST(RankTerminal, APrintedBoardByteForByte) {
     ASSERT_NE(pageAt, std::string::npos);
     ASSERT_GE(pageAt, 25u);
     const std::string stamp = printed.substr(pageAt - 25, 25);
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d\d-\d\d-\d{4}    \d\d:\d\d:\d\d [AP]M)")))
-        << stamp;
+    EXPECT_TRUE(hasForm(stamp, "00-00-0000    00:00:00 XM")) << stamp;
 
     const std::string M = "   ";
     const std::string rule = M + std::string(76, '_');
