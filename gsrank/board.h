@@ -58,9 +58,13 @@ class BoardScreen {
     const std::array<std::string, 3>& titleLines() const { return titles_; }
 
   private:
+    // The frame, rules, title lines, headings and the searching note on page 0.
     void drawFrame();
+    // The print state of the program for a job of this board.
     void preparePrintState();
+    // The titles and the underlined headings at the top of a printed page.
     void printPageHeader();
+    // A move that is not possible: tune 2.
     void refuse();
 
     const SessionSettings& s_;

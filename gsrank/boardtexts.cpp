@@ -61,10 +61,12 @@ std::string_view positionNoun(int filter) {
     }
 }
 
+// The request's statistic; null outside its category's list.
 const BoardStatistic* statisticOf(const LeaderBoardRequest& r) {
     return boardStatistic(r.category, r.statistic);
 }
 
+// Whether the request ranks a count (an unknown statistic counts as one).
 bool isCount(const LeaderBoardRequest& r) {
     const BoardStatistic* s = statisticOf(r);
     return s == nullptr || s->kind == StatKind::count;

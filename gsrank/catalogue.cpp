@@ -40,6 +40,7 @@ constexpr uint32_t paReads = reads(AB, BB, HBP, SH, SF);
 // On base average also carries the mark of sacrifice hits.
 constexpr uint32_t obaReads = reads(H, BB, HBP, AB, SH);
 
+// Total bases, plate appearances and on base average of the totals.
 double tb(const T& t) {
     return t[H] + t[D] + 2 * t[TR] + 3 * t[HR];
 }
@@ -66,9 +67,11 @@ constexpr int G = pstat::games, GS = pstat::gamesStarted, CG = pstat::completeGa
 double per9(const T& t, int k) {
     return q(9 * t[k], t[IP]);
 }
+// Walks less intentional ones, hits and hit batsmen.
 double baserunners(const T& t) {
     return t[BB] - t[IBB] + t[H] + t[HB];
 }
+// Starting wins plus starting losses.
 double decisions(const T& t) {
     return (t[W] - t[RW]) + (t[L] - t[RL]);
 }

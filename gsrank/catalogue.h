@@ -53,6 +53,7 @@ constexpr int whole = 1;      // "#,###,###"
 constexpr int average = 2;    // "#,###.###"
 constexpr int twoPlaces = 3;  // "##,###.##"
 }  // namespace boardPicture
+// The text of display picture 1..3 (picture 1 for any other number).
 std::string_view pictureText(int picture);
 
 // The value of a statistic from the totals; every quotient is 0 when its divisor is 0.

@@ -76,6 +76,7 @@ class LeaderBoardProgram {
         board,
     };
 
+    // One step per window, in the order the user walks them; each gives the next step.
     Step categoryStep();
     Step topStep();
     Step leagueStep();
@@ -96,9 +97,13 @@ class LeaderBoardProgram {
     int windowStep(std::string_view help, std::string_view title,
                    std::span<const std::string> items, const WindowPlace& place, int& remembered,
                    int closedOnEscape);
+    // The key-help bar with a text.
     void showHelp(std::string_view text) const;
+    // The main frame with the program's title.
     void drawTitle() const;
+    // "Batting Stance" for batting and baserunning, "Throwing Arm" otherwise.
     std::string_view handCaption() const;
+    // Closes the top windows, count of them.
     void closeWindows(int count) const;
 
     WindowRecord window_;
