@@ -644,11 +644,14 @@ void TerminalConsole::decode(bool flushAll) {
     pending_.erase(0, i);
 }
 
-// Next key text. The first empty poll returns at once, so a loop that does work between
-// polls (printing, a timed step) runs at its own pace; a poll that follows an empty one
-// with nothing in between waits up to one tick on input, so an idle loop sleeps.
+// Next key text. A loop that does work between polls (drawing progress, printing, a timed
+// step) runs at its own pace: the poll returns at once. A poll that follows an empty one
+// with nothing drawn, sent or waited for in between waits up to one tick on input, so an
+// idle loop sleeps.
 std::string TerminalConsole::pollKey() {
+    const std::size_t sentBefore = out_->sent;
     present();
+    if (out_->sent != sentBefore) idlePolling_ = false;
     if (keys_.empty()) readInput(0);
     if (keys_.empty() && idlePolling_) readInput(tickMs);
     checkSignals();

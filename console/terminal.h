@@ -85,8 +85,8 @@ class TerminalConsole : public Console {
     std::string pending_;
     PrinterPorts printer_;
     int hookId_ = 0;
-    // True after an empty poll with nothing in between that took time or reached a device:
-    // the program is in a loop that only polls, and the next poll may sleep on input.
+    // True after an empty poll with nothing in between that was drawn, took time or reached
+    // a device: the program is in a loop that only polls, and the next poll may sleep.
     bool idlePolling_ = false;
 };
 

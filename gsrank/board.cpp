@@ -44,10 +44,6 @@ class ScreenMonitor : public SearchMonitor {
     }
 
     bool processing(int number, std::string_view name) override {
-        Console& c = con();
-        // The pass is busy, not idle: a zero wait tells the console so, and the poll
-        // that follows only looks for a key that is already there.
-        c.waitTicks(0);
         if (KEYPOLL() == key::escape) return true;
         LINPAINT(s_.backColour, boardRow::progress, boardRow::progress + 1, 19, 33);
         TXTPAINT(s_.alertColour, s_.backColour, boardRow::progress, 0,

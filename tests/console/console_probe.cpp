@@ -167,17 +167,32 @@ int main() {
                 break;
             }
             case 'p': {
+                // An idle loop: nothing is drawn between polls but one line at the sixth.
                 const auto start = std::chrono::steady_clock::now();
                 int polls = 0;
                 std::string k;
-                while ((k = c.pollKey()).empty())
-                    report(c, 21, "POLLS " + std::to_string(++polls));
+                while ((k = c.pollKey()).empty()) {
+                    if (++polls == 6) report(c, 21, "POLLS 6");
+                }
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                     std::chrono::steady_clock::now() - start)
                                     .count();
                 report(c, 21,
                        "POLLED " + std::to_string(keyCode(k)) + " after " + std::to_string(polls) +
                            " in " + std::to_string(ms) + " ms");
+                break;
+            }
+            case 'w': {
+                // A working loop: progress is drawn between polls, as a long search does.
+                const auto start = std::chrono::steady_clock::now();
+                for (int n = 1; n <= 50; ++n) {
+                    c.pollKey();
+                    report(c, 21, "WORKING " + std::to_string(n));
+                }
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count();
+                report(c, 21, "WORKED 50 in " + std::to_string(ms) + " ms");
                 break;
             }
             case 'a':

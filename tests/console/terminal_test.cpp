@@ -208,9 +208,21 @@ TEST(Terminal, PollingWaitsForATickInsteadOfSpinning) {
     const std::string line = p.session.rowText(21);
     int polls = 0, ms = 0;
     ASSERT_EQ(std::sscanf(line.c_str(), "POLLED 20480 after %d in %d ms", &polls, &ms), 2) << line;
-    // Every empty poll after the first waited (close to) a whole tick.
+    // Every empty poll waited (close to) a whole tick, but the first and the one after the
+    // line drawn at the sixth.
     EXPECT_GE(polls, 6);
-    EXPECT_GE(ms, (polls - 1) * 45);
+    EXPECT_GE(ms, (polls - 2) * 45);
+}
+
+TEST(Terminal, PollingBetweenDrawingDoesNotWait) {
+    Probe p;
+    ASSERT_TRUE(p.ready());
+    p.session.type("w");
+    ASSERT_TRUE(p.shows("WORKED 50 in ")) << describeScreen(p.session);
+    int ms = 0;
+    ASSERT_EQ(std::sscanf(p.session.rowText(21).c_str(), "WORKED 50 in %d ms", &ms), 1);
+    // Fifty polls that each waited a tick would take 2.7 s; without waiting, milliseconds.
+    EXPECT_LT(ms, 1000);
 }
 
 TEST(Terminal, TooSmallTerminalShowsNoticeAndRedrawsWhenLargeEnough) {
