@@ -50,6 +50,16 @@ std::string dataSetLine(std::string_view dataSetName, DataSetLineForm form) {
            name;
 }
 
+std::string dataSetFolderName(std::string_view name) {
+    // SETUP.REC is outside input: a stored name never leads out of the program directory.
+    std::string folder(name);
+    for (char& ch : folder) {
+        if (ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < ' ') ch = '_';
+    }
+    if (folder == "..") folder = "__";
+    return folder;
+}
+
 std::string basePathOf(std::string_view directory) {
     std::string path(directory);
     while (path.size() > 1 && path.back() == '/')
@@ -66,7 +76,7 @@ SessionSettings makeSessionSettings(const SetupRecord& setup, std::string_view p
     static_cast<SchemeColours&>(s) = schemeColours(setup.colourScheme);
 
     s.basePath = basePathOf(programDirectory);
-    s.dataSetPath = s.basePath + setup.dataSetName.trimmed() + "/";
+    s.dataSetPath = s.basePath + dataSetFolderName(setup.dataSetName.trimmed()) + "/";
     s.controlPath = s.dataSetPath + controlFileName;
     s.sortIndexPath = s.dataSetPath + sortIndexFileName;
     s.headerPath = s.dataSetPath + headerFileName;

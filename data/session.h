@@ -103,6 +103,11 @@ std::string printerPortName(int printerPort);
 // The current-data-set line for a data-set name (its trailing spaces dropped).
 std::string dataSetLine(std::string_view dataSetName, DataSetLineForm form);
 
+// The folder of a data set under the program directory: the trimmed name as stored, with
+// any "/", "\\" or control character made "_" and ".." made "__", so that no stored name
+// reaches outside the program directory.
+std::string dataSetFolderName(std::string_view name);
+
 // The directory as a base path: absolute, ending in exactly one "/".
 std::string basePathOf(std::string_view directory);
 

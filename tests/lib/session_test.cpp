@@ -96,6 +96,11 @@ TEST(SessionSettings, PathsDropTheNamePaddingEverywhere) {
         {"/gs/", "AL91        ", "/gs/", "/gs/AL91/"},
         {"/home/u/gs//", "AL91  ", "/home/u/gs/", "/home/u/gs/AL91/"},
         {"/gs/", "TWELVECHARSX", "/gs/", "/gs/TWELVECHARSX/"},
+        // A stored name never leads outside the program directory.
+        {"/gs/", "..", "/gs/", "/gs/__/"},
+        {"/gs/", "../../etc", "/gs/", "/gs/.._.._etc/"},
+        {"/gs/", "/tmp", "/gs/", "/gs/_tmp/"},
+        {"/gs/", "A\\B", "/gs/", "/gs/A_B/"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.directory + "|" + k.name);
