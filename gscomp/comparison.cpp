@@ -277,26 +277,7 @@ bool ComparisonScreen::handleKey(int code) {
 }
 
 void ComparisonScreen::preparePrintState() {
-    PrintState& ps = printState();
-    ps.printerPort = s_.setup.printerPort == 2 ? 2 : 1;
-    ps.normalPitch = s_.normalPitch;
-    ps.compressedPitch = s_.compressedPitch;
-    ps.printerReset = s_.printerReset;
-    ps.formFeed = s_.formFeed;
-    ps.lineEnd = s_.lineEnd;
-    ps.carriageReturn = s_.carriageReturn;
-    ps.titleColour = s_.titleColour;
-    ps.backColour = s_.backColour;
-    ps.frameColour = s_.frameColour;
-    ps.alertColour = s_.alertColour;
-    ps.whiteColour = s_.whiteColour;
-    ps.categoryColour = categoryColour_;
-    ps.extraRows = 0;
-    ps.playerCount = s_.setup.playerCount;
-    ps.window = &window_;
-    ps.reportTitle.clear();
-    ps.printTitleLine.clear();
-    ps.sheetCaption.clear();
+    usePrintSettings(s_, categoryColour_, window_);
 }
 
 void ComparisonScreen::addPrintedValue(const ComparedPlayer& player, const ComparisonLine& line,

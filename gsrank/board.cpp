@@ -192,27 +192,7 @@ bool BoardScreen::handleKey(int key) {
 }
 
 void BoardScreen::preparePrintState() {
-    PrintState& ps = printState();
-    ps.printerPort = s_.setup.printerPort == 2 ? 2 : 1;
-    ps.normalPitch = s_.normalPitch;
-    ps.compressedPitch = s_.compressedPitch;
-    ps.printerReset = s_.printerReset;
-    ps.formFeed = s_.formFeed;
-    ps.lineEnd = s_.lineEnd;
-    ps.carriageReturn = s_.carriageReturn;
-    ps.titleColour = s_.titleColour;
-    ps.backColour = s_.backColour;
-    ps.frameColour = s_.frameColour;
-    ps.alertColour = s_.alertColour;
-    ps.whiteColour = s_.whiteColour;
-    ps.categoryColour = boardColour_;
-    ps.extraRows = 0;
-    ps.playerCount = s_.setup.playerCount;
-    ps.window = &window_;
-    ps.statTable = nullptr;
-    ps.reportTitle.clear();
-    ps.printTitleLine.clear();
-    ps.sheetCaption.clear();
+    usePrintSettings(s_, boardColour_, window_);
 }
 
 void BoardScreen::printPageHeader() {

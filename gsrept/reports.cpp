@@ -39,26 +39,8 @@ ProgramState& state() {
 // The print state filled from the session: printer, control strings, dialogue colours.
 void preparePrintState() {
     const SessionSettings& s = session();
-    PrintState& ps = printState();
-    ps.printerPort = s.setup.printerPort == 2 ? 2 : 1;
-    ps.normalPitch = s.normalPitch;
-    ps.compressedPitch = s.compressedPitch;
-    ps.printerReset = s.printerReset;
-    ps.formFeed = s.formFeed;
-    ps.lineEnd = s.lineEnd;
-    ps.carriageReturn = s.carriageReturn;
-    ps.titleColour = s.titleColour;
-    ps.backColour = s.backColour;
-    ps.frameColour = s.frameColour;
-    ps.alertColour = s.alertColour;
-    ps.whiteColour = s.whiteColour;
     // The reports have no category: the dialogues take the colour of the screen's frame.
-    ps.categoryColour = s.frameColour;
-    ps.extraRows = 0;
-    ps.playerCount = s.setup.playerCount;
-    ps.window = &state().window;
-    ps.printTitleLine.clear();
-    ps.sheetCaption.clear();
+    usePrintSettings(s, s.frameColour, state().window);
 }
 
 // True when the file opens for reading records of this length.

@@ -2,6 +2,8 @@
 // cancellation notice.
 #include "lib/printlib.h"
 
+#include "data/session.h"
+
 #include <array>
 #include <string>
 
@@ -102,6 +104,30 @@ bool sendWithRetry(std::string_view text, bool& windowShown) {
 PrintState& printState() {
     static PrintState state;
     return state;
+}
+
+void usePrintSettings(const SessionSettings& s, int categoryColour, WindowRecord& window) {
+    PrintState& ps = printState();
+    ps.printerPort = s.setup.printerPort == 2 ? 2 : 1;
+    ps.normalPitch = s.normalPitch;
+    ps.compressedPitch = s.compressedPitch;
+    ps.printerReset = s.printerReset;
+    ps.formFeed = s.formFeed;
+    ps.lineEnd = s.lineEnd;
+    ps.carriageReturn = s.carriageReturn;
+    ps.titleColour = s.titleColour;
+    ps.backColour = s.backColour;
+    ps.frameColour = s.frameColour;
+    ps.alertColour = s.alertColour;
+    ps.whiteColour = s.whiteColour;
+    ps.categoryColour = categoryColour;
+    ps.extraRows = 0;
+    ps.playerCount = s.setup.playerCount;
+    ps.window = &window;
+    ps.statTable = nullptr;
+    ps.reportTitle.clear();
+    ps.printTitleLine.clear();
+    ps.sheetCaption.clear();
 }
 
 WindowRecord& printWindow() {

@@ -87,6 +87,13 @@ struct PrintState {
 
 // The program's print state.
 PrintState& printState();
+
+struct SessionSettings;
+
+// Sets the print state for a program working from the session settings: the port, the
+// printer strings, the dialogue colours (categoryColour for the print windows), the player
+// count and the window record the dialogues use; no statistics table, no heading texts.
+void usePrintSettings(const SessionSettings& session, int categoryColour, WindowRecord& window);
 // The window record the library uses: the program's, or its own when none is set.
 WindowRecord& printWindow();
 
