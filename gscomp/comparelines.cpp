@@ -59,7 +59,7 @@ constexpr std::array<CountRule, 33> pitchingCountRules{{
     {B::neither},  // GS
     {B::higher},   // CG
     {B::neither},  // GF
-    {B::higher},   // IP
+    {B::neither},  // IP
     {B::neither},  // BF
     {B::lower},    // H
     {B::lower},    // R

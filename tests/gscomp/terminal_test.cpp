@@ -597,14 +597,15 @@ TEST_F(ComparisonTerminal, TwoPitchersMarkersPointTheRightWay) {
     EXPECT_EQ(trimmed(cells(s, 2, 2, 37)), "Cal Bellweather");
     EXPECT_EQ(trimmed(cells(s, 3, 2, 37)), "1963 to 1981");
     EXPECT_EQ(trimmed(cells(s, 4, 41, 79)), "Relief Pitcher");
-    // Lower is better for earned runs and walks, higher for wins: the marker points at the
-    // better value as written; games are neither.
+    // Lower is better for earned runs, hits, home runs and walks, higher for wins: the
+    // marker points at the better value as written; games, innings and batters faced are
+    // volume counts, neither better nor worse.
     struct Case {
         const char* abbreviation;
         int lowerIsBetter;  // 1 lower, 0 higher, -1 no marker
     };
-    const Case cases[] = {{"G", -1}, {"W", 0},   {"L", 1},    {"BB", 1},
-                          {"SO", 0}, {"ERA", 1}, {"BB/9", 1}, {"SO/9", 0}};
+    const Case cases[] = {{"G", -1}, {"IP", -1}, {"BF", -1}, {"H", 1},   {"HR", 1},   {"W", 0},
+                          {"L", 1},  {"BB", 1},  {"SO", 0},  {"ERA", 1}, {"BB/9", 1}, {"SO/9", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.abbreviation);
         const int row = u.showLine(c.abbreviation);
