@@ -235,14 +235,15 @@ bool meaningful(const ComparisonLine& line, const StatTable& table, int row, int
     return false;
 }
 
-int betterSide(const ComparisonLine& line, float first, float second, bool firstMeaningful,
-               bool secondMeaningful) {
-    if (line.better == Better::neither || !firstMeaningful || !secondMeaningful) return 0;
+int betterSide(const ComparisonLine& line, const WeighedValue& first, const WeighedValue& second) {
+    if (line.better == Better::neither || !first.meaningful || !second.meaningful) return 0;
     // Judged on the values as written, so that two values that read alike are alike.
     const double scale = std::pow(10.0, line.picture.decimals);
-    const long long a = std::llround(static_cast<double>(first) * scale);
-    const long long b = std::llround(static_cast<double>(second) * scale);
+    const long long a = std::llround(static_cast<double>(first.value) * scale);
+    const long long b = std::llround(static_cast<double>(second.value) * scale);
     if (a == b) return 0;
+    const bool recordCount = line.basis == basis::count && line.stat <= countStatisticCount;
+    if (recordCount && (a < b ? first : second).incomplete) return 0;
     return ((a > b) == (line.better == Better::higher)) ? 1 : 2;
 }
 

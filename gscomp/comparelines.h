@@ -95,9 +95,20 @@ std::vector<ComparisonLine> comparisonLines(bool pitching, const StatisticTables
 // position and, for a value that rests on counts, one of them is not 0.
 bool meaningful(const ComparisonLine& line, const StatTable& table, int row, int primaryPosition);
 
+// One player's value of a line as the comparison weighs it.
+struct WeighedValue {
+    float value = 0.0f;
+    bool meaningful = true;   // see meaningful()
+    bool incomplete = false;  // rests on a count unknown in some season
+};
+
 // Which value is better as written: 0 neither (equal at the decimals shown, no clear
-// meaning, or a value without meaning for one of them), 1 the first, 2 the second.
-int betterSide(const ComparisonLine& line, float first, float second, bool firstMeaningful,
-               bool secondMeaningful);
+// meaning, a value without meaning for one of them, or a count whose unknown seasons could
+// turn the order round), 1 the first, 2 the second.
+//
+// A count of the season records leaves out the seasons it is unknown in, so an incomplete
+// count is at least what it shows: the order of two counts is sure only when the smaller
+// one is complete. Other values are compared as written; their dim colour tells the rest.
+int betterSide(const ComparisonLine& line, const WeighedValue& first, const WeighedValue& second);
 
 }  // namespace gs::compare

@@ -92,14 +92,14 @@ std::string ComparisonScreen::columnHeading(const ComparedPlayer& player) const 
 }
 
 int ComparisonScreen::betterOf(const ComparisonLine& line) const {
-    const auto valueOf = [&](const ComparedPlayer& p) {
-        return p.stats.table.value(rowOf(p), line.stat, line.basis);
+    const auto weighed = [&](const ComparedPlayer& p) {
+        const StatTable& table = p.stats.table;
+        const int row = rowOf(p);
+        return WeighedValue{table.value(row, line.stat, line.basis),
+                            meaningful(line, table, row, p.header.primaryPosition),
+                            table.isIncomplete(row, line.stat, line.basis)};
     };
-    const auto meaningfulFor = [&](const ComparedPlayer& p) {
-        return meaningful(line, p.stats.table, rowOf(p), p.header.primaryPosition);
-    };
-    return betterSide(line, valueOf(first_), valueOf(second_), meaningfulFor(first_),
-                      meaningfulFor(second_));
+    return betterSide(line, weighed(first_), weighed(second_));
 }
 
 void ComparisonScreen::open() {

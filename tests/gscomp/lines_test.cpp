@@ -135,34 +135,58 @@ TEST(ComparisonLines, PicturesAreThoseOfTheSheets) {
 TEST(ComparisonLines, TheBetterValueAsWritten) {
     ComparisonLine higher;
     higher.better = Better::higher;
+    higher.stat = 1;  // an average: compared as written, complete or not
+    higher.basis = 9;
     higher.picture.decimals = 3;
     ComparisonLine lower = higher;
     lower.better = Better::lower;
     lower.picture.decimals = 2;
     ComparisonLine volume = higher;
     volume.better = Better::neither;
+    // Counts of the season records: an unknown season leaves its part out.
+    ComparisonLine hits = higher;  // H
+    hits.stat = 3;
+    hits.basis = basis::count;
+    hits.picture.decimals = 0;
+    ComparisonLine caught = hits;  // CS
+    caught.stat = 16;
+    caught.better = Better::lower;
+    ComparisonLine singles = hits;  // 1B, a computed count
+    singles.stat = 26;
     struct Case {
         const ComparisonLine* line;
-        float first;
-        float second;
-        bool firstMeaningful;
-        bool secondMeaningful;
+        WeighedValue first;
+        WeighedValue second;
         int better;
     };
+    const bool known = false;
+    const bool unknown = true;
     const Case cases[] = {
-        {&higher, 0.305f, 0.288f, true, true, 1},   {&higher, 0.288f, 0.305f, true, true, 2},
-        {&higher, 0.3051f, 0.3049f, true, true, 0},  // both read .305
-        {&lower, 3.34f, 3.90f, true, true, 1},       // ERA: the lower one
-        {&lower, 3.901f, 3.899f, true, true, 0},     // both read 3.90
-        {&lower, 0.0f, 3.5f, false, true, 0},        // no innings: no ERA to compare
-        {&lower, -2.0f, 1.0f, true, true, 1},        // negative values compare too
-        {&volume, 1331.0f, 1163.0f, true, true, 0},  // games: neither
-        {&higher, 1.0f, 1.0f, true, true, 0},
+        {&higher, {0.305f}, {0.288f}, 1},
+        {&higher, {0.288f}, {0.305f}, 2},
+        {&higher, {0.3051f}, {0.3049f}, 0},             // both read .305
+        {&lower, {3.34f}, {3.90f}, 1},                  // ERA: the lower one
+        {&lower, {3.901f}, {3.899f}, 0},                // both read 3.90
+        {&lower, {0.0f, false}, {3.5f}, 0},             // no innings: no ERA to compare
+        {&lower, {-2.0f}, {1.0f}, 1},                   // negative values compare too
+        {&volume, {1331.0f}, {1163.0f}, 0},             // games: neither
+        {&higher, {1.0f}, {1.0f}, 0},                   //
+        {&higher, {0.618f, true, unknown}, {0.2f}, 1},  // not a count: as written
+        {&lower, {1.5f}, {2.5f, true, unknown}, 1},     //
+        // An incomplete count is at least what it shows.
+        {&hits, {234.0f, true, unknown}, {1.0f, true, known}, 1},  // more hits all the same
+        {&hits, {1.0f, true, known}, {234.0f, true, unknown}, 2},  //
+        {&hits, {1.0f, true, unknown}, {234.0f, true, known}, 0},  // his unknown hits may pass
+        {&caught, {0.0f, true, unknown}, {4.0f, true, known}, 0},  // unknown caught stealing
+        {&caught, {4.0f, true, unknown}, {3.0f, true, unknown}, 0},
+        {&caught, {4.0f, true, unknown}, {0.0f, true, known}, 2},       // fewer all the same
+        {&caught, {0.0f, true, known}, {4.0f, true, unknown}, 1},       //
+        {&singles, {159.0f, true, unknown}, {200.0f, true, known}, 2},  // computed: as written
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
-        EXPECT_EQ(betterSide(*c.line, c.first, c.second, c.firstMeaningful, c.secondMeaningful),
-                  c.better);
+        SCOPED_TRACE(std::to_string(c.line->stat) + ": " + std::to_string(c.first.value) + " " +
+                     std::to_string(c.second.value));
+        EXPECT_EQ(betterSide(*c.line, c.first, c.second), c.better);
     }
 }
 

@@ -302,21 +302,34 @@ TEST_F(ComparisonTerminal, CatcherBesideFirstBaseman) {
     PtySession& s = u.s;
     EXPECT_EQ(trimmed(cells(s, 4, 2, 40)), "Catcher");
     EXPECT_EQ(trimmed(cells(s, 4, 41, 79)), "First Base");
-    // Passed balls are a catcher's count and range means nothing at first base: the first
-    // baseman's column says N/A and neither line is marked.
-    for (const char* abbreviation : {"PB", "RNG"}) {
-        SCOPED_TRACE(abbreviation);
-        const int row = u.showLine(abbreviation);
+    // In list order, so that scrolling down finds each line.
+    struct Case {
+        const char* abbreviation;
+        std::string first;
+        std::string second;
+        std::string marker;
+    };
+    const Case cases[] = {
+        // Caught stealing is unknown for both before 1963: the 4 and 3 counted so far say
+        // nothing about who was caught less. Stolen bases are known and compare.
+        {"CS", "4", "3", " "},
+        {"SB", "29", "16", leftMarker},
+        // Errors still compare, and so does the fielding average.
+        {"E", "90", "49", rightMarker},
+        // Passed balls are a catcher's count and range means nothing at first base: the
+        // first baseman's column says N/A and neither line is marked.
+        {"PB", "71", "N/A", " "},
+        {"FLD", ".988", ".992", rightMarker},
+        {"RNG", "6.51", "N/A", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abbreviation);
+        const int row = u.showLine(c.abbreviation);
         ASSERT_NE(row, 0) << describeScreen(s);
-        EXPECT_NE(u.firstValue(row), "N/A");
-        EXPECT_EQ(u.secondValue(row), "N/A");
-        EXPECT_EQ(u.marker(row), " ");
+        EXPECT_EQ(u.firstValue(row), c.first);
+        EXPECT_EQ(u.secondValue(row), c.second);
+        EXPECT_EQ(u.marker(row), c.marker) << describeScreen(s);
     }
-    // Errors and the fielding average still compare.
-    const int errors = u.showLine("E");
-    EXPECT_NE(u.marker(errors), " ") << describeScreen(s);
-    const int fielding = u.showLine("FLD");
-    EXPECT_NE(u.marker(fielding), " ") << describeScreen(s);
 }
 
 TEST_F(ComparisonTerminal, UnknownCountsAreDim) {
