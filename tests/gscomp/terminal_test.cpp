@@ -580,6 +580,52 @@ TEST_F(ComparisonTerminal, PrintedPageByteForByte) {
     EXPECT_EQ(job, expected);
 }
 
+TEST_F(ComparisonTerminal, PrintedSeasonalViewOfTwoPitchers) {
+    ASSERT_TRUE(open(true, bellweather, galbraithe)) << describeScreen(user->s);
+    User& u = *user;
+    PtySession& s = u.s;
+    s.press(PtyKey::pageDown);
+    ASSERT_TRUE(s.waitForText("Career in Seasonal Notation")) << describeScreen(s);
+    s.press(PtyKey::f5);
+    ASSERT_TRUE(s.waitForText("Please Align Paper and Confirm")) << describeScreen(s);
+    s.press(PtyKey::enter);
+    const std::string port = inst.path("LPT1.PRN");
+    ASSERT_TRUE(jobPrinted(s, port)) << describeScreen(s);
+    const std::vector<uint8_t> bytes = readBytes(port);
+    const std::string job(bytes.begin(), bytes.end());
+
+    // The heading names the category and the view; each player's seasons head his column:
+    // 452 starts and 45 relief games make 11.98 seasons of 40 starts, 434 relief games
+    // 6.52 (rounded up to hundredths as on the single-season sheet).
+    const std::string line = " \b";
+    std::string heading = line + "\x12\r\n";
+    heading += line + std::string(23, ' ') + "Cal Bellweather vs. Kent Galbraithe" +
+               std::string(22, ' ') + "\r\n";
+    heading += line + std::string(22, ' ') + "Pitching, Career in Seasonal Notation" +
+               std::string(21, ' ') + "\r\n";
+    heading += line + "\r\n";
+    heading += line + std::string(11, ' ') + "Statistic" + std::string(27, ' ') + "11.98 Years" +
+               std::string(8, ' ') + "6.52 Years\r";
+    heading += line + "     " + std::string(71, '_') + "\r\n";
+    EXPECT_EQ(job.substr(0, heading.size()), heading);
+
+    // Counts per 40 starts and the ratios of the career, with their markers.
+    const char* const lines[] = {
+        "     G     Games                                        42                67 ",
+        "     IP    Innings Pitched                             249                92 ",
+        "     BB    Walks                                        84   >            31 ",
+        "     W     Wins                                         12   <             5 ",
+        "     L     Losses                                       10   >             4 ",
+        "     ERA   Earned Run Average                         3.34   <          3.90 ",
+        "     BB/9  Walks per 9 Innings                        3.03   <          3.04 ",
+    };
+    for (const char* printed : lines) {
+        SCOPED_TRACE(printed);
+        EXPECT_NE(job.find(line + printed + "\r\n"), std::string::npos) << job;
+    }
+    EXPECT_EQ(job.compare(heading.size(), line.size() + 10, line + "     G    "), 0);
+}
+
 TEST_F(ComparisonTerminal, PrintingCancelledAtTheConfirmationOrWhileThePrinterIsOff) {
     ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
     User& u = *user;
