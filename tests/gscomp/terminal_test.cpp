@@ -540,20 +540,26 @@ bool jobPrinted(PtySession& s, const std::string& port) {
     });
 }
 
+// F5, then ENTER at the confirmation: the job as the port received it once the screen is
+// back, or "" when it did not come. The confirmation's key-help text goes to `help`.
+std::string printedJob(PtySession& s, const std::string& port, std::string& help) {
+    s.press(PtyKey::f5);
+    if (!s.waitForText("Please Align Paper and Confirm")) return "";
+    help = trimmed(cells(s, 23, 2, 79));
+    s.press(PtyKey::enter);
+    if (!jobPrinted(s, port) || !s.waitForText("[F1] Cursor Help")) return "";
+    const std::vector<uint8_t> bytes = readBytes(port);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 TEST_F(ComparisonTerminal, PrintedPageByteForByte) {
     ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
     User& u = *user;
     PtySession& s = u.s;
-    s.press(PtyKey::f5);
-    ASSERT_TRUE(s.waitForText("Please Align Paper and Confirm")) << describeScreen(s);
-    EXPECT_EQ(trimmed(cells(s, 23, 2, 79)), "[ESC] Cancel Printing, [ENTER] Confirm Printing");
-    s.press(PtyKey::enter);
-    const std::string port = inst.path("LPT1.PRN");
-    ASSERT_TRUE(jobPrinted(s, port)) << describeScreen(s);
-    ASSERT_TRUE(s.waitForText("[F1] Cursor Help")) << describeScreen(s);
-
-    const std::vector<uint8_t> bytes = readBytes(port);
-    const std::string job(bytes.begin(), bytes.end());
+    std::string help;
+    const std::string job = printedJob(s, inst.path("LPT1.PRN"), help);
+    ASSERT_FALSE(job.empty()) << describeScreen(s);
+    EXPECT_EQ(help, "[ESC] Cancel Printing, [ENTER] Confirm Printing");
     // The footer's date and time are the job's own; everything else is fixed.
     const std::size_t page = job.find("   Page 1\r\n");
     ASSERT_TRUE(page != std::string::npos && page >= 25) << job;
@@ -586,13 +592,9 @@ TEST_F(ComparisonTerminal, PrintedSeasonalViewOfTwoPitchers) {
     PtySession& s = u.s;
     s.press(PtyKey::pageDown);
     ASSERT_TRUE(s.waitForText("Career in Seasonal Notation")) << describeScreen(s);
-    s.press(PtyKey::f5);
-    ASSERT_TRUE(s.waitForText("Please Align Paper and Confirm")) << describeScreen(s);
-    s.press(PtyKey::enter);
-    const std::string port = inst.path("LPT1.PRN");
-    ASSERT_TRUE(jobPrinted(s, port)) << describeScreen(s);
-    const std::vector<uint8_t> bytes = readBytes(port);
-    const std::string job(bytes.begin(), bytes.end());
+    std::string help;
+    const std::string job = printedJob(s, inst.path("LPT1.PRN"), help);
+    ASSERT_FALSE(job.empty()) << describeScreen(s);
 
     // The heading names the category and the view; each player's seasons head his column:
     // 452 starts and 45 relief games make 11.98 seasons of 40 starts, 434 relief games
