@@ -10,6 +10,7 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "stats/runscreated.h"
+#include "stats/statistics.h"
 #include "stats/stattable.h"
 
 namespace gs::rank {
@@ -279,14 +280,6 @@ void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals) {
         return;
     }
     totals.value[k] = single ? static_cast<float>(value) : totals.value[k] + value;
-}
-
-double inningsOf(int x10) {
-    const int digit = x10 - (x10 / 10) * 10;
-    const double innings = x10 / 10.0;
-    if (digit == 3) return innings + 0.03333;
-    if (digit == 7) return innings - 0.03333;
-    return innings;
 }
 
 float seasonsEquivalentOf(int category, const SeasonTotals& t) {

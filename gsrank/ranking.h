@@ -98,9 +98,6 @@ class SearchMonitor {
 // clears it for a single season); otherwise it is stored (single season) or added.
 void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals);
 
-// Innings pitched from innings x 10 whose last digit counts thirds (3 one, 7 two).
-double inningsOf(int inningsX10);
-
 // The seasons equivalent of a seasonal average and its display value (x 100, rounded).
 float seasonsEquivalentOf(int category, const SeasonTotals& totals);
 int seasonsDisplayValue(float seasonsEquivalent);

@@ -228,16 +228,6 @@ class Builder {
         }
     }
 
-    // Innings from innings x 10 whose last digit counts thirds (3 one third, 7 two).
-    static double inningsOf(int x10) {
-        const int whole = (x10 / 10) * 10;
-        const int digit = x10 - whole;
-        const double innings = x10 / 10.0;
-        if (digit == 3) return innings + 0.03333;
-        if (digit == 7) return innings - 0.03333;
-        return innings;
-    }
-
     void battingComputedCounts(int row) {
         using namespace bstat;
         storeComputed(row, plateAppearances,
@@ -496,6 +486,15 @@ int PlayerStatistics::team2(int row) const {
 }
 
 // Season rows of the header's career span.
+double inningsOf(int inningsX10) {
+    const int whole = (inningsX10 / 10) * 10;
+    const int digit = inningsX10 - whole;
+    const double innings = inningsX10 / 10.0;
+    if (digit == 3) return innings + 0.03333;
+    if (digit == 7) return innings - 0.03333;
+    return innings;
+}
+
 int seasonCountOf(const PlayerHeader& header) {
     const int span = static_cast<int>(header.lastYear) - header.firstYear + 1;
     return std::clamp(span, 0, maxSeasonCount);

@@ -42,6 +42,12 @@ struct PlayerStatistics {
     int team2(int row) const;
 };
 
+// Innings pitched from innings x 10 whose last digit counts thirds: 3 adds 0.03333 to a
+// tenth of the value (200.3 + 0.03333 for 2003), 7 takes 0.03333 from it (200.7 - 0.03333
+// for 2007), any other digit leaves the tenth as it is. 9999 (unknown) is not converted by
+// the callers.
+double inningsOf(int inningsX10);
+
 // Number of season rows of a player: lastYear - firstYear + 1, bounded to
 // 0..maxSeasonCount.
 int seasonCountOf(const PlayerHeader& header);

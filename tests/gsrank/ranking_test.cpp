@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gsrank/ranking.h"
+#include "stats/statistics.h"
 #include "stats/stattable.h"
 #include "tests/gsrank/rankfixture.h"
 

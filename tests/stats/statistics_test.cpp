@@ -406,6 +406,16 @@ TEST(PitchingTable, InningsFromTenthsWithThirds) {
     EXPECT_EQ(s.table.mark(s.careerRow(), pstat::inningsPitched, 1), 1);
 }
 
+TEST(PitchingTable, InningsConverterSharedWithTheLeaderBoard) {
+    struct Case {
+        int x10;
+        double innings;
+    } cases[] = {{2003, 200.33333}, {2007, 200.66667}, {2000, 200.0},     {3, 0.33333},
+                 {7, 0.66667},      {0, 0.0},          {9997, 999.66667}, {1, 0.1}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(inningsOf(c.x10), c.innings, 1e-9) << c.x10;
+}
+
 TEST(PitchingTable, RegularSeasonCountsBasesAndOtherStatistics) {
     const PlayerStatistics s = pitching(1985, {regularPitchingSeason(cincinnati)});
     const double ip = 200.66667;
