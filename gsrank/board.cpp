@@ -198,8 +198,10 @@ void BoardScreen::preparePrintState() {
 void BoardScreen::printPageHeader() {
     PrintState& ps = printState();
     for (const std::string& title : titles_) {
-        const int length = static_cast<int>(title.size());
-        const int indent = std::max(0, (ruleWidth - length) / 2 + 2);
+        // INT of the half rounds down, also for a title longer than the rule.
+        const int spare = ruleWidth - static_cast<int>(title.size());
+        const int half = spare >= 0 ? spare / 2 : -((1 - spare) / 2);
+        const int indent = std::max(0, half + 2);
         PRNLINE(std::string(static_cast<std::size_t>(indent), ' ') + title + ps.lineEnd);
     }
     PRNLINE(ps.lineEnd);

@@ -256,6 +256,35 @@ TEST_F(BoardPrint, ASeasonalAverageShowsYearsAndTwoPlaces) {
     EXPECT_EQ(portFile(), sentLines(lines));
 }
 
+TEST_F(BoardPrint, ATitleLongerThanTheRuleStartsOneBlankIn) {
+    // 77 characters: INT((76 - 77) / 2) + 2 = INT(-0.5) + 2 gives one blank, not two.
+    const std::string longTitle =
+        "with the Lowest Total Chances / G at his Prime Position as a Seasonal Average";
+    ASSERT_EQ(longTitle.size(), 77u);
+    League league;
+    LeaguePlayer glove{"Sy", "Glove", 6, 1960};
+    glove.batting = {season(66, {{bat::games, 100},
+                                 {bat::defensiveGames, 100},
+                                 {bat::putOuts, 200},
+                                 {bat::assists, 50},
+                                 {bat::errors, 10}})};
+    league.add(glove);
+    LeaderBoardRequest r = request(12, 10, period::seasonalAverage);
+    r.category = 3;
+    r.order = order::least;
+    r.endYear = 1960;
+    open(league, r);
+    print();
+    std::vector<std::string> lines{"\x12\r\n"};
+    std::vector<std::string> head = header("The Ten Players", "", " in 1960", false);
+    head[1] = " " + longTitle + "\r\n";
+    append(lines, head);
+    append(lines, {row("  1", "SS", " 0.62", "Sy Glove", "     2.60", ' ', "  N/A", "     N/A",
+                       " 1960-60")});
+    append(lines, footer(1, false));
+    EXPECT_EQ(portFile(), sentLines(lines));
+}
+
 TEST_F(BoardPrint, CancelledAtTheConfirmationPrintsNothing) {
     League league = sevenRows();
     open(league, request(extraBaseHits, 10));
