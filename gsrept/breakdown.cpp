@@ -108,7 +108,9 @@ int breakdownRow(const Breakdown& b, int firstYear) {
     } else {
         row = firstYear - b.firstSeason + 1;
     }
-    return row >= 1 && row <= b.rowCount - 2 ? row : 0;
+    // The row before the totals is printed empty; a debut that falls there (a decade from
+    // 2000 on) still counts in the totals.
+    return row >= 1 && row <= b.rowCount - 1 ? row : 0;
 }
 
 void countPlayer(Breakdown& b, const PlayerHeader& header) {

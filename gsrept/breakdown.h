@@ -29,8 +29,8 @@ inline constexpr std::string_view breakdownHeading =
 inline constexpr std::string_view ambidextrousNote =
     "Note : In 1880, Ambidextrous Abel Quint is a Right Handed Pitcher";
 
-// The counts of one report: rows 1..rowCount (row rowCount - 1 stays empty, row rowCount
-// holds the column totals) and whether any player throws with both hands.
+// The counts of one report: rows 1..rowCount (row rowCount - 1 is printed empty, row
+// rowCount holds the column totals) and whether any player throws with both hands.
 struct Breakdown {
     int report = 0;
     int firstSeason = 0;  // the label of row 1: a decade (report 4) or a season (report 5)
@@ -54,7 +54,9 @@ int positionColumn(int primaryPosition);
 // An empty breakdown of the report for a data set with this last season and history flag.
 Breakdown emptyBreakdown(int report, int lastYear, int historyFlag);
 
-// The row of a player's first season, or 0 when the report has no row for it.
+// The row of a player's first season, or 0 when the report has no row for it. The row
+// before the totals (the decade from 2000, or the season after the last) is a row like the
+// others, only printed empty: its players count in the totals.
 int breakdownRow(const Breakdown& breakdown, int firstYear);
 
 // Counts one player: his row and column, the row total, the column total and the grand

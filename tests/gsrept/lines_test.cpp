@@ -121,10 +121,19 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
          1991,
          0,
          15,
-         {{1869, 0}, {1870, 1}, {1879, 1}, {1880, 2}, {1990, 13}, {1999, 13}, {2000, 0}, {-5, 0}}},
-        {5, 1990, 0, 33, {{1959, 0}, {1960, 1}, {1990, 31}, {1991, 0}}},
-        {5, 1973, 1, 100, {{1875, 0}, {1876, 1}, {1960, 85}, {1973, 98}, {1974, 0}}},
-        {5, 1950, 0, 2, {{1949, 0}, {1950, 0}, {1960, 0}}},  // last season before the first
+         {{1869, 0},
+          {1870, 1},
+          {1879, 1},
+          {1880, 2},
+          {1990, 13},
+          {1999, 13},
+          {2000, 14},  // the row printed empty
+          {2009, 14},
+          {2010, 0},
+          {-5, 0}}},
+        {5, 1990, 0, 33, {{1959, 0}, {1960, 1}, {1990, 31}, {1991, 32}, {1992, 0}}},
+        {5, 1973, 1, 100, {{1875, 0}, {1876, 1}, {1960, 85}, {1973, 98}, {1974, 99}, {1975, 0}}},
+        {5, 1950, 0, 2, {{1949, 0}, {1950, 0}, {1960, 1}, {1961, 0}}},  // last before first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("report " + std::to_string(c.report) + " last " + std::to_string(c.lastYear));
@@ -155,13 +164,18 @@ TEST(Breakdown, CountsRowTotalsColumnTotalsAndTheNote) {
     p.primary = 3;
     p.firstYear = 1860;
     countPlayer(b, headerOf(p, 5));  // a debut before 1870 has no row
+    p.primary = 5;
+    p.firstYear = 2000;
+    countPlayer(b, headerOf(p, 6));  // the 2000s: the empty row, counted in the totals
     EXPECT_TRUE(b.ambidextrous);
+    EXPECT_EQ(b.at(14, 5), 1);
+    EXPECT_EQ(b.at(14, totalColumn), 1);
     EXPECT_EQ(breakdownRowText(b, 2),
               "    1880     0    0    0    0    0    0    0    0    0    0    1    0      1");
     EXPECT_EQ(breakdownRowText(b, 11),
               "    1970     2    0    0    0    0    0    0    0    0    0    0    0      2");
     EXPECT_EQ(breakdownRowText(b, 15),
-              "    Total    2    0    0    0    0    0    0    0    0    0    1    0      3");
+              "    Total    2    0    0    0    0    1    0    0    0    0    1    0      4");
     EXPECT_EQ(breakdownTitle(4, "DEMO        "),
               "Decade Breakdown by Primary Position (Data Set = DEMO)");
 }
