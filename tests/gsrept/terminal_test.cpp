@@ -1,56 +1,33 @@
 // The special reports end to end: the real gsrept in a pseudo-terminal under a terminal
 // emulator, over the demo league made by `gsimport --demo`, beside a stand-in menu. The
 // selection screen, a report sent to LPT1.PRN, and ESC back to the menu.
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "tests/data/testfiles.h"
+#include "tests/harness/installation.h"
 #include "tests/harness/pty_harness.h"
 
 namespace gs::test {
 namespace {
 
-namespace fs = std::filesystem;
-using gs::testing::TempDir;
-
 constexpr Millis printWait = 30000ms;  // a job polls the keyboard once a line
 
 // The demo league in a program directory; the real gsrept and a menu that only says it
 // was started.
-class Installation {
+class Installation : public DemoInstallation {
   public:
-    Installation() {
-        const std::string command =
-            std::string(GS_IMPORT) + " --demo " + programs_.slash() + " >/dev/null 2>&1";
-        made_ = std::system(command.c_str()) == 0 && fs::exists(programs_.file("SETUP.REC"));
-        fs::copy_file(std::string(GS_BIN_DIR) + "/gsrept", bin_.file("gsrept"));
-        ::chmod(bin_.file("gsrept").c_str(), 0755);
-        std::ofstream(bin_.file("gsmenu")) << "#!/bin/sh\necho started > STARTED.gsmenu\n";
-        ::chmod(bin_.file("gsmenu").c_str(), 0755);
+    Installation() : DemoInstallation(GS_IMPORT, GS_BIN_DIR) {
+        installProgram("gsrept");
+        installStandIn("gsmenu");
     }
-    bool made() const { return made_; }
-    PtyOptions options() const {
-        PtyOptions o;
-        o.program = bin_.file("gsrept");
-        o.directory = programs_.slash();
-        return o;
-    }
+    PtyOptions options() const { return DemoInstallation::options("gsrept"); }
     std::string printed() const {
-        std::ifstream in(programs_.file("LPT1.PRN"), std::ios::binary);
+        std::ifstream in(path("LPT1.PRN"), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    bool menuStarted() const { return fs::exists(programs_.file("STARTED.gsmenu")); }
-
-  private:
-    TempDir programs_;
-    TempDir bin_;
-    bool made_ = false;
+    bool menuStarted() const { return started("gsmenu"); }
 };
 
 // Occurrences of a text.
