@@ -3,56 +3,33 @@
 // user walks the selection windows to a board, scrolls it, asks for the key help, prints
 // it to LPT1.PRN and goes back to the selections and the menu. The printed board is
 // compared byte for byte with the page written out by hand from the demo league's records.
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "tests/data/testfiles.h"
+#include "tests/harness/installation.h"
 #include "tests/harness/pty_harness.h"
 
 namespace gs::test {
 namespace {
 
-namespace fs = std::filesystem;
-using gs::testing::TempDir;
-
 constexpr Millis printWait = 30000ms;  // a job polls the keyboard once a line
 
 // The demo league in a program directory, the real gsrank beside a stand-in menu.
-class Installation {
+class Installation : public DemoInstallation {
   public:
-    Installation() {
-        const std::string command =
-            std::string(GS_IMPORT) + " --demo " + programs_.slash() + " >/dev/null 2>&1";
-        made_ = std::system(command.c_str()) == 0 && fs::exists(programs_.file("SETUP.REC"));
-        fs::copy_file(std::string(GS_BIN_DIR) + "/gsrank", bin_.file("gsrank"));
-        ::chmod(bin_.file("gsrank").c_str(), 0755);
-        std::ofstream(bin_.file("gsmenu")) << "#!/bin/sh\necho started > STARTED.gsmenu\n";
-        ::chmod(bin_.file("gsmenu").c_str(), 0755);
+    Installation() : DemoInstallation(GS_IMPORT, GS_BIN_DIR) {
+        installProgram("gsrank");
+        installStandIn("gsmenu");
     }
-    bool made() const { return made_; }
-    PtyOptions options() const {
-        PtyOptions o;
-        o.program = bin_.file("gsrank");
-        o.directory = programs_.slash();
-        return o;
-    }
+    PtyOptions options() const { return DemoInstallation::options("gsrank"); }
     std::string file(const std::string& name) const {
-        std::ifstream in(programs_.file(name), std::ios::binary);
+        std::ifstream in(path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    bool menuStarted() const { return fs::exists(programs_.file("STARTED.gsmenu")); }
-
-  private:
-    TempDir programs_;
-    TempDir bin_;
-    bool made_ = false;
+    bool menuStarted() const { return started("gsmenu"); }
 };
 
 // Whether a text has the form of a pattern: "0" a digit, "X" "A" or "P", anything else itself.
