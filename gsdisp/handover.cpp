@@ -386,9 +386,9 @@ void transferWork(Io& io, Work& w) {
 // Every field of the block, in layout order.
 template <class Io, class Block>
 void transfer(Io& io, Block& b) {
-    for (auto* v : {&b.backColour, &b.frameColour, &b.barTextColour, &b.barBackColour,
-                    &b.titleColour, &b.alertColour, &b.whiteColour, &b.battingColour,
-                    &b.pitchingColour, &b.dimColour}) {
+    for (auto* v :
+         {&b.backColour, &b.frameColour, &b.barTextColour, &b.barBackColour, &b.titleColour,
+          &b.alertColour, &b.whiteColour, &b.battingColour, &b.pitchingColour, &b.dimColour}) {
         transferInt(io, *v);
     }
     io.i16(b.categoryColour);
