@@ -222,8 +222,10 @@ int run(const Options& o) {
             return exitFailed;
         }
         PrintFont font;
-        if (!findPrintFont(font, problem) ||
-            !writePdf(pages, o.a4 ? isoA4 : usLetter, font, o.output, problem)) {
+        const bool written = findPrintFont(font, problem) &&
+                             writePdf(pages, o.a4 ? isoA4 : usLetter, font, o.output, problem);
+        releaseFontCaches();
+        if (!written) {
             std::fprintf(stderr, "gsprint: %s\n", problem.c_str());
             return exitFailed;
         }

@@ -261,6 +261,11 @@ std::vector<std::uint8_t> missingGlyphs(const PrintFont& font) {
     return missing;
 }
 
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 bool writePdf(const std::vector<const Page*>& pages, const Paper& paper, const PrintFont& font,
               const std::string& path, std::string& problem) {
     const std::string partial = path + ".partial-" + std::to_string(getpid());

@@ -43,6 +43,10 @@ bool findPrintFont(PrintFont& font, std::string& problem);
 // The code-page-437 bytes from 32 to 255 the font has no glyph for.
 std::vector<std::uint8_t> missingGlyphs(const PrintFont& font);
 
+// Lets cairo and fontconfig free what they keep for the whole process (their font caches),
+// once no font or surface is in use any more.
+void releaseFontCaches();
+
 // Writes the pages to a new PDF file at path; false with a message when it cannot.
 bool writePdf(const std::vector<const Page*>& pages, const Paper& paper, const PrintFont& font,
               const std::string& path, std::string& problem);

@@ -330,17 +330,15 @@ std::string lineText(const Line& line) {
             shown[i] = static_cast<char>(underText ? cells[i].glyph : cellCharacter(cells[i]));
         from = to;
     }
+    // A cell goes to the column nearest its position, and right of the cell before it when
+    // the pitch changed within the line.
     std::string text;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Cell& cell = cells[i];
-        const std::size_t column =
+        const std::size_t nearest =
             static_cast<std::size_t>((cell.x + cell.advance / 2) / std::max(1, cell.advance));
-        if (column >= text.size()) {
-            text.resize(column, ' ');
-            text += shown[i];
-        } else if (text[column] == ' ' || text[column] == '_') {
-            text[column] = shown[i];
-        }
+        text.resize(std::max(nearest, text.size()), ' ');
+        text += shown[i];
     }
     while (!text.empty() && text.back() == ' ')
         text.pop_back();

@@ -67,7 +67,8 @@ struct PortFile {
 // Reads the bytes of a port file.
 PortFile parsePortFile(std::span<const std::uint8_t> bytes);
 
-// A line as text: each cell in column x / its advance, code-page-437 bytes; an underline
+// A line as text: each cell in the column nearest x / its advance (right of the cell
+// before it after a pitch change within the line), code-page-437 bytes; an underline
 // that runs under text keeps the text and its blanks, an underline alone shows as "_";
 // trailing blanks trimmed.
 std::string lineText(const Line& line);
