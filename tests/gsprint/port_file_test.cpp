@@ -169,6 +169,53 @@ TEST(PortFile, BytesBetweenJobsPrintNothing) {
     EXPECT_TRUE(parse(" \b \b").jobs.empty());
 }
 
+TEST(PortFile, AJobWithoutResetEndsAtTheNextJobsPitchString) {
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::vector<std::size_t> pages;  // of each job
+        std::vector<bool> complete;
+    };
+    for (const auto& type : printerTypes()) {
+        const std::string n = sent(type.normalPitch + "\r\n");
+        const std::string c = sent(type.compressedPitch + "\r\n");
+        const std::string eject = sent("\f\r\n");
+        const std::vector<Case> cases{
+            // Two boards, each ended by a form feed alone, then a job with its reset.
+            {"boards",
+             n + sent("A\r\n") + eject + n + sent("B\r\n") + eject + sent("C\r\n") + eject + c +
+                 sent("D\r\n") + sent("\f" + type.printerReset + "\r\n"),
+             {1, 2, 1},
+             {true, true, true}},
+            // A pitch change on a page with something printed stays in the job.
+            {"mid-page", n + sent("A\r\n") + c + sent("B\r\n") + eject, {1}, {true}},
+            // A board at the end of the file, and one printing its second page.
+            {"ejected", n + sent("A\r\n") + eject, {1}, {true}},
+            {"printing", n + sent("A\r\n") + eject + sent("B"), {2}, {false}},
+            {"no page ended", n + sent("A\r\n"), {1}, {false}},
+        };
+        for (const Case& k : cases) {
+            SCOPED_TRACE(type.name + " " + k.name);
+            const PortFile port = parse(k.bytes);
+            ASSERT_FALSE(port.failed);
+            std::vector<std::size_t> pages;
+            std::vector<bool> complete;
+            for (const Job& job : port.jobs) {
+                pages.push_back(job.pages.size());
+                complete.push_back(job.complete);
+            }
+            EXPECT_EQ(pages, k.pages);
+            EXPECT_EQ(complete, k.complete);
+            // Each job after a board begins with its pitch string, where the board ends.
+            for (std::size_t i = 1; i < port.jobs.size(); ++i) {
+                EXPECT_EQ(port.jobs[i].begin, port.jobs[i - 1].end);
+                const char first = k.bytes[port.jobs[i].begin];
+                EXPECT_TRUE(first == type.normalPitch[0] || first == type.compressedPitch[0]);
+            }
+        }
+    }
+}
+
 TEST(PortFile, ACutOffJobIsKeptAsFarAsItGoes) {
     for (const auto& type : printerTypes()) {
         SCOPED_TRACE(type.name);

@@ -224,9 +224,11 @@ class Printer {
                     x_ = 0;
                     break;
                 case condensedOn:
+                    startsNextJob(at);
                     advance_ = compressedAdvance;
                     break;
                 case condensedOff:
+                    startsNextJob(at);
                     advance_ = normalAdvance;
                     break;
                 case escape: {
@@ -239,6 +241,7 @@ class Printer {
                         fail(at, "unknown control sequence " + shown(bytes_.subspan(at, e.length)));
                         return at;
                     }
+                    if (e.kind != Escape::reset) startsNextJob(at);
                     at += e.length;
                     if (e.kind == Escape::pitch) advance_ = e.advance;
                     if (e.kind == Escape::reset) {
@@ -253,8 +256,20 @@ class Printer {
             }
             ++at;
         }
-        endJob(at, false);
+        endJob(at, pageEjected());
         return at;
+    }
+
+    // True when the job's last page was ended by a form feed and nothing is printed since.
+    bool pageEjected() const { return job_->pages.size() > 1 && job_->pages.back().lines.empty(); }
+
+    // A pitch string at the top of a fresh page opens the next job when the job before
+    // sent no reset (the Leader Board's jobs end with a form feed alone): every job begins
+    // with its pitch string, and no job changes pitch at the top of a later page.
+    void startsNextJob(std::size_t at) {
+        if (!pageEjected()) return;
+        endJob(at, true);
+        beginJob(at);
     }
 
     void fail(std::size_t at, std::string message) {

@@ -3,9 +3,12 @@
 // the pitch and reset strings of both printer types) become jobs of pages of printed cells.
 //
 // A printer reset (ESC "E" or ESC "@") ends a job; the next job begins with the first byte
-// after it that is more than a line end or a ready test (a space and a backspace). Each
-// form feed ends a page; the page after the last form feed of a job counts only when
-// something is printed on it. Characters printed at the same place merge: an underscore
+// after it that is more than a line end or a ready test (a space and a backspace). A job
+// without a reset ends where a pitch string comes at the top of a fresh page (the next
+// job's first line). Each form feed ends a page; the page after the last form feed of a
+// job counts only when something is printed on it. A job is cut off when the port file
+// ends before its reset and after something printed since its last form feed (or inside
+// a control string). Characters printed at the same place merge: an underscore
 // underlines the cell, any other character takes an empty cell or strikes over the one
 // there. Normal pitch is 10 characters per inch, compressed pitch 16.67; positions are kept
 // in 1/1200 inch so that a pitch change within a line keeps the carriage where it was.
@@ -48,7 +51,7 @@ struct Page {
 struct Job {
     std::size_t begin = 0;  // byte offsets of the job in the port file
     std::size_t end = 0;
-    bool complete = false;  // ended by a printer reset
+    bool complete = false;  // ended by a printer reset or a form feed
     std::vector<Page> pages;
 };
 
