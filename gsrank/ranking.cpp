@@ -187,7 +187,7 @@ class Search {
         int display = 0;
         if (r_.period == period::seasonalAverage) {
             equivalent = seasonsEquivalentOf(r_.category, t);
-            display = seasonsDisplayValue(equivalent);
+            display = seasonsDisplayValue(r_.category, t);
             if (equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue) return;
         } else if (qualifier(t) < r_.minimumValue) {
             return;
@@ -295,9 +295,21 @@ float seasonsEquivalentOf(int category, const SeasonTotals& t) {
     }
 }
 
-int seasonsDisplayValue(float equivalent) {
-    const float shown = equivalent * 100.0f + 0.5f;
-    return static_cast<int>(std::clamp(std::nearbyint(shown), -32768.0f, 32767.0f));
+int seasonsDisplayValue(int category, const SeasonTotals& t) {
+    // The totals are whole counts, exact in both float and double; every step below is
+    // exact in double or rounded once, so a half stays a half.
+    double hundredths;
+    switch (category) {
+        case boardCategory::fielding:
+            hundredths = t[bstat::defensiveGames] * 100.0 / 162.0;
+            break;
+        case boardCategory::pitching:
+            hundredths = (3.0 * t[pstat::games] + 2.0 * t[pstat::gamesStarted]) / 2.0;
+            break;
+        default:
+            hundredths = t[bstat::games] * 100.0 / 162.0;
+    }
+    return static_cast<int>(std::clamp(std::nearbyint(hundredths + 0.5), -32768.0, 32767.0));
 }
 
 bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
