@@ -230,7 +230,7 @@ class Search {
                 break;
             default:
                 e.yearOrCount = year;
-                e.age = year - c.ageBase;
+                e.age = c.ageBase != 0 ? year - c.ageBase : 0;
                 if (twoTeams) {
                     e.teamCode =
                         r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
@@ -337,7 +337,8 @@ bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
         c.position = h.primaryPosition;
         c.firstYear = h.firstYear;
         c.lastYear = h.lastYear;
-        c.ageBase = h.birthYear + (h.birthMonth > 6 ? 1 : 0);
+        // 0 when the birth year is not known: the row then shows no age.
+        c.ageBase = h.birthYear != 0 ? h.birthYear + (h.birthMonth > 6 ? 1 : 0) : 0;
         c.firstRecord = pitching ? h.pitRecord : h.batRecord;
         c.name = candidateName(h);
         candidates.push_back(std::move(c));

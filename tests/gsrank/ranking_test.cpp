@@ -596,19 +596,33 @@ TEST(CareerRanking, GapYearsAreNotCountedAndPrimePositionPercentStopsAt100) {
 }
 
 TEST(CareerRanking, AgeCountsFromTheYearAfterBirthForALateBirthday) {
+    // Single 1960 seasons with 4, 3, 2 and 1 home runs, so the rows keep this order.
+    const struct {
+        const char* name;
+        int birthYear;
+        int birthMonth;
+        int age;  // 0: shown as N/A
+    } cases[] = {
+        {"Jay July", 1935, 7, 24},
+        {"Jim June", 1935, 6, 25},
+        {"Ned Noyear", 0, 7, 0},  // an unknown birth year gives no age, not 1959
+        {"Odd Oneyear", 0, 3, 0},
+    };
     League league;
-    LeaguePlayer july{"Jay", "July", 5, 1960};
-    july.birthYear = 1935;
-    july.birthMonth = 7;
-    july.batting = {season(66, {{bat::games, 10}, {bat::homeRuns, 1}})};
-    LeaguePlayer june{"Jim", "June", 5, 1960};
-    june.birthYear = 1935;
-    june.birthMonth = 6;
-    june.batting = {season(66, {{bat::games, 10}, {bat::homeRuns, 1}})};
-    league.add(july).add(june);
-    const LeaderBoard board = ranked(league.write(), requestFor(1, homeRuns, period::singleSeason));
-    EXPECT_EQ(board.table[0].age, 24);
-    EXPECT_EQ(board.table[1].age, 25);
+    int homeRuns = 5;
+    for (const auto& c : cases) {
+        const std::string name(c.name);
+        LeaguePlayer p{name.substr(0, name.find(' ')), name.substr(name.find(' ') + 1), 5, 1960};
+        p.birthYear = c.birthYear;
+        p.birthMonth = c.birthMonth;
+        p.batting = {season(66, {{bat::games, 10}, {bat::homeRuns, --homeRuns}})};
+        league.add(p);
+    }
+    const LeaderBoard board = ranked(league.write(), requestFor(1, 10, period::singleSeason));
+    ASSERT_EQ(board.rowCount, 4);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(board.table[k].age, cases[k].age) << cases[k].name;
+    }
 }
 
 // Runs created of a 1985 season (version 1), and a career over 1915 (caught stealing
