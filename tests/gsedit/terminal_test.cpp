@@ -309,6 +309,47 @@ void replaceRecord(std::vector<uint8_t>& file, int number, const Record& record)
               file.begin() + static_cast<std::ptrdiff_t>(number - 1) * bytes.size());
 }
 
+TEST(EditorTerminal, AnAccentedNameIsStoredInTheCodePageAndShownBack) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    const int h = firstOfList(inst, false);
+    PlayerHeader header;
+    ASSERT_TRUE(readHeader(inst.dataSet(), h, header));
+    auto expected = inst.files();
+
+    PtySession s(inst.options());
+    toBiography(s);
+    enter(s, "1");
+    at(s, valueLevel, {});
+    // "€" is not in the code page: refused with the bell, not dropped unheard.
+    const int bells = s.bells();
+    s.type("Pe\u20ac");
+    ASSERT_TRUE(s.waitUntil([&] { return s.bells() > bells; })) << describeScreen(s);
+    enter(s, "\u00f1a");
+    ASSERT_TRUE(s.waitUntil([&] { return rowHas(s, 6, "Real Name : Pe\u00f1a"); }))
+        << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("Field Number : .."));
+    ASSERT_TRUE(s.waitForQuiet());
+    s.press(PtyKey::f10);
+    ASSERT_TRUE(s.waitForText("Changes have been Saved")) << describeScreen(s);
+    at(s, bioInitialLevel, {}, messageWait);
+
+    // Stored as the code page's bytes: P e 164 a.
+    PlayerHeader saved = header;
+    saved.realName.assign(
+        "Pe\xa4"
+        "a");
+    saved.editFlag.assign("Y");
+    replaceRecord(expected["HEADER.DAT"], h, saved);
+    EXPECT_EQ(inst.files(), expected);
+
+    // Read back: the glyph again.
+    s.press(PtyKey::enter);
+    at(s, bioPlayerLevel, {PtyKey::enter});
+    at(s, editLevel, {});
+    EXPECT_TRUE(rowHas(s, 6, "Real Name : Pe\u00f1a")) << describeScreen(s);
+}
+
 TEST(EditorTerminal, TwoEditorsOnOnePlayerTheSecondSaveIsRefused) {
     Installation inst;
     REQUIRE_INSTALLATION(inst);
