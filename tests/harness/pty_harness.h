@@ -45,6 +45,10 @@ struct PtyOptions {
     int columns = 80;
     std::string term = "xterm-256color";
     std::vector<std::string> environment;  // extra "NAME=value" entries
+    // Run as this user and group instead of the test's own (a test running as root uses it
+    // so that file permissions bind the program); -1: unchanged.
+    int user = -1;
+    int group = -1;
 };
 
 // Keys by name.
