@@ -115,8 +115,8 @@ class OpenWindow {
     }
 
     // Runs the selection list from item s with offset o; returns the item or -1. Character
-    // keys go to typing when there is one (with the window's own footer beside its
-    // footers), else to the letter jump.
+    // keys go to typing, when given, which also names each item's footer (the window's own
+    // footer where it names none); without it they make the letter jump.
     int select(int s, int o, SelectionTyping* typing, std::string_view footer) {
         int shown = s;
         std::string footerShown(footer);
