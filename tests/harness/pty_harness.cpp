@@ -458,4 +458,13 @@ std::string describeScreen(const PtySession& session) {
     return text;
 }
 
+// A text, then the keys.
+bool pressWhenShown(PtySession& session, std::string_view utf8, const std::vector<PtyKey>& keys,
+                    Millis timeout) {
+    if (!session.waitForText(utf8, timeout)) return false;
+    for (PtyKey key : keys)
+        session.press(key);
+    return true;
+}
+
 }  // namespace gs::test

@@ -163,4 +163,9 @@ class PtySession {
 // A screen dump for failure messages: every row with its number.
 std::string describeScreen(const PtySession& session);
 
+// Waits for a text on the screen (a window's key help), then presses the keys; false when
+// the text did not come.
+bool pressWhenShown(PtySession& session, std::string_view utf8, const std::vector<PtyKey>& keys,
+                    Millis timeout = defaultWait);
+
 }  // namespace gs::test
