@@ -391,6 +391,28 @@ TEST(HubTerminals, TheMenuIsWholeAndItsSelectionVisibleInEveryTerminal) {
     }
 }
 
+TEST(HubMenu, AMissingDataSetFileIsNamedOnStandardErrorWhenTheFamilyEnds) {
+    Installation inst({"gsmenu", "gsrank"});
+    REQUIRE_INSTALLATION(inst);
+    inst.configure(1, 1);
+    fs::remove(inst.path("DEMO/HEADER.DAT"));
+    PtyOptions o = inst.options("gsrank");
+    o.separateErrors = true;
+    PtySession s(o);
+    ASSERT_TRUE(s.waitForText("Player Biographical File Missing")) << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("Select Module", noticeWait)) << describeScreen(s);
+    EXPECT_EQ(s.errorText(), "") << "kept until the terminal is given back";
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitForText("Ready to Leave (Y/N) ?")) << describeScreen(s);
+    s.type("Y");
+    const auto status = s.waitExit();
+    ASSERT_TRUE(status.has_value()) << describeScreen(s);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+    expectOneLineNaming(s.errorText(), {"gsrank: ", "HEADER.DAT", inst.path("DEMO/"),
+                                        "gsimport --check " + inst.directory() + " DEMO",
+                                        "Utilities > Configure > Data Directory"});
+}
+
 // The configuration program on its main screen.
 bool optionsReady(PtySession& s) {
     return s.waitForText("[ENTER] Select Option") && s.waitForQuiet();
