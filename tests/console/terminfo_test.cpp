@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "console/frame.h"
@@ -103,6 +102,14 @@ struct FrameCase {
     std::string accented;  // what é is sent as
 };
 
+// True when the output sets a foreground or background colour (ESC [ 3n m or ESC [ 4n m).
+bool hasColourString(const std::string& out) {
+    for (char kind : {'3', '4'})
+        for (char n = '0'; n <= '7'; ++n)
+            if (out.find(std::string("\x1b[") + kind + n + "m") != std::string::npos) return true;
+    return false;
+}
+
 const FrameCase frameCases[] = {
     {"vt100", "ANSI_X3.4-1968", false, "\x0el", "e"},
     {"vt100", "UTF-8", false, "\u250C", "\u00E9"},
@@ -121,8 +128,7 @@ TEST(TerminfoFrames, ColoursOrReverseVideoAndLineDrawingForTheCharacterSet) {
         std::string out;
         writer.render(*boxedPage(), out);
         EXPECT_EQ(out.find("$<"), std::string::npos);
-        EXPECT_EQ(std::regex_search(out, std::regex("\x1b\\[[34][0-7]m")), c.colour)
-            << "colour strings";
+        EXPECT_EQ(hasColourString(out), c.colour);
         EXPECT_NE(out.find(c.boxStart), std::string::npos);
         EXPECT_NE(out.find(c.accented), std::string::npos);
         if (!c.colour) {

@@ -123,6 +123,9 @@ PtySession::PtySession(const PtyOptions& options)
         const std::string name = entry.substr(0, entry.find('='));
         if (name == "TERM" || name == "COLUMNS" || name == "LINES") return true;
         if (name == "LANG" || name.starts_with("LC_")) return true;
+        // Words a failed program in the test process left for standard error are not the
+        // started program's.
+        if (name == "GS_LAST_WORDS") return true;
         for (const auto& e : options.environment)
             if (e.substr(0, e.find('=')) == name) return true;
         return false;
