@@ -22,6 +22,8 @@ int collect(int c) {
 // Load the terminfo entry of the terminal type (null: $TERM) for the terminal on fd
 // (-1: none); false when there is none.
 bool setup(const char* term, int fd) {
+    // A second entry replaces the first (setupterm alone would keep both).
+    if (cur_term != nullptr) del_curterm(cur_term);
     int error = 0;
     return setupterm(term, fd, &error) == OK;
 }
