@@ -48,6 +48,10 @@ struct PtyOptions {
     // given here; with one that is not UTF-8 the emulator reads bytes as single characters.
     std::vector<std::string> environment;
     bool separateErrors = false;  // standard error to a pipe (errorText) instead of the screen
+    // Run as this user and group instead of the test's own (a test running as root uses it
+    // so that file permissions bind the program); -1: unchanged.
+    int user = -1;
+    int group = -1;
 };
 
 // Keys by name.
@@ -167,5 +171,10 @@ class PtySession {
 
 // A screen dump for failure messages: every row with its number.
 std::string describeScreen(const PtySession& session);
+
+// Waits for a text on the screen (a window's key help), then presses the keys; false when
+// the text did not come.
+bool pressWhenShown(PtySession& session, std::string_view utf8, const std::vector<PtyKey>& keys,
+                    Millis timeout = defaultWait);
 
 }  // namespace gs::test
