@@ -56,10 +56,22 @@ TEST(ImportCommandLine, WrongArgumentsGiveTheUsage) {
           "--lahman x --first 1960 --last 19x1 p N", "--demo", "--demo a b", "--check p",
           "--check p N --force", "--bogus", "--demo --check p", "--lahman x --all",
           "--lahman x --all --first 1960 p", "--lahman x --all p NAME", "--demo --all p",
-          "--check --all p N"}) {
+          "--check --all p N", "-x", "--helps"}) {
         ProgramRun run = gsimport(dir, arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_NE(run.err.find("usage: gsimport --lahman CSV_DIR"), std::string::npos) << arguments;
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{});
+}
+
+TEST(ImportCommandLine, HelpIsTheUsageOnStandardOutput) {
+    TempDir dir;
+    for (const char* arguments : {"--help", "-h", "--demo --help"}) {
+        ProgramRun run = gsimport(dir, arguments);
+        EXPECT_EQ(run.status, 0) << arguments;
+        EXPECT_EQ(run.out.find("usage: gsimport --lahman CSV_DIR"), 0u) << arguments;
+        EXPECT_NE(run.out.find("--check"), std::string::npos) << arguments;
+        EXPECT_EQ(run.err, "") << arguments;
     }
     EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }

@@ -14,7 +14,20 @@ constexpr const char* usage =
     "usage: gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME\n"
     "       gsimport --lahman CSV_DIR --all [--force] PROGRAM_DIR\n"
     "       gsimport --demo [--force] PROGRAM_DIR\n"
-    "       gsimport --check PROGRAM_DIR NAME\n";
+    "       gsimport --check PROGRAM_DIR NAME\n"
+    "       gsimport --help\n";
+
+constexpr const char* help =
+    "Makes and checks data sets for Grandstand Baseball Almanac.\n"
+    "  --lahman CSV_DIR   make data set NAME in PROGRAM_DIR from the Lahman CSV files,\n"
+    "                     seasons --first to --last (1876 to the latest in the files)\n"
+    "  --all              the whole history as data sets that each fit the record limit,\n"
+    "                     named by their seasons (MLB7619 ...)\n"
+    "  --demo             make the demo league DEMO (and SETUP.REC) in PROGRAM_DIR\n"
+    "  --check            report every inconsistency of data set NAME (status 0: none)\n"
+    "  --force            replace a data set of that name\n"
+    "  -h, --help         this text\n"
+    "Then start the system with gstart in PROGRAM_DIR.\n";
 
 // A year given on the command line; false unless it is a plain number.
 bool parseYear(std::string_view text, int& year) {
@@ -50,6 +63,10 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string text;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << usage << help;
+            return 0;
+        }
         if (arg == "--lahman") {
             if (!setCommand(Command::lahman) || !value(csvDirectory))
                 return refuse("--lahman needs one CSV folder and no other command");
