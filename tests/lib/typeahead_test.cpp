@@ -28,9 +28,12 @@ struct Typing {
     std::function<void()> look = {};
 };
 
-// The key codes of a text.
+// The key codes of a text of code-page-437 bytes.
 std::vector<int> keysOf(std::string_view text) {
-    return {text.begin(), text.end()};
+    std::vector<int> codes;
+    for (const char ch : text)
+        codes.push_back(static_cast<unsigned char>(ch));
+    return codes;
 }
 
 constexpr int shortWait = 10;  // about 0.55 s: the prefix goes on
@@ -55,12 +58,13 @@ void play(HeadlessConsole& c, std::vector<Typing> steps) {
     });
 }
 
-// A player window's names in list order, items 1..11.
+// A player window's names, items 1..12: in list order, then a name with accented letters
+// (code page 437, in octal: 244 n and 245 N with tilde, 202 e and 220 E with acute).
 NameList sampleNames() {
     NameList names;
-    names.items = {" Lee, Bill ",    " Lefebvre, Jim ",   " Mack, Shane ", " Mays, Carl ",
-                   " Mays, Willie ", " O'Brien, Pete ",   " Oliver, Al ",  " Smith, Dave ",
-                   " Smith, Dave ",  " Van Slyke, Andy ", " Vance, Dazzy "};
+    names.items = {" Lee, Bill ",    " Lefebvre, Jim ",   " Mack, Shane ",  " Mays, Carl ",
+                   " Mays, Willie ", " O'Brien, Pete ",   " Oliver, Al ",   " Smith, Dave ",
+                   " Smith, Dave ",  " Van Slyke, Andy ", " Vance, Dazzy ", " Pe\244a, Jos\202 "};
     for (std::size_t k = 0; k < names.items.size(); ++k)
         names.headers.push_back(static_cast<int>(k) + 1);
     return names;
@@ -166,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"a cursor key ends the prefix", 1, {{0, keysOf("sm")}, {0, {down, 's'}}}, 8, 0},
         PrefixCase{"the search wraps to the top", 9, {{0, keysOf("lef")}}, 2, 0},
         PrefixCase{"the match at the highlight is kept", 5, {{0, keysOf("mays, w")}}, 5, 0},
-        PrefixCase{"from the highlight on, then from the top", 5, {{0, keysOf("mays")}}, 4, 0}),
+        PrefixCase{"from the highlight on, then from the top", 5, {{0, keysOf("mays")}}, 4, 0},
+        PrefixCase{"an accented capital finds its small letter", 1, {{0, keysOf("PE\245")}}, 12, 0},
+        PrefixCase{"an accented small letter as typed", 1, {{0, keysOf("pe\244a")}}, 12, 0},
+        PrefixCase{"accented capitals past the comma", 1, {{0, keysOf("PE\245A, JOS\220")}}, 12, 0},
+        PrefixCase{"an accented letter is not its plain one", 1, {{0, keysOf("pen")}}, 12, 1}),
     caseName<PrefixCase>);
 
 TEST(CareerCaption, YearsAndPositionWhereKnown) {
