@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,7 +60,10 @@ off_t recordOffset(int n, int length) {
 }  // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), length_(other.length_), writable_(other.writable_) {
+    : fd_(other.fd_),
+      path_(std::move(other.path_)),
+      length_(other.length_),
+      writable_(other.writable_) {
     other.fd_ = -1;
 }
 
@@ -67,6 +71,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = other.fd_;
+        path_ = std::move(other.path_);
         length_ = other.length_;
         writable_ = other.writable_;
         other.fd_ = -1;
@@ -92,6 +97,7 @@ bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
+    path_ = path;
     length_ = recordLength;
     writable_ = mode != Mode::readOnly;
     return true;
@@ -100,6 +106,7 @@ bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
 void RecordFile::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    path_.clear();
     length_ = 0;
     writable_ = false;
 }
@@ -124,12 +131,28 @@ bool RecordFile::writeBytes(int n, const uint8_t* bytes) {
     return writeExactly(fd_, bytes, static_cast<std::size_t>(length_), recordOffset(n, length_));
 }
 
-bool RecordFile::readAllBytes(std::vector<uint8_t>& out) const {
-    out.assign(static_cast<std::size_t>(count()) * static_cast<std::size_t>(length_), 0);
-    if (fd_ < 0) return false;
-    if (out.empty() || readExactly(fd_, out.data(), out.size(), 0)) return true;
+RecordFile::WholeRead RecordFile::readWhole(std::vector<uint8_t>& out) const {
     out.clear();
-    return false;
+    struct stat before {};
+    if (fd_ < 0 || ::fstat(fd_, &before) != 0) return WholeRead::failed;
+    const off_t records = before.st_size > 0 ? before.st_size / length_ : 0;
+    const auto size = static_cast<std::size_t>(records) * static_cast<std::size_t>(length_);
+    out.resize(size);
+    if (size > 0 && !readExactly(fd_, out.data(), size, 0)) {
+        out.clear();
+        // Shorter than when the read began: the file was cut meanwhile.
+        struct stat now {};
+        const bool cut = ::fstat(fd_, &now) == 0 && now.st_size < before.st_size;
+        return cut ? WholeRead::changed : WholeRead::failed;
+    }
+    struct stat after {
+    }, named{};
+    const bool same = ::fstat(fd_, &after) == 0 && after.st_size == before.st_size &&
+                      after.st_nlink > 0 && ::stat(path_.c_str(), &named) == 0 &&
+                      named.st_dev == after.st_dev && named.st_ino == after.st_ino;
+    if (same) return WholeRead::read;
+    out.clear();
+    return WholeRead::changed;
 }
 
 bool createRecordFile(const std::string& path, int recordLength,

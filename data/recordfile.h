@@ -85,14 +85,25 @@ class RecordFile {
     bool read(int n, Record& out) const;
     template <class Record>
     bool write(int n, const Record& record);
-    // Reads every whole record of the file in one pass.
+    // Reads every whole record of the file in one pass; false also when the file changed
+    // while it was read (see readWhole).
     template <class Record>
     bool readAll(std::vector<Record>& out) const;
 
-  private:
-    bool readAllBytes(std::vector<uint8_t>& out) const;
+    // How a read of the whole file ended.
+    enum class WholeRead {
+        read,     // every whole record, as the file held them
+        failed,   // not open, or a read error
+        changed,  // the file changed length, or its path stopped naming it, during the read
+    };
+    // Reads every whole record of the file with one read into out (left empty unless read).
+    // A file that changes length or is removed or replaced while it is read is reported
+    // changed: nothing beyond the length it had when the read began is ever taken.
+    WholeRead readWhole(std::vector<uint8_t>& out) const;
 
+  private:
     int fd_ = -1;
+    std::string path_;
     int length_ = 0;
     bool writable_ = false;
 };
@@ -125,7 +136,9 @@ template <class Record>
 bool RecordFile::readAll(std::vector<Record>& out) const {
     out.clear();
     std::vector<uint8_t> bytes;
-    if (length_ != RecordLayout<Record>::length || !readAllBytes(bytes)) return false;
+    if (length_ != RecordLayout<Record>::length || readWhole(bytes) != WholeRead::read) {
+        return false;
+    }
     const std::size_t records = bytes.size() / length_;
     out.reserve(records);
     for (std::size_t i = 0; i < records; ++i) {

@@ -2,12 +2,13 @@
 #include "gsrank/ranking.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "data/dataset.h"
-#include "data/recordfile.h"
+#include "data/recordimage.h"
 #include "data/records.h"
 #include "stats/runscreated.h"
 #include "stats/statistics.h"
@@ -26,18 +27,30 @@ RankedEntry emptyEntry(int orderChosen) {
     return e;
 }
 
-// The candidate's name field: trimmed first and last name, padded or cut to 22.
-std::string candidateName(const PlayerHeader& h) {
-    std::string name = h.firstName.trimmed() + " " + h.lastName.trimmed();
-    name.resize(nameWidth, ' ');
-    return name;
-}
-
 // Trailing blanks removed.
 std::string_view trimmedRight(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
+}
+
+// The candidate's name field: trimmed first and last name, padded or cut to 22.
+std::string candidateName(const HeaderView& h) {
+    const std::string_view first = trimmedRight(h.firstName());
+    const std::string_view last = trimmedRight(h.lastName());
+    std::string name;
+    name.reserve(nameWidth);
+    name.append(first).append(1, ' ').append(last);
+    name.resize(nameWidth, ' ');
+    return name;
+}
+
+// The header of a stored record, or of a cleared one (ints 0, texts blank) when the
+// span has no such record.
+HeaderView headerAt(const RecordSpan& headers, int n) {
+    static const std::array<uint8_t, headerRecordLength> cleared = encode(PlayerHeader{});
+    const uint8_t* bytes = headers.length == headerRecordLength ? headers.record(n) : nullptr;
+    return HeaderView{bytes != nullptr ? bytes : cleared.data()};
 }
 
 // The running sums of runs created over the seasons of a unit.
@@ -48,10 +61,10 @@ struct RunsCreatedSums {
     int unknownCount = 0;
 };
 
-// One search: the request, the open statistic file and the table being filled.
+// One search: the request, the season records in memory and the table being filled.
 class Search {
   public:
-    Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordFile& seasons)
+    Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordSpan& seasons)
         : r_(request),
           board_(board),
           seasons_(seasons),
@@ -61,7 +74,8 @@ class Search {
           single_(request.period == period::singleSeason),
           runsCreatedWanted_(request.category == boardCategory::batting &&
                              (request.statistic == runsCreatedStatistic ||
-                              request.statistic == runsCreatedPerGameStatistic)) {}
+                              request.statistic == runsCreatedPerGameStatistic)),
+          most_(request.order != order::least) {}
 
     // Every ranked unit of one candidate.
     void rankPlayer(const CandidatePlayer& c) {
@@ -72,8 +86,9 @@ class Search {
         const int from = std::max(c.firstYear, r_.startYear);
         const int to = std::min(c.lastYear, r_.endYear);
         for (int year = from; year <= to; ++year) {
-            SeasonRecord s;
-            seasons_.read(c.firstRecord + (year - c.firstYear), s);  // unreadable: not played
+            const uint8_t* stored = seasons_.record(c.firstRecord + (year - c.firstYear));
+            if (stored == nullptr) continue;  // no such record: a season not played
+            const SeasonView s{stored};
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) == 0) continue;
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
@@ -92,7 +107,23 @@ class Search {
 
   private:
     // The season's counting fields into the totals, innings converted to thirds.
-    void addFields(const SeasonRecord& s, SeasonTotals& totals) const {
+    void addFields(const SeasonView& s, SeasonTotals& totals) const {
+        // Total k is field k + 2; a season without an unknown count is folded in one sweep.
+        std::array<int16_t, 25> v{};
+        bool unknown = false;
+        for (int k = 1; k <= 24; ++k) {
+            v[k] = s.field(k + 2);
+            unknown |= v[k] == unknownCount;
+        }
+        if (!unknown) {
+            const int inningsAt = pitching_ ? pstat::inningsPitched : 0;
+            for (int k = 1; k <= 24; ++k) {
+                const auto value =
+                    k == inningsAt ? static_cast<float>(inningsOf(v[k])) : static_cast<float>(v[k]);
+                totals.value[k] = single_ ? value : totals.value[k] + value;
+            }
+            return;
+        }
         for (int k = 1; k <= 24; ++k) {
             const int value = s.field(k + 2);
             if (pitching_ && k == pstat::inningsPitched && value != unknownCount) {
@@ -105,7 +136,7 @@ class Search {
     }
 
     // The season's runs created and the runs created per game of the unit so far.
-    void addRunsCreated(const SeasonRecord& s, int year, SeasonTotals& totals,
+    void addRunsCreated(const SeasonView& s, int year, SeasonTotals& totals,
                         RunsCreatedSums& sums) const {
         if (single_) sums = RunsCreatedSums{};
         RunsCreatedInputs in;
@@ -209,59 +240,74 @@ class Search {
                 return;
         }
 
+        float ranked = amount;
+        int yearOrCount = year;
+        switch (r_.period) {
+            case period::careerTotal:
+                if (counted == 0) return;
+                yearOrCount = counted;
+                break;
+            case period::seasonalAverage:
+                if (equivalent < r_.minimumSeasons || display == 0) return;
+                if (statistic_->kind == StatKind::count) {
+                    ranked = equivalent != 0 ? static_cast<float>(value / equivalent) : 0.0f;
+                }
+                yearOrCount = display;
+                break;
+            default:
+                break;
+        }
+        // A unit that does not beat the last row stays in the insertion slot, below the
+        // table: nothing visible changes, so it is not written there.
+        std::vector<RankedEntry>& rows = board_.table;
+        const std::size_t top = rows.size() - 1;
+        if (!better(ranked, rows[top - 1].amount)) return;
+
         RankedEntry e;
         e.position = c.position;
         e.name = c.name;
         e.incomplete = mark;
         e.firstYear = c.firstYear;
         e.lastYear = c.lastYear;
-        e.amount = amount;
-        switch (r_.period) {
-            case period::careerTotal:
-                if (counted == 0) return;
-                e.yearOrCount = counted;
-                break;
-            case period::seasonalAverage:
-                if (equivalent < r_.minimumSeasons || display == 0) return;
-                if (statistic_->kind == StatKind::count) {
-                    e.amount = equivalent != 0 ? static_cast<float>(value / equivalent) : 0.0f;
-                }
-                e.yearOrCount = display;
-                break;
-            default:
-                e.yearOrCount = year;
-                e.age = year - c.ageBase;
-                if (twoTeams) {
-                    e.teamCode =
-                        r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
-                } else {
-                    e.teamCode = team1;
-                }
-                break;
+        e.amount = ranked;
+        e.yearOrCount = yearOrCount;
+        if (r_.period != period::careerTotal && r_.period != period::seasonalAverage) {
+            e.age = year - c.ageBase;
+            if (twoTeams) {
+                e.teamCode = r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
+            } else {
+                e.teamCode = team1;
+            }
         }
         insert(std::move(e));
     }
 
-    // Writes the unit into the last row and bubbles it up through the whole table.
+    // Whether amount a ranks above amount b: greater for most, smaller for least.
+    bool better(float a, float b) const { return most_ ? a > b : a < b; }
+
+    // Writes the unit into the last row and moves it up to its place. The rows above the
+    // slot are always in order, so the bubble of the unit through the whole table comes to
+    // this: the unit goes just below the last row it does not beat, and the rows from there
+    // down shift by one, the last of them into the slot.
     void insert(RankedEntry e) {
         std::vector<RankedEntry>& rows = board_.table;
-        rows.back() = std::move(e);
-        const bool most = r_.order != order::least;
-        for (std::size_t k = rows.size() - 1; k >= 1; --k) {
-            const float below = rows[k].amount;
-            const float above = rows[k - 1].amount;
-            if (most ? below > above : below < above) std::swap(rows[k], rows[k - 1]);
-        }
+        const auto slot = rows.end() - 1;
+        const auto place = std::partition_point(
+            rows.begin(), slot,
+            [this, &e](const RankedEntry& row) { return !better(e.amount, row.amount); });
+        *slot = std::move(e);
+        std::rotate(place, slot, rows.end());
     }
 
     const LeaderBoardRequest& r_;
     LeaderBoard& board_;
-    const RecordFile& seasons_;
+    const RecordSpan& seasons_;
     const BoardStatistic* statistic_;
     bool pitching_;
     bool fielding_;
     bool single_;
     bool runsCreatedWanted_;
+    bool most_;
 };
 
 }  // namespace
@@ -300,66 +346,87 @@ int seasonsDisplayValue(float equivalent) {
     return static_cast<int>(std::clamp(std::nearbyint(shown), -32768.0f, 32767.0f));
 }
 
-bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
+void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
                     std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
     candidates.clear();
     playerSeasonsInRange = 0;
-    RecordFile sortIndex, headers;
-    if (!sortIndex.open(source.sortIndexPath, sortIndexRecordLength) ||
-        !headers.open(source.headerPath, headerRecordLength)) {
-        return false;
-    }
     const bool pitching = r.category == boardCategory::pitching;
-    const int n = pitching ? source.pitcherCount : source.batterCount;
+    const int n = pitching ? data.pitcherCount : data.batterCount;
     candidates.reserve(static_cast<std::size_t>(
-        std::clamp(std::max(source.batterCount, source.pitcherCount), 0, 32767)));
+        std::clamp(std::max(data.batterCount, data.pitcherCount), 0, 32767)));
+    const bool indexed = data.sortIndex.length == sortIndexRecordLength;
     for (int i = 1; i <= n; ++i) {
-        SortIndexRecord entry;
-        sortIndex.read(i, entry);
-        PlayerHeader h;
-        headers.read(pitching ? entry.pitcherByName : entry.batterByName, h);
-        if (h.firstYear > r.endYear || h.lastYear < r.startYear) continue;
-        if (!positionAccepted(r.positionFilter, h.primaryPosition)) continue;
-        if (!handAccepted(r.category, r.hand, h.bats.bytes[0], h.throws.bytes[0])) continue;
+        const uint8_t* entry = indexed ? data.sortIndex.record(i) : nullptr;
+        // An entry beyond the index names header 0, which does not exist.
+        const int listed = entry == nullptr ? 0 : storedInt(entry + (pitching ? 2 : 0));
+        const HeaderView h = headerAt(data.headers, listed);
+        const int firstYear = h.firstYear(), lastYear = h.lastYear();
+        if (firstYear > r.endYear || lastYear < r.startYear) continue;
+        if (!positionAccepted(r.positionFilter, h.primaryPosition())) continue;
+        if (!handAccepted(r.category, r.hand, h.bats(), h.throws())) continue;
         CandidatePlayer c;
-        c.position = h.primaryPosition;
-        c.firstYear = h.firstYear;
-        c.lastYear = h.lastYear;
-        c.ageBase = h.birthYear + (h.birthMonth > 6 ? 1 : 0);
-        c.firstRecord = pitching ? h.pitRecord : h.batRecord;
+        c.position = h.primaryPosition();
+        c.firstYear = firstYear;
+        c.lastYear = lastYear;
+        c.ageBase = h.birthYear() + (h.birthMonth() > 6 ? 1 : 0);
+        c.firstRecord = pitching ? h.pitRecord() : h.batRecord();
         c.name = candidateName(h);
         candidates.push_back(std::move(c));
-        playerSeasonsInRange += seasonsInRange(h.firstYear, h.lastYear, r.startYear, r.endYear);
+        playerSeasonsInRange += seasonsInRange(firstYear, lastYear, r.startYear, r.endYear);
     }
-    return true;
 }
 
-SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
-                             SearchMonitor& monitor, LeaderBoard& board) {
+namespace {
+
+// How a file the search needs was read.
+SearchOutcome loadOutcome(RecordImage::Status status, SearchOutcome missing) {
+    switch (status) {
+        case RecordImage::Status::loaded:
+            return SearchOutcome::ranked;
+        case RecordImage::Status::changed:
+            return SearchOutcome::filesChanged;
+        case RecordImage::Status::missing:
+            break;
+    }
+    return missing;
+}
+
+// The list files of a source read whole; ranked when both were read.
+SearchOutcome loadLists(const BoardSource& source, RecordImage& sortIndex, RecordImage& headers) {
+    const SearchOutcome index =
+        loadOutcome(sortIndex.load(source.sortIndexPath, sortIndexRecordLength),
+                    SearchOutcome::listFilesMissing);
+    if (index != SearchOutcome::ranked) return index;
+    return loadOutcome(headers.load(source.headerPath, headerRecordLength),
+                       SearchOutcome::listFilesMissing);
+}
+
+// The search with the season records given by seasonsOf once the candidates are known:
+// seasonsOf(span) fills the span and says ranked, or gives the outcome that ends the search.
+template <class SeasonsOf>
+SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seasonsOf,
+                     SearchMonitor& monitor, LeaderBoard& board) {
     const int top = std::clamp(r.topCount, 1, maxTopCount);
     board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
     board.rowCount = 0;
     std::vector<CandidatePlayer> candidates;
-    if (!findCandidates(r, source, candidates, board.playerSeasonsInRange)) {
-        board.candidateCount = 0;
-        return SearchOutcome::listFilesMissing;
-    }
+    findCandidates(r, data, candidates, board.playerSeasonsInRange);
     board.candidateCount = static_cast<int>(candidates.size());
     if (candidates.empty()) return SearchOutcome::noCandidate;
     monitor.candidatesFound(board.candidateCount, board.playerSeasonsInRange);
 
-    RecordFile seasons;
-    const std::string& path =
-        r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
-    if (!seasons.open(path, seasonRecordLength)) return SearchOutcome::statisticFileMissing;
-    Search search(r, board, seasons);
+    const SearchOutcome loaded = seasonsOf(data.seasons);
+    if (loaded != SearchOutcome::ranked) return loaded;
+    if (data.seasons.length != seasonRecordLength) data.seasons = RecordSpan{};
+    Search pass(r, board, data.seasons);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const CandidatePlayer& c = candidates[i];
         if (monitor.processing(static_cast<int>(i) + 1, trimmedRight(c.name))) {
             return SearchOutcome::cancelled;
         }
-        search.rankPlayer(c);
+        pass.rankPlayer(c);
     }
+    monitor.seasonsDone();
     board.rowCount = top;
     for (int k = 0; k < top; ++k) {
         if (board.table[static_cast<std::size_t>(k)].empty()) {
@@ -368,6 +435,51 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
         }
     }
     return board.rowCount > 0 ? SearchOutcome::ranked : SearchOutcome::noneQualified;
+}
+
+}  // namespace
+
+bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
+                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
+    candidates.clear();
+    playerSeasonsInRange = 0;
+    RecordImage sortIndex, headers;
+    if (loadLists(source, sortIndex, headers) != SearchOutcome::ranked) return false;
+    BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
+                   source.pitcherCount};
+    findCandidates(r, data, candidates, playerSeasonsInRange);
+    return true;
+}
+
+SearchOutcome rankLeaderBoard(const LeaderBoardRequest& r, const BoardData& data,
+                              SearchMonitor& monitor, LeaderBoard& board) {
+    return search(
+        r, data, [](RecordSpan&) { return SearchOutcome::ranked; }, monitor, board);
+}
+
+SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
+                             SearchMonitor& monitor, LeaderBoard& board) {
+    RecordImage sortIndex, headers, seasons;
+    const SearchOutcome lists = loadLists(source, sortIndex, headers);
+    if (lists != SearchOutcome::ranked) {
+        const int top = std::clamp(r.topCount, 1, maxTopCount);
+        board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
+        board.rowCount = 0;
+        board.candidateCount = 0;
+        board.playerSeasonsInRange = 0;
+        return lists;
+    }
+    const BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
+                         source.pitcherCount};
+    const std::string& path =
+        r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
+    auto seasonsOf = [&seasons, &path](RecordSpan& span) {
+        const SearchOutcome loaded = loadOutcome(seasons.load(path, seasonRecordLength),
+                                                 SearchOutcome::statisticFileMissing);
+        span = seasons.span();
+        return loaded;
+    };
+    return search(r, data, seasonsOf, monitor, board);
 }
 
 }  // namespace gs::rank
