@@ -35,13 +35,18 @@ std::string_view trimmedRight(std::string_view text) {
 }
 
 // The candidate's name field: trimmed first and last name, padded or cut to 22.
-std::string candidateName(const HeaderView& h) {
-    const std::string_view first = trimmedRight(h.firstName());
-    const std::string_view last = trimmedRight(h.lastName());
-    std::string name;
-    name.reserve(nameWidth);
-    name.append(first).append(1, ' ').append(last);
-    name.resize(nameWidth, ' ');
+std::array<char, nameWidth> candidateName(const HeaderView& h) {
+    std::array<char, nameWidth> name;
+    name.fill(' ');
+    std::size_t at = 0;
+    auto put = [&name, &at](std::string_view text) {
+        for (const char ch : text) {
+            if (at < name.size()) name[at++] = ch;
+        }
+    };
+    put(trimmedRight(h.firstName()));
+    put(" ");
+    put(trimmedRight(h.lastName()));
     return name;
 }
 
@@ -59,6 +64,18 @@ struct RunsCreatedSums {
     int factorCount = 0;
     double outs = 0;
     int unknownCount = 0;
+    bool touched = false;  // a season was added
+};
+
+// A ranked unit while the search runs: the table's row without the candidate's texts,
+// which are copied once, into the rows of the board, when the search is done.
+struct HeldRow {
+    float amount = 0;
+    const CandidatePlayer* candidate = nullptr;  // null: an empty row
+    int incomplete = 0;
+    int yearOrCount = 0;
+    int age = 0;
+    int teamCode = 0;
 };
 
 // One search: the request, the season records in memory and the table being filled.
@@ -67,6 +84,7 @@ class Search {
     Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordSpan& seasons)
         : r_(request),
           board_(board),
+          rows_(board.table.size(), HeldRow{board.table.back().amount}),
           seasons_(seasons),
           statistic_(boardStatistic(request.category, request.statistic)),
           pitching_(request.category == boardCategory::pitching),
@@ -75,12 +93,37 @@ class Search {
           runsCreatedWanted_(request.category == boardCategory::batting &&
                              (request.statistic == runsCreatedStatistic ||
                               request.statistic == runsCreatedPerGameStatistic)),
-          most_(request.order != order::least) {}
+          most_(request.order != order::least),
+          inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
+        const uint32_t bits = foldedTotals();
+        for (int k = 1; k <= 24; ++k) {
+            if (bits & (1u << k)) folded_[static_cast<std::size_t>(foldCount_++)] = k;
+        }
+    }
+
+    // The held rows into the board's table, which holds empty rows until then.
+    void fillTable() const {
+        for (std::size_t k = 0; k < rows_.size(); ++k) {
+            const HeldRow& held = rows_[k];
+            if (held.candidate == nullptr) continue;
+            RankedEntry& e = board_.table[k];
+            const CandidatePlayer& c = *held.candidate;
+            e.position = c.position;
+            e.yearOrCount = held.yearOrCount;
+            e.name.assign(c.nameText());
+            e.amount = held.amount;
+            e.incomplete = held.incomplete;
+            e.firstYear = c.firstYear;
+            e.lastYear = c.lastYear;
+            e.age = held.age;
+            e.teamCode = held.teamCode;
+        }
+    }
 
     // Every ranked unit of one candidate.
     void rankPlayer(const CandidatePlayer& c) {
-        SeasonTotals totals;
-        totals.clear();
+        SeasonTotals& totals = totals_;
+        clearUsed(totals, true);
         RunsCreatedSums sums;
         int counted = 0;
         const int from = std::max(c.firstYear, r_.startYear);
@@ -93,40 +136,43 @@ class Search {
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
             if (!acceptsLeague(team1, team2, r_.league)) continue;
-            if (runsCreatedWanted_ && !single_) totals.clearMarks();
+            if (runsCreatedWanted_ && !single_) clearUsed(totals, false);
             addFields(s, totals);
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) > 0) ++counted;
             if (runsCreatedWanted_) addRunsCreated(s, year, totals, sums);
             if (single_) {
+                if (runsCreatedWanted_) finishRunsCreated(totals, sums);
                 rankUnit(c, totals, counted, year, team1, team2 != 0);
-                totals.clearMarks();
+                clearUsed(totals, false);
             }
         }
-        if (!single_) rankUnit(c, totals, counted, 0, 0, false);
+        if (single_) return;
+        if (runsCreatedWanted_ && sums.touched) finishRunsCreated(totals, sums);
+        rankUnit(c, totals, counted, 0, 0, false);
     }
 
   private:
-    // The season's counting fields into the totals, innings converted to thirds.
+    // Clears the marks, and the values too when asked, of the totals a unit reads; the
+    // others are never looked at.
+    void clearUsed(SeasonTotals& totals, bool values) const {
+        for (int i = 0; i < foldCount_; ++i) {
+            const auto k = static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)]);
+            totals.unknown[k] = 0;
+            if (values) totals.value[k] = 0;
+        }
+        for (const int k : {total::runsCreated, total::runsCreatedPerGame}) {
+            totals.unknown[static_cast<std::size_t>(k)] = 0;
+            if (values) totals.value[static_cast<std::size_t>(k)] = 0;
+        }
+    }
+
+    // The season's counting fields the unit's qualification and value read into the
+    // totals, innings converted to thirds; the other totals are never looked at.
     void addFields(const SeasonView& s, SeasonTotals& totals) const {
-        // Total k is field k + 2; a season without an unknown count is folded in one sweep.
-        std::array<int16_t, 25> v{};
-        bool unknown = false;
-        for (int k = 1; k <= 24; ++k) {
-            v[k] = s.field(k + 2);
-            unknown |= v[k] == unknownCount;
-        }
-        if (!unknown) {
-            const int inningsAt = pitching_ ? pstat::inningsPitched : 0;
-            for (int k = 1; k <= 24; ++k) {
-                const auto value =
-                    k == inningsAt ? static_cast<float>(inningsOf(v[k])) : static_cast<float>(v[k]);
-                totals.value[k] = single_ ? value : totals.value[k] + value;
-            }
-            return;
-        }
-        for (int k = 1; k <= 24; ++k) {
+        for (int i = 0; i < foldCount_; ++i) {
+            const int k = folded_[static_cast<std::size_t>(i)];
             const int value = s.field(k + 2);
-            if (pitching_ && k == pstat::inningsPitched && value != unknownCount) {
+            if (value != unknownCount && k == inningsTotal_) {
                 const auto innings = static_cast<float>(inningsOf(value));
                 totals.value[k] = single_ ? innings : totals.value[k] + innings;
             } else {
@@ -135,44 +181,67 @@ class Search {
         }
     }
 
+    // The totals 1..24 a unit of the request reads: those of the statistic's rule, of the
+    // qualification minimum, of the seasons equivalent and of the innings per game test.
+    uint32_t foldedTotals() const {
+        uint32_t bits = statistic_ != nullptr ? statistic_->reads : 0;
+        auto add = [&bits](std::initializer_list<int> ks) {
+            for (int k : ks)
+                bits |= 1u << k;
+        };
+        switch (r_.category) {
+            case boardCategory::baserunning:
+                add({bstat::stolenBases, bstat::caughtStealing, bstat::games});
+                break;
+            case boardCategory::fielding:
+                add({bstat::defensiveGames});
+                break;
+            case boardCategory::pitching:
+                add({pstat::inningsPitched, pstat::games, pstat::gamesStarted});
+                break;
+            default:
+                add({bstat::atBats, bstat::games});
+                break;
+        }
+        return bits;
+    }
+
     // The season's runs created and the runs created per game of the unit so far.
     void addRunsCreated(const SeasonView& s, int year, SeasonTotals& totals,
                         RunsCreatedSums& sums) const {
         if (single_) sums = RunsCreatedSums{};
+        sums.touched = true;
+        // The counts runs created reads, each read once: unknown ones count as 0.
+        const int ab = s.field(bat::atBats), h = s.field(bat::hits), bb = s.field(bat::walks),
+                  hbp = s.field(bat::hitByPitch), sh = s.field(bat::sacrificeHits),
+                  sf = s.field(bat::sacrificeFlies), d = s.field(bat::doubles),
+                  tr = s.field(bat::triples), hr = s.field(bat::homeRuns);
         RunsCreatedInputs in;
-        auto take = [&in, &s](int input, int field) {
-            const int v = s.field(field);
+        auto take = [&in](int input, int v) {
             in.unknown[input] = v == unknownCount;
             in.value[input] = in.unknown[input] ? 0 : v;
         };
-        take(rcinput::atBats, bat::atBats);
-        take(rcinput::hits, bat::hits);
-        take(rcinput::walks, bat::walks);
-        take(rcinput::intentionalWalks, bat::intentionalWalks);
-        take(rcinput::hitByPitch, bat::hitByPitch);
-        take(rcinput::sacrificeHits, bat::sacrificeHits);
-        take(rcinput::sacrificeFlies, bat::sacrificeFlies);
-        take(rcinput::stolenBases, bat::stolenBases);
-        take(rcinput::caughtStealing, bat::caughtStealing);
-        take(rcinput::groundedIntoDP, bat::groundedIntoDP);
-        auto known = [&s](int field) {
-            const int v = s.field(field);
-            return v == unknownCount ? 0 : v;
-        };
-        auto unknown = [&s](std::initializer_list<int> fields) {
-            return std::any_of(fields.begin(), fields.end(),
-                               [&s](int f) { return s.field(f) == unknownCount; });
-        };
+        take(rcinput::atBats, ab);
+        take(rcinput::hits, h);
+        take(rcinput::walks, bb);
+        take(rcinput::intentionalWalks, s.field(bat::intentionalWalks));
+        take(rcinput::hitByPitch, hbp);
+        take(rcinput::sacrificeHits, sh);
+        take(rcinput::sacrificeFlies, sf);
+        take(rcinput::stolenBases, s.field(bat::stolenBases));
+        take(rcinput::caughtStealing, s.field(bat::caughtStealing));
+        take(rcinput::groundedIntoDP, s.field(bat::groundedIntoDP));
+        auto known = [](int v) { return v == unknownCount ? 0 : v; };
         const auto& v = in.value;
         in.value[rcinput::plateAppearances] = v[rcinput::atBats] + v[rcinput::walks] +
                                               v[rcinput::hitByPitch] + v[rcinput::sacrificeHits] +
                                               v[rcinput::sacrificeFlies];
-        in.unknown[rcinput::plateAppearances] = unknown(
-            {bat::atBats, bat::walks, bat::hitByPitch, bat::sacrificeHits, bat::sacrificeFlies});
-        in.value[rcinput::totalBases] = v[rcinput::hits] + known(bat::doubles) +
-                                        2 * known(bat::triples) + 3 * known(bat::homeRuns);
+        in.unknown[rcinput::plateAppearances] = ab == unknownCount || bb == unknownCount ||
+                                                hbp == unknownCount || sh == unknownCount ||
+                                                sf == unknownCount;
+        in.value[rcinput::totalBases] = v[rcinput::hits] + known(d) + 2 * known(tr) + 3 * known(hr);
         in.unknown[rcinput::totalBases] =
-            unknown({bat::hits, bat::doubles, bat::triples, bat::homeRuns});
+            h == unknownCount || d == unknownCount || tr == unknownCount || hr == unknownCount;
 
         const RunsCreatedResult rc = computeRunsCreated(in, year, s.field(bat::team1));
         float& runsCreated = totals.value[total::runsCreated];
@@ -186,8 +255,13 @@ class Search {
             ++sums.factorCount;
             sums.outs += outs;
         }
-        // Runs created per game of the unit: its runs created at the mean factor of the
-        // seasons with outs, per out made.
+    }
+
+    // Runs created per game of the unit so far: its runs created at the mean factor of the
+    // seasons with outs, per out made; with the marks of both totals. Formed before the
+    // unit is ranked, from the sums as they then stand.
+    static void finishRunsCreated(SeasonTotals& totals, const RunsCreatedSums& sums) {
+        const double runsCreated = totals.value[total::runsCreated];
         const bool perGame = sums.factorCount > 0 && sums.outs != 0;
         totals.value[total::runsCreatedPerGame] =
             perGame
@@ -259,27 +333,18 @@ class Search {
         }
         // A unit that does not beat the last row stays in the insertion slot, below the
         // table: nothing visible changes, so it is not written there.
-        std::vector<RankedEntry>& rows = board_.table;
-        const std::size_t top = rows.size() - 1;
-        if (!better(ranked, rows[top - 1].amount)) return;
-
-        RankedEntry e;
-        e.position = c.position;
-        e.name = c.name;
-        e.incomplete = mark;
-        e.firstYear = c.firstYear;
-        e.lastYear = c.lastYear;
-        e.amount = ranked;
-        e.yearOrCount = yearOrCount;
+        if (!better(ranked, rows_[rows_.size() - 2].amount)) return;
+        HeldRow held{ranked, &c, mark, yearOrCount, 0, 0};
         if (r_.period != period::careerTotal && r_.period != period::seasonalAverage) {
-            e.age = year - c.ageBase;
+            held.age = year - c.ageBase;
             if (twoTeams) {
-                e.teamCode = r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
+                held.teamCode =
+                    r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
             } else {
-                e.teamCode = team1;
+                held.teamCode = team1;
             }
         }
-        insert(std::move(e));
+        insert(held);
     }
 
     // Whether amount a ranks above amount b: greater for most, smaller for least.
@@ -289,18 +354,19 @@ class Search {
     // slot are always in order, so the bubble of the unit through the whole table comes to
     // this: the unit goes just below the last row it does not beat, and the rows from there
     // down shift by one, the last of them into the slot.
-    void insert(RankedEntry e) {
-        std::vector<RankedEntry>& rows = board_.table;
-        const auto slot = rows.end() - 1;
+    void insert(const HeldRow& unit) {
+        const auto slot = rows_.end() - 1;
         const auto place = std::partition_point(
-            rows.begin(), slot,
-            [this, &e](const RankedEntry& row) { return !better(e.amount, row.amount); });
-        *slot = std::move(e);
-        std::rotate(place, slot, rows.end());
+            rows_.begin(), slot,
+            [this, &unit](const HeldRow& row) { return !better(unit.amount, row.amount); });
+        *slot = unit;
+        std::rotate(place, slot, rows_.end());
     }
 
     const LeaderBoardRequest& r_;
     LeaderBoard& board_;
+    std::vector<HeldRow> rows_;  // the table being filled, its last row the slot
+    SeasonTotals totals_;        // the totals of the unit being formed
     const RecordSpan& seasons_;
     const BoardStatistic* statistic_;
     bool pitching_;
@@ -308,6 +374,9 @@ class Search {
     bool single_;
     bool runsCreatedWanted_;
     bool most_;
+    int inningsTotal_;              // the innings total of pitching; 0 otherwise
+    std::array<int, 24> folded_{};  // the totals addFields keeps up, in index order
+    int foldCount_ = 0;
 };
 
 }  // namespace
@@ -421,11 +490,13 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
     Search pass(r, board, data.seasons);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const CandidatePlayer& c = candidates[i];
-        if (monitor.processing(static_cast<int>(i) + 1, trimmedRight(c.name))) {
+        if (monitor.processing(static_cast<int>(i) + 1, trimmedRight(c.nameText()))) {
+            pass.fillTable();
             return SearchOutcome::cancelled;
         }
         pass.rankPlayer(c);
     }
+    pass.fillTable();
     monitor.seasonsDone();
     board.rowCount = top;
     for (int k = 0; k < top; ++k) {

@@ -10,6 +10,7 @@
 // Equal amounts are never exchanged, so the unit processed first ranks higher.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,11 @@ struct CandidatePlayer {
     int position = 0;   // primaryPosition
     int firstYear = 0;  // career span from the header
     int lastYear = 0;
-    int ageBase = 0;      // birthYear, plus 1 when born after June
-    int firstRecord = 0;  // batRecord, or pitRecord for pitching
-    std::string name;     // trimmed first and last name, padded or cut to 22
+    int ageBase = 0;                     // birthYear, plus 1 when born after June
+    int firstRecord = 0;                 // batRecord, or pitRecord for pitching
+    std::array<char, nameWidth> name{};  // trimmed first and last name, padded or cut to 22
+
+    std::string_view nameText() const { return {name.data(), name.size()}; }
 };
 
 // Team codes of a single-season row beyond the club codes.
