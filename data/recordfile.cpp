@@ -62,6 +62,7 @@ off_t recordOffset(int n, int length) {
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_),
       path_(std::move(other.path_)),
+      openedSize_(other.openedSize_),
       length_(other.length_),
       writable_(other.writable_) {
     other.fd_ = -1;
@@ -72,6 +73,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         close();
         fd_ = other.fd_;
         path_ = std::move(other.path_);
+        openedSize_ = other.openedSize_;
         length_ = other.length_;
         writable_ = other.writable_;
         other.fd_ = -1;
@@ -98,6 +100,7 @@ bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
     path_ = path;
+    openedSize_ = info.st_size;
     length_ = recordLength;
     writable_ = mode != Mode::readOnly;
     return true;
@@ -135,6 +138,7 @@ RecordFile::WholeRead RecordFile::readWhole(std::vector<uint8_t>& out) const {
     out.clear();
     struct stat before {};
     if (fd_ < 0 || ::fstat(fd_, &before) != 0) return WholeRead::failed;
+    if (before.st_size != openedSize_) return WholeRead::changed;
     const off_t records = before.st_size > 0 ? before.st_size / length_ : 0;
     const auto size = static_cast<std::size_t>(records) * static_cast<std::size_t>(length_);
     out.resize(size);

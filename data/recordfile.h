@@ -97,13 +97,15 @@ class RecordFile {
         changed,  // the file changed length, or its path stopped naming it, during the read
     };
     // Reads every whole record of the file with one read into out (left empty unless read).
-    // A file that changes length or is removed or replaced while it is read is reported
-    // changed: nothing beyond the length it had when the read began is ever taken.
+    // A file whose length is not what it was at open, or that is removed or replaced
+    // between the open and the end of the read, is reported changed: nothing beyond the
+    // length it had when the read began is ever taken.
     WholeRead readWhole(std::vector<uint8_t>& out) const;
 
   private:
     int fd_ = -1;
     std::string path_;
+    long long openedSize_ = 0;  // the file's length when it was opened
     int length_ = 0;
     bool writable_ = false;
 };

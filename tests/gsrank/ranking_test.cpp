@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/recordimage.h"
 #include "gsrank/ranking.h"
 #include "stats/statistics.h"
 #include "stats/stattable.h"
@@ -692,6 +693,44 @@ TEST_F(Filters, SearchesThatRankNothing) {
     EXPECT_EQ(runLeaderBoard(r, source, quiet, board), SearchOutcome::statisticFileMissing);
     std::filesystem::remove(league.path() + "HEADER.DAT");
     EXPECT_EQ(runLeaderBoard(r, source, quiet, board), SearchOutcome::listFilesMissing);
+}
+
+// The search over the data set in memory gives the board of the files; spans cut short
+// (a record beyond them reads as a cleared record) and the wrong record lengths are harmless.
+TEST_F(Filters, TheSearchInMemoryGivesTheBoardOfTheFilesAndCutSpansAreHarmless) {
+    RecordImage sortIndex, headers, seasons;
+    ASSERT_EQ(sortIndex.load(source.sortIndexPath, sortIndexRecordLength),
+              RecordImage::Status::loaded);
+    ASSERT_EQ(headers.load(source.headerPath, headerRecordLength), RecordImage::Status::loaded);
+    ASSERT_EQ(seasons.load(source.batterPath, seasonRecordLength), RecordImage::Status::loaded);
+    const BoardData data{sortIndex.span(), headers.span(), seasons.span(), source.batterCount,
+                         source.pitcherCount};
+    SearchMonitor quiet;
+    for (const int periodChosen :
+         {period::singleSeason, period::careerTotal, period::seasonalAverage}) {
+        SCOPED_TRACE(periodChosen);
+        const LeaderBoardRequest r = requestFor(1, homeRuns, periodChosen);
+        LeaderBoard inMemory;
+        ASSERT_EQ(rankLeaderBoard(r, data, quiet, inMemory), SearchOutcome::ranked);
+        EXPECT_EQ(rowsOf(inMemory), rowsOf(ranked(source, r)));
+    }
+
+    const LeaderBoardRequest r = requestFor(1, homeRuns, period::singleSeason);
+    BoardData cut = data;
+    cut.seasons.count = 4;  // Al Able's three seasons and Bo Baker's first
+    LeaderBoard board;
+    ASSERT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::ranked);
+    EXPECT_EQ(board.rowCount, 3);  // Baker's 1958 is before 1960
+    cut = data;
+    cut.headers.count = 1;
+    EXPECT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::ranked);
+    EXPECT_EQ(board.candidateCount, 1);
+    cut = data;
+    cut.headers.length = seasonRecordLength;
+    EXPECT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::noCandidate);
+    cut = data;
+    cut.seasons = RecordSpan{};
+    EXPECT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::noneQualified);
 }
 
 TEST_F(Filters, ListLengthsBeyondTheIndexAndBrokenRecordNumbersAreHarmless) {
