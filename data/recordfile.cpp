@@ -134,16 +134,15 @@ bool RecordFile::writeBytes(int n, const uint8_t* bytes) {
     return writeExactly(fd_, bytes, static_cast<std::size_t>(length_), recordOffset(n, length_));
 }
 
-RecordFile::WholeRead RecordFile::readWhole(std::vector<uint8_t>& out) const {
-    out.clear();
+RecordFile::WholeRead RecordFile::readWholeInto(uint8_t* (*sized)(void*, std::size_t),
+                                                void* context) const {
     struct stat before {};
     if (fd_ < 0 || ::fstat(fd_, &before) != 0) return WholeRead::failed;
     if (before.st_size != openedSize_) return WholeRead::changed;
     const off_t records = before.st_size > 0 ? before.st_size / length_ : 0;
     const auto size = static_cast<std::size_t>(records) * static_cast<std::size_t>(length_);
-    out.resize(size);
-    if (size > 0 && !readExactly(fd_, out.data(), size, 0)) {
-        out.clear();
+    uint8_t* bytes = sized(context, size);
+    if (size > 0 && !readExactly(fd_, bytes, size, 0)) {
         // Shorter than when the read began: the file was cut meanwhile.
         struct stat now {};
         const bool cut = ::fstat(fd_, &now) == 0 && now.st_size < before.st_size;
@@ -154,9 +153,7 @@ RecordFile::WholeRead RecordFile::readWhole(std::vector<uint8_t>& out) const {
     const bool same = ::fstat(fd_, &after) == 0 && after.st_size == before.st_size &&
                       after.st_nlink > 0 && ::stat(path_.c_str(), &named) == 0 &&
                       named.st_dev == after.st_dev && named.st_ino == after.st_ino;
-    if (same) return WholeRead::read;
-    out.clear();
-    return WholeRead::changed;
+    return same ? WholeRead::read : WholeRead::changed;
 }
 
 bool createRecordFile(const std::string& path, int recordLength,

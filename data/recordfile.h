@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records.h"
@@ -100,9 +102,14 @@ class RecordFile {
     // A file whose length is not what it was at open, or that is removed or replaced
     // between the open and the end of the read, is reported changed: nothing beyond the
     // length it had when the read began is ever taken.
-    WholeRead readWhole(std::vector<uint8_t>& out) const;
+    template <class Bytes>
+    WholeRead readWhole(Bytes& out) const;
 
   private:
+    // The whole read into the buffer that sized(context, size) makes (and gives the start of).
+    WholeRead readWholeInto(uint8_t* (*sized)(void* context, std::size_t size),
+                            void* context) const;
+
     int fd_ = -1;
     std::string path_;
     long long openedSize_ = 0;  // the file's length when it was opened
@@ -147,6 +154,42 @@ bool RecordFile::readAll(std::vector<Record>& out) const {
         out.push_back(RecordLayout<Record>::decode(bytes.data() + i * length_));
     }
     return true;
+}
+
+// A byte vector whose growth leaves the new bytes unset, for buffers that are read over
+// whole at once.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}  // NOLINT: allocators convert
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using RecordBytes = std::vector<uint8_t, UnsetAllocator<uint8_t>>;
+
+template <class Bytes>
+RecordFile::WholeRead RecordFile::readWhole(Bytes& out) const {
+    out.clear();
+    const WholeRead result = readWholeInto(
+        [](void* context, std::size_t size) {
+            Bytes& bytes = *static_cast<Bytes*>(context);
+            bytes.resize(size);
+            return bytes.data();
+        },
+        &out);
+    if (result != WholeRead::read) out.clear();
+    return result;
 }
 
 template <class Record>

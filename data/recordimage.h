@@ -47,7 +47,7 @@ class RecordImage {
     bool read(int n, Record& out) const;
 
   private:
-    std::vector<uint8_t> bytes_;
+    RecordBytes bytes_;
     int length_ = 0;
 };
 
