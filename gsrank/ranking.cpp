@@ -122,8 +122,23 @@ class Search {
 
     // Every ranked unit of one candidate.
     void rankPlayer(const CandidatePlayer& c) {
+        // Runs created, the costly part of a unit, are formed only for a career that meets
+        // the qualification minimum, tested first on its totals alone as ranking tests it.
+        if (runsCreatedWanted_ && !single_ && r_.minimumValue > 0) {
+            foldSeasons(c, false);
+            if (!meetsMinimum(totals_)) return;
+        }
+        foldSeasons(c, true);
+    }
+
+  private:
+    // The candidate's seasons in range folded into totals_; with ranking, each season is
+    // ranked (single season) or the career is ranked after the last (runs created formed
+    // when wanted); without, the totals are only formed.
+    void foldSeasons(const CandidatePlayer& c, bool ranking) {
         SeasonTotals& totals = totals_;
         clearUsed(totals, true);
+        const bool runsCreated = runsCreatedWanted_ && ranking;
         RunsCreatedSums sums;
         int counted = 0;
         const int from = std::max(c.firstYear, r_.startYear);
@@ -136,22 +151,36 @@ class Search {
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
             if (!acceptsLeague(team1, team2, r_.league)) continue;
-            if (runsCreatedWanted_ && !single_) clearUsed(totals, false);
+            if (runsCreated && !single_) clearUsed(totals, false);
             addFields(s, totals);
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) > 0) ++counted;
-            if (runsCreatedWanted_) addRunsCreated(s, year, totals, sums);
-            if (single_) {
-                if (runsCreatedWanted_) finishRunsCreated(totals, sums);
+            if (single_ && ranking) {
+                // A season short of the minimum is not ranked: no runs created for it.
+                if (runsCreated && meetsMinimum(totals)) {
+                    addRunsCreated(s, year, totals, sums);
+                    finishRunsCreated(totals, sums);
+                }
                 rankUnit(c, totals, counted, year, team1, team2 != 0);
                 clearUsed(totals, false);
+            } else if (runsCreated) {
+                addRunsCreated(s, year, totals, sums);
             }
         }
-        if (single_) return;
-        if (runsCreatedWanted_ && sums.touched) finishRunsCreated(totals, sums);
+        if (single_ || !ranking) return;
+        if (runsCreated && sums.touched) finishRunsCreated(totals, sums);
         rankUnit(c, totals, counted, 0, 0, false);
     }
 
-  private:
+    // The qualification minimum of a unit: its qualifying total (per seasons equivalent
+    // for a seasonal average, a test skipped when that is 0) at least the minimum.
+    bool meetsMinimum(const SeasonTotals& t) const {
+        if (r_.period == period::seasonalAverage) {
+            const float equivalent = seasonsEquivalentOf(r_.category, t);
+            return !(equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue);
+        }
+        return !(qualifier(t) < r_.minimumValue);
+    }
+
     // Clears the marks, and the values too when asked, of the totals a unit reads; the
     // others are never looked at.
     void clearUsed(SeasonTotals& totals, bool values) const {
@@ -288,14 +317,12 @@ class Search {
     // Qualifies one unit, forms its amount and inserts it.
     void rankUnit(const CandidatePlayer& c, const SeasonTotals& t, int counted, int year, int team1,
                   bool twoTeams) {
+        if (!meetsMinimum(t)) return;
         float equivalent = 0;
         int display = 0;
         if (r_.period == period::seasonalAverage) {
             equivalent = seasonsEquivalentOf(r_.category, t);
             display = seasonsDisplayValue(equivalent);
-            if (equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue) return;
-        } else if (qualifier(t) < r_.minimumValue) {
-            return;
         }
         if (pitching_ && single_) {
             const double games = t[pstat::games];
