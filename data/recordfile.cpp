@@ -148,12 +148,31 @@ RecordFile::WholeRead RecordFile::readWholeInto(uint8_t* (*sized)(void*, std::si
         const bool cut = ::fstat(fd_, &now) == 0 && now.st_size < before.st_size;
         return cut ? WholeRead::changed : WholeRead::failed;
     }
-    struct stat after {
-    }, named{};
+    struct stat after {};
+    struct stat named {};
     const bool same = ::fstat(fd_, &after) == 0 && after.st_size == before.st_size &&
                       after.st_nlink > 0 && ::stat(path_.c_str(), &named) == 0 &&
                       named.st_dev == after.st_dev && named.st_ino == after.st_ino;
     return same ? WholeRead::read : WholeRead::changed;
+}
+
+bool RecordFile::lockRecord(int n) {
+    if (fd_ < 0 || !writable_ || n < 1) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = recordOffset(n, length_);
+    lock.l_len = length_;
+#ifdef F_OFD_SETLKW
+    const int command = F_OFD_SETLKW;
+#else
+    const int command = F_SETLKW;
+#endif
+    int result;
+    do {
+        result = ::fcntl(fd_, command, &lock);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 bool createRecordFile(const std::string& path, int recordLength,

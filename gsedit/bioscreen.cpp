@@ -1,11 +1,13 @@
 // The biographical edit screen: the eleven editable fields of a header record around the
 // divider at column 41, with the field and value prompts on its left and the help lines
 // on its right.
+#include <array>
 #include <string>
 
 #include "console/console.h"
 #include "data/codes.h"
 #include "data/dataset.h"
+#include "data/guardedsave.h"
 #include "gsedit/editscreen.h"
 #include "lib/linpaint.h"
 #include "lib/txtpaint.h"
@@ -29,7 +31,7 @@ std::string numberLabel(int number) {
 class BioScreen : public EditScreen {
   public:
     BioScreen(const SessionSettings& settings, PlayerHeader& header, int chosenHeader)
-        : EditScreen(settings), h_(header), chosen_(chosenHeader) {}
+        : EditScreen(settings), h_(header), chosen_(chosenHeader), started_(encode(header)) {}
 
   private:
     std::string_view title() const override { return "Edit Biographical Data"; }
@@ -68,7 +70,7 @@ class BioScreen : public EditScreen {
 
     ValueInput paintValuePrompt(int f) override {
         clearValueHelp();
-        const HelpLines help = bioHelp(h_, f);
+        const HelpLines help = bioHelp(h_, f, latestYear());
         TXTPAINT(s_.titleColour, s_.backColour, helpRow, helpColumn, help.first, 0);
         TXTPAINT(s_.titleColour, s_.backColour, helpRow + 1, helpColumn, help.second, 0);
         const BioField* field = bioFieldByNumber(f);
@@ -79,17 +81,38 @@ class BioScreen : public EditScreen {
         LINPAINT(s_.backColour, helpRow, helpRow + 1, helpColumn, helpWidth);
     }
 
-    bool accept(int f, const std::string& typed) override { return acceptBioValue(h_, f, typed); }
+    bool accept(int f, const std::string& typed) override {
+        return acceptBioValue(h_, f, typed, latestYear());
+    }
 
+    // The current year by the console's clock: the last year a death year may take.
+    static int latestYear() { return yearOfDateText(con().dateText()); }
+
+    // Written only while the record holds what the screen started from; a change of the
+    // edited mark alone (a season saved meanwhile) is no conflict.
     bool save(std::string& notWritten) override {
-        h_.editFlag.assign("Y");
-        if (writeHeader(s_.dataSetPath, chosen_, h_)) return true;
-        notWritten = headerNotWrittenText;
+        PlayerHeader marked = h_;
+        marked.editFlag.assign("Y");
+        const auto bytes = encode(marked);
+        GuardedRecord record{s_.headerPath,
+                             headerRecordLength,
+                             chosen_,
+                             {started_.begin(), started_.end()},
+                             {bytes.begin(), bytes.end()},
+                             headerEditMarkOffset,
+                             'Y'};
+        const GuardedSaveOutcome outcome = saveGuarded({record});
+        if (outcome.result == GuardedSaveResult::written) {
+            h_ = marked;
+            return true;
+        }
+        notWritten = saveFailureText(outcome, {headerNotWrittenText});
         return false;
     }
 
     PlayerHeader& h_;
     int chosen_;
+    std::array<uint8_t, headerRecordLength> started_;
 };
 
 }  // namespace

@@ -322,7 +322,7 @@ class Search {
         int display = 0;
         if (r_.period == period::seasonalAverage) {
             equivalent = seasonsEquivalentOf(r_.category, t);
-            display = seasonsDisplayValue(equivalent);
+            display = seasonsDisplayValue(r_.category, t);
         }
         if (pitching_ && single_) {
             const double games = t[pstat::games];
@@ -363,7 +363,7 @@ class Search {
         if (!better(ranked, rows_[rows_.size() - 2].amount)) return;
         HeldRow held{ranked, &c, mark, yearOrCount, 0, 0};
         if (r_.period != period::careerTotal && r_.period != period::seasonalAverage) {
-            held.age = year - c.ageBase;
+            held.age = c.ageBase != 0 ? year - c.ageBase : 0;
             if (twoTeams) {
                 held.teamCode =
                     r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
@@ -437,9 +437,21 @@ float seasonsEquivalentOf(int category, const SeasonTotals& t) {
     }
 }
 
-int seasonsDisplayValue(float equivalent) {
-    const float shown = equivalent * 100.0f + 0.5f;
-    return static_cast<int>(std::clamp(std::nearbyint(shown), -32768.0f, 32767.0f));
+int seasonsDisplayValue(int category, const SeasonTotals& t) {
+    // The totals are whole counts, exact in both float and double; every step below is
+    // exact in double or rounded once, so a half stays a half.
+    double hundredths;
+    switch (category) {
+        case boardCategory::fielding:
+            hundredths = t[bstat::defensiveGames] * 100.0 / 162.0;
+            break;
+        case boardCategory::pitching:
+            hundredths = (3.0 * t[pstat::games] + 2.0 * t[pstat::gamesStarted]) / 2.0;
+            break;
+        default:
+            hundredths = t[bstat::games] * 100.0 / 162.0;
+    }
+    return static_cast<int>(std::clamp(std::nearbyint(hundredths + 0.5), -32768.0, 32767.0));
 }
 
 void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
@@ -464,7 +476,8 @@ void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
         c.position = h.primaryPosition();
         c.firstYear = firstYear;
         c.lastYear = lastYear;
-        c.ageBase = h.birthYear() + (h.birthMonth() > 6 ? 1 : 0);
+        // 0 when the birth year is not known: the row then shows no age.
+        c.ageBase = h.birthYear() != 0 ? h.birthYear() + (h.birthMonth() > 6 ? 1 : 0) : 0;
         c.firstRecord = pitching ? h.pitRecord() : h.batRecord();
         c.name = candidateName(h);
         candidates.push_back(std::move(c));

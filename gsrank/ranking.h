@@ -31,7 +31,7 @@ struct CandidatePlayer {
     int position = 0;   // primaryPosition
     int firstYear = 0;  // career span from the header
     int lastYear = 0;
-    int ageBase = 0;                     // birthYear, plus 1 when born after June
+    int ageBase = 0;  // birthYear, plus 1 when born after June; 0: year unknown
     int firstRecord = 0;                 // batRecord, or pitRecord for pitching
     std::array<char, nameWidth> name{};  // trimmed first and last name, padded or cut to 22
 
@@ -117,9 +117,12 @@ class SearchMonitor {
 // clears it for a single season); otherwise it is stored (single season) or added.
 void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals);
 
-// The seasons equivalent of a seasonal average and its display value (x 100, rounded).
+// The seasons equivalent of a seasonal average and its display value: round(equivalent x
+// 100 + 0.5), ties to even, worked out exactly on the counts (a pitcher's equivalent x 100
+// is (3 G + 2 GS) / 2, an exact half for every other pitcher, which single-precision noise
+// would otherwise push either way).
 float seasonsEquivalentOf(int category, const SeasonTotals& totals);
-int seasonsDisplayValue(float seasonsEquivalent);
+int seasonsDisplayValue(int category, const SeasonTotals& totals);
 
 // Runs the search: reads each file it needs whole, once (the lists before the candidate
 // pass, the season file after it), then searches in memory as rankLeaderBoard. The table

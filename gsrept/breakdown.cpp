@@ -1,6 +1,8 @@
 // The position breakdowns: counting the debuts and printing the table page by page.
 #include "gsrept/breakdown.h"
 
+#include <algorithm>
+
 #include "data/recordfile.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
@@ -59,10 +61,9 @@ bool printRows(const Breakdown& b, const std::string& title) {
             PRNFOOT(page, 1, pageEnding::ejectOnly);
         }
     }
-    if (b.ambidextrous) {
-        if (!decades) PRNLINE(ps.lineEnd);
-        PRNLINE(ps.leftMargin + std::string(ambidextrousNote) + ps.lineEnd);
-    }
+    if ((b.debutedBefore > 0 || b.ambidextrous) && !decades) PRNLINE(ps.lineEnd);
+    if (b.debutedBefore > 0) PRNLINE(ps.leftMargin + earlierDebutsNote(b) + ps.lineEnd);
+    if (b.ambidextrous) PRNLINE(ps.leftMargin + std::string(ambidextrousNote) + ps.lineEnd);
     PRNFOOT(page, 1, pageEnding::endOfJob);
     return ps.printCancelled == 0;
 }
@@ -70,7 +71,8 @@ bool printRows(const Breakdown& b, const std::string& title) {
 }  // namespace
 
 int Breakdown::pageLength() const {
-    return report == report::decadeBreakdown ? decadePageLength : seasonPageLength;
+    if (report == report::decadeBreakdown) return std::max(decadePageLength, rowCount);
+    return seasonPageLength;
 }
 
 int firstSeasonOf(int historyFlag) {
@@ -89,7 +91,8 @@ Breakdown emptyBreakdown(int report, int lastYear, int historyFlag) {
     b.report = report;
     if (report == report::decadeBreakdown) {
         b.firstSeason = firstDecade;
-        b.rowCount = decadeRows + 2;
+        const int lastDecadeRow = (lastYear - firstDecade) / 10 + 1;
+        b.rowCount = std::max(decadeRows, lastDecadeRow) + 2;
     } else {
         b.firstSeason = firstSeasonOf(historyFlag);
         // A last season before the first leaves only the empty row and the totals.
@@ -117,10 +120,15 @@ void countPlayer(Breakdown& b, const PlayerHeader& header) {
     if (header.throws.full() == "B") b.ambidextrous = true;
     const int row = breakdownRow(b, header.firstYear);
     const int column = positionColumn(header.primaryPosition);
-    if (row == 0 || column < 0) return;
+    const bool before = header.firstYear < b.firstSeason;
+    if ((row == 0 && !before) || column < 0) return;
     BreakdownRow& totals = b.rows[b.rowCount - 1];
-    b.rows[row - 1][column] += 1;
-    b.rows[row - 1][totalColumn] += 1;
+    if (before) {
+        b.debutedBefore += 1;
+    } else {
+        b.rows[row - 1][column] += 1;
+        b.rows[row - 1][totalColumn] += 1;
+    }
     totals[column] += 1;
     totals[totalColumn] += 1;
 }
@@ -136,6 +144,12 @@ std::string breakdownRowText(const Breakdown& b, int k) {
     for (int c = 0; c < positionColumns; ++c)
         text += rightAligned(std::to_string(b.at(k, c)), 5);
     return text + rightAligned(std::to_string(b.at(k, totalColumn)), 7);
+}
+
+std::string earlierDebutsNote(const Breakdown& b) {
+    return "Note : The Total includes " + std::to_string(b.debutedBefore) +
+           (b.debutedBefore == 1 ? " Player who debuted before " : " Players who debuted before ") +
+           std::to_string(b.firstSeason);
 }
 
 std::string breakdownTitle(int report, std::string_view dataSetName) {

@@ -541,10 +541,8 @@ TEST_F(EditorTest, AFailedSeasonWriteIsShownAndTheSeasonFileKept) {
     const auto batting = league.bytes("BATTER.DAT");
     ASSERT_EQ(batting.size(), static_cast<std::size_t>(seasonRecordLength));
     EXPECT_TRUE(std::equal(batting.begin(), batting.end(), before.at("BATTER.DAT").begin()));
-    // The header is marked before the season is written; the mark is all it may have.
-    auto marked = before.at("HEADER.DAT");
-    marked[(league::aaron - 1) * headerRecordLength + 73] = 'Y';
-    EXPECT_EQ(league.bytes("HEADER.DAT"), marked);
+    // The header's mark is written only after the season: a failed save leaves no mark.
+    EXPECT_EQ(league.bytes("HEADER.DAT"), before.at("HEADER.DAT"));
 }
 
 TEST_F(EditorTest, RefusalsAtTheFieldNumberAndValuePrompts) {
@@ -668,7 +666,7 @@ TEST_F(EditorTest, SettingTheFirstTeamToZeroClearsTheSeasonOnSave) {
                 c.pushKey(k);
         })
         .then([](ScriptedConsole& c) {
-            EXPECT_EQ(c.span(18, 35, 68), "Current Field MAXIMUM Value :  156");
+            EXPECT_EQ(c.span(18, 35, 68), "Current Field MAXIMUM Value :  161");
             EXPECT_EQ(c.span(19, 32, 71), "Consult your manual for valid Team Codes");
             EXPECT_EQ(c.span(20, 36, 67), "Zero will reset all other Fields");
             for (int k : entry("0"))
