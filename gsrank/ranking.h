@@ -31,7 +31,7 @@ struct CandidatePlayer {
     int position = 0;   // primaryPosition
     int firstYear = 0;  // career span from the header
     int lastYear = 0;
-    int ageBase = 0;  // birthYear, plus 1 when born after June; 0: year unknown
+    int ageBase = 0;                     // birthYear, plus 1 when born after June; 0: year unknown
     int firstRecord = 0;                 // batRecord, or pitRecord for pitching
     std::array<char, nameWidth> name{};  // trimmed first and last name, padded or cut to 22
 
