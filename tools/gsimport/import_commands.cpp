@@ -44,14 +44,6 @@ bool seasonsFit(const RangeCounter& counter, const ImportRequest& request, std::
     return false;
 }
 
-// False with the problem when a data set of that name is there and may not be replaced.
-bool mayWrite(const std::string& target, bool force, std::string& problem) {
-    std::error_code error;
-    if (force || !fs::exists(fs::symlink_status(target, error))) return true;
-    problem = "data set " + target + " already exists (use --force to replace it)";
-    return false;
-}
-
 // Removes a folder when it goes out of scope.
 struct ScratchFolder {
     fs::path path;
@@ -79,7 +71,8 @@ bool checkRequest(const ImportRequest& request, std::string& problem) {
                   " comes after the last year " + std::to_string(request.lastYear);
         return false;
     }
-    return mayWrite(dataSetPath(request.programDirectory, request.name), request.force, problem);
+    return mayWriteDataSet(dataSetPath(request.programDirectory, request.name), request.force,
+                           problem);
 }
 
 bool importDataSet(const LahmanSource& source, const ImportRequest& request, std::string& summary,
@@ -136,7 +129,7 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
         return false;
     }
     for (const SeasonRange& range : family) {
-        if (!mayWrite(dataSetPath(programDirectory, range.name), force, problem)) {
+        if (!mayWriteDataSet(dataSetPath(programDirectory, range.name), force, problem)) {
             problem += "; nothing written";
             return false;
         }
