@@ -121,7 +121,7 @@ void ComparisonProgram::categoryScreen() {
 void ComparisonProgram::playerScreen() {
     const SessionSettings& s = session();
     if (!headerFile_.open(s.headerPath, headerRecordLength)) {
-        missingFileNotice(headerMissingMessage, "gsmenu");
+        missingFileNotice(headerMissingMessage, "gsmenu", s.headerPath);
     }
     TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
     const int categoryColour = pitching() ? s.pitchingColour : s.battingColour;
@@ -180,7 +180,8 @@ void ComparisonProgram::initialLevel(int which) {
 void ComparisonProgram::compare() {
     const SessionSettings& s = session();
     if (!fileExists(pitching() ? s.pitcherPath : s.batterPath)) {
-        missingFileNotice(seasonFileMissingMessage, "gsmenu");
+        missingFileNotice(seasonFileMissingMessage, "gsmenu",
+                          pitching() ? s.pitcherPath : s.batterPath);
     }
     const Category category = pitching() ? Category::pitching : Category::batting;
     const ComparedPlayer first = comparedPlayer(chosen_[0], category, s.dataSetPath);

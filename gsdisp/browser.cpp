@@ -132,7 +132,7 @@ void Chain::initialScreen() {
     c.setRows(normalRows);
     c.showPage(0);
     if (!headerFile_.open(b_.headerPath, headerRecordLength)) {
-        missingFileNotice(headerMissingMessage, "gsmenu");
+        missingFileNotice(headerMissingMessage, "gsmenu", b_.headerPath);
     }
     TOPBOT(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, topbotPart::mainFrame);
     showHelp(initialHelp);

@@ -105,7 +105,7 @@ class Editor {
     // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
     void openHeaderFile() {
         if (!headerFile_.open(s_.headerPath, headerRecordLength)) {
-            missingFileNotice(headerFileMissingText, "gsmenu");
+            missingFileNotice(headerFileMissingText, "gsmenu", s_.headerPath);
         }
     }
     // A record the index points to cannot be read: said so, and nothing is edited.
@@ -279,7 +279,8 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
     const int editRecord = (batting() ? header.batRecord : header.pitRecord) + v - 1;
     headerFile_.close();
     if (!fileExists(batting() ? s_.batterPath : s_.pitcherPath)) {
-        missingFileNotice(seasonFileMissingText, "gsmenu");
+        missingFileNotice(seasonFileMissingText, "gsmenu",
+                          batting() ? s_.batterPath : s_.pitcherPath);
     }
     SeasonRecord editSeason;
     const bool read = batting() ? readBattingSeason(s_.dataSetPath, editRecord, editSeason)

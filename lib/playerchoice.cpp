@@ -113,10 +113,10 @@ void loadPlayerLists(PlayerLists& lists) {
         case PlayerListsStatus::loaded:
             return;
         case PlayerListsStatus::sortIndexMissing:
-            missingFileNotice(sortIndexMissingMessage, "gsmenu");
+            missingFileNotice(sortIndexMissingMessage, "gsmenu", session().sortIndexPath);
             break;
         case PlayerListsStatus::initialIndexMissing:
-            missingFileNotice(initialIndexMissingMessage, "gsmenu");
+            missingFileNotice(initialIndexMissingMessage, "gsmenu", session().initialIndexPath);
             break;
     }
 }
