@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "console/clock.h"
+#include "console/cp437.h"
 #include "lib/windows.h"
 
 namespace gs {
@@ -35,7 +36,7 @@ std::string searchKey(std::string_view text) {
     key.reserve(text.size());
     for (const char ch : text) {
         if (ignored(ch)) continue;
-        key += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - ('a' - 'A')) : ch;
+        key += static_cast<char>(cp437UpperCase(static_cast<uint8_t>(ch)));
     }
     return key;
 }
