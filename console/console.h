@@ -165,6 +165,10 @@ class Console {
     // Wait n clock ticks (about 55 ms each); n <= 0 returns at once.
     virtual void waitTicks(int n) = 0;
 
+    // Seconds on a clock that never goes back, for pacing work that is drawn as it runs
+    // (the terminal's monotonic clock; the headless console's own ticks).
+    virtual double steadySeconds() = 0;
+
     // --- Speaker ---
     // Tune 1..10; any other number plays nothing.
     virtual void playTune(int tune) = 0;

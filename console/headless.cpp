@@ -108,6 +108,11 @@ std::string HeadlessConsole::timeText() {
     return gs::timeText(static_cast<long>(std::floor(seconds_)));
 }
 
+// The ticks gone by on the headless clock, in seconds.
+double HeadlessConsole::steadySeconds() {
+    return static_cast<double>(ticksElapsed_) / ticksPerSecond;
+}
+
 // A tick wait costs no real time.
 void HeadlessConsole::waitTicks(int n) {
     present();

@@ -90,6 +90,7 @@ class HeadlessConsole : private HeadlessVideo, public Console {
     float secondsSinceMidnight() override;
     std::string dateText() override;
     std::string timeText() override;
+    double steadySeconds() override;
     void waitTicks(int n) override;
     void playTune(int tune) override;
     bool printerReady(int port) override;

@@ -514,6 +514,11 @@ void TerminalConsole::waitTicks(int n) {
     }
 }
 
+// The monotonic clock.
+double TerminalConsole::steadySeconds() {
+    return monotonicSeconds();
+}
+
 // Tunes 2 and 6 ring the bell; the others are silent.
 void TerminalConsole::playTune(int tune) {
     if (tune != 2 && tune != 6) return;

@@ -53,6 +53,7 @@ class TerminalConsole : public Console {
     float secondsSinceMidnight() override;
     std::string dateText() override;
     std::string timeText() override;
+    double steadySeconds() override;
     void waitTicks(int n) override;
     void playTune(int tune) override;
     bool printerReady(int port) override { return printer_.ready(port); }

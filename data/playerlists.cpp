@@ -6,6 +6,7 @@
 
 #include "data/files.h"
 #include "data/recordfile.h"
+#include "data/recordimage.h"
 
 namespace gs {
 
@@ -75,8 +76,9 @@ PlayerListsStatus loadPlayerLists(const SessionSettings& session, PlayerLists& l
 
     if (!fileExists(session.initialIndexPath)) return PlayerListsStatus::initialIndexMissing;
     {
-        RecordFile file;
-        if (!file.open(session.initialIndexPath, initialIndexRecordLength)) {
+        RecordImage file;
+        if (file.load(session.initialIndexPath, initialIndexRecordLength) !=
+            RecordImage::Status::loaded) {
             return PlayerListsStatus::initialIndexMissing;
         }
         for (int column = 1; column <= 3; ++column) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,7 +60,11 @@ off_t recordOffset(int n, int length) {
 }  // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), length_(other.length_), writable_(other.writable_) {
+    : fd_(other.fd_),
+      path_(std::move(other.path_)),
+      openedSize_(other.openedSize_),
+      length_(other.length_),
+      writable_(other.writable_) {
     other.fd_ = -1;
 }
 
@@ -67,6 +72,8 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = other.fd_;
+        path_ = std::move(other.path_);
+        openedSize_ = other.openedSize_;
         length_ = other.length_;
         writable_ = other.writable_;
         other.fd_ = -1;
@@ -92,6 +99,8 @@ bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
+    path_ = path;
+    openedSize_ = info.st_size;
     length_ = recordLength;
     writable_ = mode != Mode::readOnly;
     return true;
@@ -100,6 +109,7 @@ bool RecordFile::open(const std::string& path, int recordLength, Mode mode) {
 void RecordFile::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    path_.clear();
     length_ = 0;
     writable_ = false;
 }
@@ -124,6 +134,28 @@ bool RecordFile::writeBytes(int n, const uint8_t* bytes) {
     return writeExactly(fd_, bytes, static_cast<std::size_t>(length_), recordOffset(n, length_));
 }
 
+RecordFile::WholeRead RecordFile::readWholeInto(uint8_t* (*sized)(void*, std::size_t),
+                                                void* context) const {
+    struct stat before {};
+    if (fd_ < 0 || ::fstat(fd_, &before) != 0) return WholeRead::failed;
+    if (before.st_size != openedSize_) return WholeRead::changed;
+    const off_t records = before.st_size > 0 ? before.st_size / length_ : 0;
+    const auto size = static_cast<std::size_t>(records) * static_cast<std::size_t>(length_);
+    uint8_t* bytes = sized(context, size);
+    if (size > 0 && !readExactly(fd_, bytes, size, 0)) {
+        // Shorter than when the read began: the file was cut meanwhile.
+        struct stat now {};
+        const bool cut = ::fstat(fd_, &now) == 0 && now.st_size < before.st_size;
+        return cut ? WholeRead::changed : WholeRead::failed;
+    }
+    struct stat after {};
+    struct stat named {};
+    const bool same = ::fstat(fd_, &after) == 0 && after.st_size == before.st_size &&
+                      after.st_nlink > 0 && ::stat(path_.c_str(), &named) == 0 &&
+                      named.st_dev == after.st_dev && named.st_ino == after.st_ino;
+    return same ? WholeRead::read : WholeRead::changed;
+}
+
 bool RecordFile::lockRecord(int n) {
     if (fd_ < 0 || !writable_ || n < 1) return false;
     struct flock lock {};
@@ -141,14 +173,6 @@ bool RecordFile::lockRecord(int n) {
         result = ::fcntl(fd_, command, &lock);
     } while (result != 0 && errno == EINTR);
     return result == 0;
-}
-
-bool RecordFile::readAllBytes(std::vector<uint8_t>& out) const {
-    out.assign(static_cast<std::size_t>(count()) * static_cast<std::size_t>(length_), 0);
-    if (fd_ < 0) return false;
-    if (out.empty() || readExactly(fd_, out.data(), out.size(), 0)) return true;
-    out.clear();
-    return false;
 }
 
 bool createRecordFile(const std::string& path, int recordLength,

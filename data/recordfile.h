@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records.h"
@@ -89,14 +91,32 @@ class RecordFile {
     bool read(int n, Record& out) const;
     template <class Record>
     bool write(int n, const Record& record);
-    // Reads every whole record of the file in one pass.
+    // Reads every whole record of the file in one pass; false also when the file changed
+    // while it was read (see readWhole).
     template <class Record>
     bool readAll(std::vector<Record>& out) const;
 
+    // How a read of the whole file ended.
+    enum class WholeRead {
+        read,     // every whole record, as the file held them
+        failed,   // not open, or a read error
+        changed,  // the file changed length, or its path stopped naming it, during the read
+    };
+    // Reads every whole record of the file with one read into out (left empty unless read).
+    // A file whose length is not what it was at open, or that is removed or replaced
+    // between the open and the end of the read, is reported changed: nothing beyond the
+    // length it had when the read began is ever taken.
+    template <class Bytes>
+    WholeRead readWhole(Bytes& out) const;
+
   private:
-    bool readAllBytes(std::vector<uint8_t>& out) const;
+    // The whole read into the buffer that sized(context, size) makes (and gives the start of).
+    WholeRead readWholeInto(uint8_t* (*sized)(void* context, std::size_t size),
+                            void* context) const;
 
     int fd_ = -1;
+    std::string path_;
+    long long openedSize_ = 0;  // the file's length when it was opened
     int length_ = 0;
     bool writable_ = false;
 };
@@ -129,13 +149,51 @@ template <class Record>
 bool RecordFile::readAll(std::vector<Record>& out) const {
     out.clear();
     std::vector<uint8_t> bytes;
-    if (length_ != RecordLayout<Record>::length || !readAllBytes(bytes)) return false;
+    if (length_ != RecordLayout<Record>::length || readWhole(bytes) != WholeRead::read) {
+        return false;
+    }
     const std::size_t records = bytes.size() / length_;
     out.reserve(records);
     for (std::size_t i = 0; i < records; ++i) {
         out.push_back(RecordLayout<Record>::decode(bytes.data() + i * length_));
     }
     return true;
+}
+
+// A byte vector whose growth leaves the new bytes unset, for buffers that are read over
+// whole at once.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}  // NOLINT: allocators convert
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using RecordBytes = std::vector<uint8_t, UnsetAllocator<uint8_t>>;
+
+template <class Bytes>
+RecordFile::WholeRead RecordFile::readWhole(Bytes& out) const {
+    out.clear();
+    const WholeRead result = readWholeInto(
+        [](void* context, std::size_t size) {
+            Bytes& bytes = *static_cast<Bytes*>(context);
+            bytes.resize(size);
+            return bytes.data();
+        },
+        &out);
+    if (result != WholeRead::read) out.clear();
+    return result;
 }
 
 template <class Record>

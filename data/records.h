@@ -210,6 +210,43 @@ enum Field : int {
 
 enum class Category { batting, pitching };
 
+// The 16-bit little-endian integer stored at bytes.
+inline int16_t storedInt(const uint8_t* bytes) {
+    return static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+
+// A stored header read in place: the fields a scan needs, without decoding the record.
+// Offsets are those of decodeHeader.
+struct HeaderView {
+    const uint8_t* bytes;  // headerRecordLength bytes
+
+    std::string_view firstName() const { return text(2, 10); }
+    std::string_view lastName() const { return text(12, 14); }
+    char bats() const { return static_cast<char>(bytes[46]); }
+    char throws() const { return static_cast<char>(bytes[47]); }
+    int16_t primaryPosition() const { return storedInt(bytes + 48); }
+    int16_t birthMonth() const { return storedInt(bytes + 52); }
+    int16_t birthYear() const { return storedInt(bytes + 56); }
+    int16_t firstYear() const { return storedInt(bytes + 64); }
+    int16_t lastYear() const { return storedInt(bytes + 66); }
+    int16_t batRecord() const { return storedInt(bytes + 69); }
+    int16_t pitRecord() const { return storedInt(bytes + 71); }
+
+  private:
+    std::string_view text(int offset, int width) const {
+        return {reinterpret_cast<const char*>(bytes + offset), static_cast<std::size_t>(width)};
+    }
+};
+
+// A stored season read in place: field n (1..26) as SeasonRecord::field gives it.
+struct SeasonView {
+    const uint8_t* bytes;  // seasonRecordLength bytes
+
+    int16_t field(int n) const {
+        return n >= 1 && n <= SeasonRecord::fieldCount ? storedInt(bytes + 2 * (n - 1)) : 0;
+    }
+};
+
 // Byte encoding of each record type. decode* reads exactly the record length from bytes.
 std::array<uint8_t, setupRecordLength> encode(const SetupRecord& r);
 std::array<uint8_t, controlRecordLength> encode(const ControlRecord& r);

@@ -27,8 +27,10 @@ constexpr int printRuleInset = 4;  // a rule of 76
 constexpr int printFootInset = 0;
 constexpr int ruleWidth = printWidth - printRuleInset;
 
-// The search seen on the board: the summary once the candidates are known, then one
-// progress line pair per candidate; ESC typed meanwhile stops it.
+// The search seen on the board: the summary once the candidates are known, then the
+// progress line pair of the candidate at hand, drawn (and the keyboard looked at, where
+// ESC stops the search) at most once a screen refresh; the last candidate's lines are
+// always shown when the seasons are done.
 class ScreenMonitor : public SearchMonitor {
   public:
     ScreenMonitor(const SessionSettings& s, const LeaderBoardRequest& r, int boardColour)
@@ -44,18 +46,41 @@ class ScreenMonitor : public SearchMonitor {
     }
 
     bool processing(int number, std::string_view name) override {
+        pendingNumber_ = number;
+        pendingName_ = name;
+        const double now = con().steadySeconds();
+        if (shownNumber_ != 0 && now - shownAt_ < refreshSeconds) return false;
+        shownAt_ = now;
         if (KEYPOLL() == key::escape) return true;
-        LINPAINT(s_.backColour, boardRow::progress, boardRow::progress + 1, 19, 33);
-        TXTPAINT(s_.alertColour, s_.backColour, boardRow::progress, 0,
-                 " Processing Player Number" + decimalText(number), 1);
-        TXTPAINT(s_.titleColour, s_.backColour, boardRow::progress + 1, 0, name, 1);
+        show();
         return false;
     }
 
+    void seasonsDone() override {
+        if (shownNumber_ != pendingNumber_) show();
+    }
+
   private:
+    // A screen refresh: progress drawn more often would never be seen.
+    static constexpr double refreshSeconds = 0.03;
+
+    // The progress lines of the candidate at hand, sent to the terminal at once.
+    void show() {
+        LINPAINT(s_.backColour, boardRow::progress, boardRow::progress + 1, 19, 33);
+        TXTPAINT(s_.alertColour, s_.backColour, boardRow::progress, 0,
+                 " Processing Player Number" + decimalText(pendingNumber_), 1);
+        TXTPAINT(s_.titleColour, s_.backColour, boardRow::progress + 1, 0, pendingName_, 1);
+        con().present();
+        shownNumber_ = pendingNumber_;
+    }
+
     const SessionSettings& s_;
     const LeaderBoardRequest& r_;
     int boardColour_;
+    int pendingNumber_ = 0;  // the candidate at hand
+    std::string_view pendingName_;
+    int shownNumber_ = 0;  // the candidate whose lines are on screen; 0 none yet
+    double shownAt_ = 0;
 };
 
 }  // namespace
@@ -98,6 +123,8 @@ void BoardScreen::drawFrame() {
 
 SearchOutcome BoardScreen::search() {
     drawFrame();
+    // On the terminal before the files are read, however long that takes.
+    con().present();
     ScreenMonitor monitor(s_, r_, boardColour_);
     const SearchOutcome outcome = runLeaderBoard(r_, boardSource(s_), monitor, board_);
     con().flushKeys();

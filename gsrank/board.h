@@ -20,6 +20,8 @@ inline constexpr std::string_view searchCancelledMessage =
     "Leader Board Creation Has Been Terminated";
 inline constexpr std::string_view noneQualifiedMessage =
     "No players found that meet ALL the criteria";
+// A data-set file that changed while the search read it (the editor or a copy at work).
+inline constexpr std::string_view filesChangedMessage = "Data Set Changed During Search";
 inline constexpr std::string_view statisticFileMissingMessage = "Player Statistical File Missing";
 inline constexpr std::string_view headerFileMissingMessage = "Player Biographical File Missing";
 

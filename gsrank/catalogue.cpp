@@ -3,6 +3,7 @@
 #include "gsrank/catalogue.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "stats/stattable.h"
 
@@ -298,8 +299,9 @@ const BoardStatistic* boardStatistic(int category, int statistic) {
 
 int statisticMark(const BoardStatistic& statistic, const SeasonTotals& totals) {
     int mark = 0;
-    for (int k = 1; k <= total::count; ++k) {
-        if (statistic.reads & (1u << k)) mark += totals.unknown[k];
+    for (uint32_t bits = statistic.reads & ~1u; bits != 0; bits &= bits - 1) {
+        const int k = std::countr_zero(bits);
+        if (k <= total::count) mark += totals.unknown[static_cast<std::size_t>(k)];
     }
     return mark;
 }

@@ -2,12 +2,13 @@
 #include "gsrank/ranking.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "data/dataset.h"
-#include "data/recordfile.h"
+#include "data/recordimage.h"
 #include "data/records.h"
 #include "stats/runscreated.h"
 #include "stats/statistics.h"
@@ -26,18 +27,35 @@ RankedEntry emptyEntry(int orderChosen) {
     return e;
 }
 
-// The candidate's name field: trimmed first and last name, padded or cut to 22.
-std::string candidateName(const PlayerHeader& h) {
-    std::string name = h.firstName.trimmed() + " " + h.lastName.trimmed();
-    name.resize(nameWidth, ' ');
-    return name;
-}
-
 // Trailing blanks removed.
 std::string_view trimmedRight(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
+}
+
+// The candidate's name field: trimmed first and last name, padded or cut to 22.
+std::array<char, nameWidth> candidateName(const HeaderView& h) {
+    std::array<char, nameWidth> name;
+    name.fill(' ');
+    std::size_t at = 0;
+    auto put = [&name, &at](std::string_view text) {
+        for (const char ch : text) {
+            if (at < name.size()) name[at++] = ch;
+        }
+    };
+    put(trimmedRight(h.firstName()));
+    put(" ");
+    put(trimmedRight(h.lastName()));
+    return name;
+}
+
+// The header of a stored record, or of a cleared one (ints 0, texts blank) when the
+// span has no such record.
+HeaderView headerAt(const RecordSpan& headers, int n) {
+    static const std::array<uint8_t, headerRecordLength> cleared = encode(PlayerHeader{});
+    const uint8_t* bytes = headers.length == headerRecordLength ? headers.record(n) : nullptr;
+    return HeaderView{bytes != nullptr ? bytes : cleared.data()};
 }
 
 // The running sums of runs created over the seasons of a unit.
@@ -46,14 +64,27 @@ struct RunsCreatedSums {
     int factorCount = 0;
     double outs = 0;
     int unknownCount = 0;
+    bool touched = false;  // a season was added
 };
 
-// One search: the request, the open statistic file and the table being filled.
+// A ranked unit while the search runs: the table's row without the candidate's texts,
+// which are copied once, into the rows of the board, when the search is done.
+struct HeldRow {
+    float amount = 0;
+    const CandidatePlayer* candidate = nullptr;  // null: an empty row
+    int incomplete = 0;
+    int yearOrCount = 0;
+    int age = 0;
+    int teamCode = 0;
+};
+
+// One search: the request, the season records in memory and the table being filled.
 class Search {
   public:
-    Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordFile& seasons)
+    Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordSpan& seasons)
         : r_(request),
           board_(board),
+          rows_(board.table.size(), HeldRow{board.table.back().amount}),
           seasons_(seasons),
           statistic_(boardStatistic(request.category, request.statistic)),
           pitching_(request.category == boardCategory::pitching),
@@ -61,41 +92,116 @@ class Search {
           single_(request.period == period::singleSeason),
           runsCreatedWanted_(request.category == boardCategory::batting &&
                              (request.statistic == runsCreatedStatistic ||
-                              request.statistic == runsCreatedPerGameStatistic)) {}
+                              request.statistic == runsCreatedPerGameStatistic)),
+          most_(request.order != order::least),
+          inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
+        const uint32_t bits = foldedTotals();
+        for (int k = 1; k <= 24; ++k) {
+            if (bits & (1u << k)) folded_[static_cast<std::size_t>(foldCount_++)] = k;
+        }
+    }
+
+    // The held rows into the board's table, which holds empty rows until then.
+    void fillTable() const {
+        for (std::size_t k = 0; k < rows_.size(); ++k) {
+            const HeldRow& held = rows_[k];
+            if (held.candidate == nullptr) continue;
+            RankedEntry& e = board_.table[k];
+            const CandidatePlayer& c = *held.candidate;
+            e.position = c.position;
+            e.yearOrCount = held.yearOrCount;
+            e.name.assign(c.nameText());
+            e.amount = held.amount;
+            e.incomplete = held.incomplete;
+            e.firstYear = c.firstYear;
+            e.lastYear = c.lastYear;
+            e.age = held.age;
+            e.teamCode = held.teamCode;
+        }
+    }
 
     // Every ranked unit of one candidate.
     void rankPlayer(const CandidatePlayer& c) {
-        SeasonTotals totals;
-        totals.clear();
+        // Runs created, the costly part of a unit, are formed only for a career that meets
+        // the qualification minimum, tested first on its totals alone as ranking tests it.
+        if (runsCreatedWanted_ && !single_ && r_.minimumValue > 0) {
+            foldSeasons(c, false);
+            if (!meetsMinimum(totals_)) return;
+        }
+        foldSeasons(c, true);
+    }
+
+  private:
+    // The candidate's seasons in range folded into totals_; with ranking, each season is
+    // ranked (single season) or the career is ranked after the last (runs created formed
+    // when wanted); without, the totals are only formed.
+    void foldSeasons(const CandidatePlayer& c, bool ranking) {
+        SeasonTotals& totals = totals_;
+        clearUsed(totals, true);
+        const bool runsCreated = runsCreatedWanted_ && ranking;
         RunsCreatedSums sums;
         int counted = 0;
         const int from = std::max(c.firstYear, r_.startYear);
         const int to = std::min(c.lastYear, r_.endYear);
         for (int year = from; year <= to; ++year) {
-            SeasonRecord s;
-            seasons_.read(c.firstRecord + (year - c.firstYear), s);  // unreadable: not played
+            const uint8_t* stored = seasons_.record(c.firstRecord + (year - c.firstYear));
+            if (stored == nullptr) continue;  // no such record: a season not played
+            const SeasonView s{stored};
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) == 0) continue;
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
             if (!acceptsLeague(team1, team2, r_.league)) continue;
-            if (runsCreatedWanted_ && !single_) totals.clearMarks();
+            if (runsCreated && !single_) clearUsed(totals, false);
             addFields(s, totals);
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) > 0) ++counted;
-            if (runsCreatedWanted_) addRunsCreated(s, year, totals, sums);
-            if (single_) {
+            if (single_ && ranking) {
+                // A season short of the minimum is not ranked: no runs created for it.
+                if (runsCreated && meetsMinimum(totals)) {
+                    addRunsCreated(s, year, totals, sums);
+                    finishRunsCreated(totals, sums);
+                }
                 rankUnit(c, totals, counted, year, team1, team2 != 0);
-                totals.clearMarks();
+                clearUsed(totals, false);
+            } else if (runsCreated) {
+                addRunsCreated(s, year, totals, sums);
             }
         }
-        if (!single_) rankUnit(c, totals, counted, 0, 0, false);
+        if (single_ || !ranking) return;
+        if (runsCreated && sums.touched) finishRunsCreated(totals, sums);
+        rankUnit(c, totals, counted, 0, 0, false);
     }
 
-  private:
-    // The season's counting fields into the totals, innings converted to thirds.
-    void addFields(const SeasonRecord& s, SeasonTotals& totals) const {
-        for (int k = 1; k <= 24; ++k) {
+    // The qualification minimum of a unit: its qualifying total (per seasons equivalent
+    // for a seasonal average, a test skipped when that is 0) at least the minimum.
+    bool meetsMinimum(const SeasonTotals& t) const {
+        if (r_.period == period::seasonalAverage) {
+            const float equivalent = seasonsEquivalentOf(r_.category, t);
+            return !(equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue);
+        }
+        return !(qualifier(t) < r_.minimumValue);
+    }
+
+    // Clears the marks, and the values too when asked, of the totals a unit reads; the
+    // others are never looked at.
+    void clearUsed(SeasonTotals& totals, bool values) const {
+        for (int i = 0; i < foldCount_; ++i) {
+            const auto k = static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)]);
+            totals.unknown[k] = 0;
+            if (values) totals.value[k] = 0;
+        }
+        for (const int k : {total::runsCreated, total::runsCreatedPerGame}) {
+            totals.unknown[static_cast<std::size_t>(k)] = 0;
+            if (values) totals.value[static_cast<std::size_t>(k)] = 0;
+        }
+    }
+
+    // The season's counting fields the unit's qualification and value read into the
+    // totals, innings converted to thirds; the other totals are never looked at.
+    void addFields(const SeasonView& s, SeasonTotals& totals) const {
+        for (int i = 0; i < foldCount_; ++i) {
+            const int k = folded_[static_cast<std::size_t>(i)];
             const int value = s.field(k + 2);
-            if (pitching_ && k == pstat::inningsPitched && value != unknownCount) {
+            if (value != unknownCount && k == inningsTotal_) {
                 const auto innings = static_cast<float>(inningsOf(value));
                 totals.value[k] = single_ ? innings : totals.value[k] + innings;
             } else {
@@ -104,44 +210,67 @@ class Search {
         }
     }
 
+    // The totals 1..24 a unit of the request reads: those of the statistic's rule, of the
+    // qualification minimum, of the seasons equivalent and of the innings per game test.
+    uint32_t foldedTotals() const {
+        uint32_t bits = statistic_ != nullptr ? statistic_->reads : 0;
+        auto add = [&bits](std::initializer_list<int> ks) {
+            for (int k : ks)
+                bits |= 1u << k;
+        };
+        switch (r_.category) {
+            case boardCategory::baserunning:
+                add({bstat::stolenBases, bstat::caughtStealing, bstat::games});
+                break;
+            case boardCategory::fielding:
+                add({bstat::defensiveGames});
+                break;
+            case boardCategory::pitching:
+                add({pstat::inningsPitched, pstat::games, pstat::gamesStarted});
+                break;
+            default:
+                add({bstat::atBats, bstat::games});
+                break;
+        }
+        return bits;
+    }
+
     // The season's runs created and the runs created per game of the unit so far.
-    void addRunsCreated(const SeasonRecord& s, int year, SeasonTotals& totals,
+    void addRunsCreated(const SeasonView& s, int year, SeasonTotals& totals,
                         RunsCreatedSums& sums) const {
         if (single_) sums = RunsCreatedSums{};
+        sums.touched = true;
+        // The counts runs created reads, each read once: unknown ones count as 0.
+        const int ab = s.field(bat::atBats), h = s.field(bat::hits), bb = s.field(bat::walks),
+                  hbp = s.field(bat::hitByPitch), sh = s.field(bat::sacrificeHits),
+                  sf = s.field(bat::sacrificeFlies), d = s.field(bat::doubles),
+                  tr = s.field(bat::triples), hr = s.field(bat::homeRuns);
         RunsCreatedInputs in;
-        auto take = [&in, &s](int input, int field) {
-            const int v = s.field(field);
+        auto take = [&in](int input, int v) {
             in.unknown[input] = v == unknownCount;
             in.value[input] = in.unknown[input] ? 0 : v;
         };
-        take(rcinput::atBats, bat::atBats);
-        take(rcinput::hits, bat::hits);
-        take(rcinput::walks, bat::walks);
-        take(rcinput::intentionalWalks, bat::intentionalWalks);
-        take(rcinput::hitByPitch, bat::hitByPitch);
-        take(rcinput::sacrificeHits, bat::sacrificeHits);
-        take(rcinput::sacrificeFlies, bat::sacrificeFlies);
-        take(rcinput::stolenBases, bat::stolenBases);
-        take(rcinput::caughtStealing, bat::caughtStealing);
-        take(rcinput::groundedIntoDP, bat::groundedIntoDP);
-        auto known = [&s](int field) {
-            const int v = s.field(field);
-            return v == unknownCount ? 0 : v;
-        };
-        auto unknown = [&s](std::initializer_list<int> fields) {
-            return std::any_of(fields.begin(), fields.end(),
-                               [&s](int f) { return s.field(f) == unknownCount; });
-        };
+        take(rcinput::atBats, ab);
+        take(rcinput::hits, h);
+        take(rcinput::walks, bb);
+        take(rcinput::intentionalWalks, s.field(bat::intentionalWalks));
+        take(rcinput::hitByPitch, hbp);
+        take(rcinput::sacrificeHits, sh);
+        take(rcinput::sacrificeFlies, sf);
+        take(rcinput::stolenBases, s.field(bat::stolenBases));
+        take(rcinput::caughtStealing, s.field(bat::caughtStealing));
+        take(rcinput::groundedIntoDP, s.field(bat::groundedIntoDP));
+        auto known = [](int v) { return v == unknownCount ? 0 : v; };
         const auto& v = in.value;
         in.value[rcinput::plateAppearances] = v[rcinput::atBats] + v[rcinput::walks] +
                                               v[rcinput::hitByPitch] + v[rcinput::sacrificeHits] +
                                               v[rcinput::sacrificeFlies];
-        in.unknown[rcinput::plateAppearances] = unknown(
-            {bat::atBats, bat::walks, bat::hitByPitch, bat::sacrificeHits, bat::sacrificeFlies});
-        in.value[rcinput::totalBases] = v[rcinput::hits] + known(bat::doubles) +
-                                        2 * known(bat::triples) + 3 * known(bat::homeRuns);
+        in.unknown[rcinput::plateAppearances] = ab == unknownCount || bb == unknownCount ||
+                                                hbp == unknownCount || sh == unknownCount ||
+                                                sf == unknownCount;
+        in.value[rcinput::totalBases] = v[rcinput::hits] + known(d) + 2 * known(tr) + 3 * known(hr);
         in.unknown[rcinput::totalBases] =
-            unknown({bat::hits, bat::doubles, bat::triples, bat::homeRuns});
+            h == unknownCount || d == unknownCount || tr == unknownCount || hr == unknownCount;
 
         const RunsCreatedResult rc = computeRunsCreated(in, year, s.field(bat::team1));
         float& runsCreated = totals.value[total::runsCreated];
@@ -155,8 +284,13 @@ class Search {
             ++sums.factorCount;
             sums.outs += outs;
         }
-        // Runs created per game of the unit: its runs created at the mean factor of the
-        // seasons with outs, per out made.
+    }
+
+    // Runs created per game of the unit so far: its runs created at the mean factor of the
+    // seasons with outs, per out made; with the marks of both totals. Formed before the
+    // unit is ranked, from the sums as they then stand.
+    static void finishRunsCreated(SeasonTotals& totals, const RunsCreatedSums& sums) {
+        const double runsCreated = totals.value[total::runsCreated];
         const bool perGame = sums.factorCount > 0 && sums.outs != 0;
         totals.value[total::runsCreatedPerGame] =
             perGame
@@ -183,14 +317,12 @@ class Search {
     // Qualifies one unit, forms its amount and inserts it.
     void rankUnit(const CandidatePlayer& c, const SeasonTotals& t, int counted, int year, int team1,
                   bool twoTeams) {
+        if (!meetsMinimum(t)) return;
         float equivalent = 0;
         int display = 0;
         if (r_.period == period::seasonalAverage) {
             equivalent = seasonsEquivalentOf(r_.category, t);
             display = seasonsDisplayValue(r_.category, t);
-            if (equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue) return;
-        } else if (qualifier(t) < r_.minimumValue) {
-            return;
         }
         if (pitching_ && single_) {
             const double games = t[pstat::games];
@@ -209,59 +341,69 @@ class Search {
                 return;
         }
 
-        RankedEntry e;
-        e.position = c.position;
-        e.name = c.name;
-        e.incomplete = mark;
-        e.firstYear = c.firstYear;
-        e.lastYear = c.lastYear;
-        e.amount = amount;
+        float ranked = amount;
+        int yearOrCount = year;
         switch (r_.period) {
             case period::careerTotal:
                 if (counted == 0) return;
-                e.yearOrCount = counted;
+                yearOrCount = counted;
                 break;
             case period::seasonalAverage:
                 if (equivalent < r_.minimumSeasons || display == 0) return;
                 if (statistic_->kind == StatKind::count) {
-                    e.amount = equivalent != 0 ? static_cast<float>(value / equivalent) : 0.0f;
+                    ranked = equivalent != 0 ? static_cast<float>(value / equivalent) : 0.0f;
                 }
-                e.yearOrCount = display;
+                yearOrCount = display;
                 break;
             default:
-                e.yearOrCount = year;
-                e.age = c.ageBase != 0 ? year - c.ageBase : 0;
-                if (twoTeams) {
-                    e.teamCode =
-                        r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
-                } else {
-                    e.teamCode = team1;
-                }
                 break;
         }
-        insert(std::move(e));
+        // A unit that does not beat the last row stays in the insertion slot, below the
+        // table: nothing visible changes, so it is not written there.
+        if (!better(ranked, rows_[rows_.size() - 2].amount)) return;
+        HeldRow held{ranked, &c, mark, yearOrCount, 0, 0};
+        if (r_.period != period::careerTotal && r_.period != period::seasonalAverage) {
+            held.age = c.ageBase != 0 ? year - c.ageBase : 0;
+            if (twoTeams) {
+                held.teamCode =
+                    r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
+            } else {
+                held.teamCode = team1;
+            }
+        }
+        insert(held);
     }
 
-    // Writes the unit into the last row and bubbles it up through the whole table.
-    void insert(RankedEntry e) {
-        std::vector<RankedEntry>& rows = board_.table;
-        rows.back() = std::move(e);
-        const bool most = r_.order != order::least;
-        for (std::size_t k = rows.size() - 1; k >= 1; --k) {
-            const float below = rows[k].amount;
-            const float above = rows[k - 1].amount;
-            if (most ? below > above : below < above) std::swap(rows[k], rows[k - 1]);
-        }
+    // Whether amount a ranks above amount b: greater for most, smaller for least.
+    bool better(float a, float b) const { return most_ ? a > b : a < b; }
+
+    // Writes the unit into the last row and moves it up to its place. The rows above the
+    // slot are always in order, so the bubble of the unit through the whole table comes to
+    // this: the unit goes just below the last row it does not beat, and the rows from there
+    // down shift by one, the last of them into the slot.
+    void insert(const HeldRow& unit) {
+        const auto slot = rows_.end() - 1;
+        const auto place = std::partition_point(
+            rows_.begin(), slot,
+            [this, &unit](const HeldRow& row) { return !better(unit.amount, row.amount); });
+        *slot = unit;
+        std::rotate(place, slot, rows_.end());
     }
 
     const LeaderBoardRequest& r_;
     LeaderBoard& board_;
-    const RecordFile& seasons_;
+    std::vector<HeldRow> rows_;  // the table being filled, its last row the slot
+    SeasonTotals totals_;        // the totals of the unit being formed
+    const RecordSpan& seasons_;
     const BoardStatistic* statistic_;
     bool pitching_;
     bool fielding_;
     bool single_;
     bool runsCreatedWanted_;
+    bool most_;
+    int inningsTotal_;              // the innings total of pitching; 0 otherwise
+    std::array<int, 24> folded_{};  // the totals addFields keeps up, in index order
+    int foldCount_ = 0;
 };
 
 }  // namespace
@@ -312,67 +454,90 @@ int seasonsDisplayValue(int category, const SeasonTotals& t) {
     return static_cast<int>(std::clamp(std::nearbyint(hundredths + 0.5), -32768.0, 32767.0));
 }
 
-bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
+void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
                     std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
     candidates.clear();
     playerSeasonsInRange = 0;
-    RecordFile sortIndex, headers;
-    if (!sortIndex.open(source.sortIndexPath, sortIndexRecordLength) ||
-        !headers.open(source.headerPath, headerRecordLength)) {
-        return false;
-    }
     const bool pitching = r.category == boardCategory::pitching;
-    const int n = pitching ? source.pitcherCount : source.batterCount;
+    const int n = pitching ? data.pitcherCount : data.batterCount;
     candidates.reserve(static_cast<std::size_t>(
-        std::clamp(std::max(source.batterCount, source.pitcherCount), 0, 32767)));
+        std::clamp(std::max(data.batterCount, data.pitcherCount), 0, 32767)));
+    const bool indexed = data.sortIndex.length == sortIndexRecordLength;
     for (int i = 1; i <= n; ++i) {
-        SortIndexRecord entry;
-        sortIndex.read(i, entry);
-        PlayerHeader h;
-        headers.read(pitching ? entry.pitcherByName : entry.batterByName, h);
-        if (h.firstYear > r.endYear || h.lastYear < r.startYear) continue;
-        if (!positionAccepted(r.positionFilter, h.primaryPosition)) continue;
-        if (!handAccepted(r.category, r.hand, h.bats.bytes[0], h.throws.bytes[0])) continue;
+        const uint8_t* entry = indexed ? data.sortIndex.record(i) : nullptr;
+        // An entry beyond the index names header 0, which does not exist.
+        const int listed = entry == nullptr ? 0 : storedInt(entry + (pitching ? 2 : 0));
+        const HeaderView h = headerAt(data.headers, listed);
+        const int firstYear = h.firstYear(), lastYear = h.lastYear();
+        if (firstYear > r.endYear || lastYear < r.startYear) continue;
+        if (!positionAccepted(r.positionFilter, h.primaryPosition())) continue;
+        if (!handAccepted(r.category, r.hand, h.bats(), h.throws())) continue;
         CandidatePlayer c;
-        c.position = h.primaryPosition;
-        c.firstYear = h.firstYear;
-        c.lastYear = h.lastYear;
+        c.position = h.primaryPosition();
+        c.firstYear = firstYear;
+        c.lastYear = lastYear;
         // 0 when the birth year is not known: the row then shows no age.
-        c.ageBase = h.birthYear != 0 ? h.birthYear + (h.birthMonth > 6 ? 1 : 0) : 0;
-        c.firstRecord = pitching ? h.pitRecord : h.batRecord;
+        c.ageBase = h.birthYear() != 0 ? h.birthYear() + (h.birthMonth() > 6 ? 1 : 0) : 0;
+        c.firstRecord = pitching ? h.pitRecord() : h.batRecord();
         c.name = candidateName(h);
         candidates.push_back(std::move(c));
-        playerSeasonsInRange += seasonsInRange(h.firstYear, h.lastYear, r.startYear, r.endYear);
+        playerSeasonsInRange += seasonsInRange(firstYear, lastYear, r.startYear, r.endYear);
     }
-    return true;
 }
 
-SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
-                             SearchMonitor& monitor, LeaderBoard& board) {
+namespace {
+
+// How a file the search needs was read.
+SearchOutcome loadOutcome(RecordImage::Status status, SearchOutcome missing) {
+    switch (status) {
+        case RecordImage::Status::loaded:
+            return SearchOutcome::ranked;
+        case RecordImage::Status::changed:
+            return SearchOutcome::filesChanged;
+        case RecordImage::Status::missing:
+            break;
+    }
+    return missing;
+}
+
+// The list files of a source read whole; ranked when both were read.
+SearchOutcome loadLists(const BoardSource& source, RecordImage& sortIndex, RecordImage& headers) {
+    const SearchOutcome index =
+        loadOutcome(sortIndex.load(source.sortIndexPath, sortIndexRecordLength),
+                    SearchOutcome::listFilesMissing);
+    if (index != SearchOutcome::ranked) return index;
+    return loadOutcome(headers.load(source.headerPath, headerRecordLength),
+                       SearchOutcome::listFilesMissing);
+}
+
+// The search with the season records given by seasonsOf once the candidates are known:
+// seasonsOf(span) fills the span and says ranked, or gives the outcome that ends the search.
+template <class SeasonsOf>
+SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seasonsOf,
+                     SearchMonitor& monitor, LeaderBoard& board) {
     const int top = std::clamp(r.topCount, 1, maxTopCount);
     board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
     board.rowCount = 0;
     std::vector<CandidatePlayer> candidates;
-    if (!findCandidates(r, source, candidates, board.playerSeasonsInRange)) {
-        board.candidateCount = 0;
-        return SearchOutcome::listFilesMissing;
-    }
+    findCandidates(r, data, candidates, board.playerSeasonsInRange);
     board.candidateCount = static_cast<int>(candidates.size());
     if (candidates.empty()) return SearchOutcome::noCandidate;
     monitor.candidatesFound(board.candidateCount, board.playerSeasonsInRange);
 
-    RecordFile seasons;
-    const std::string& path =
-        r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
-    if (!seasons.open(path, seasonRecordLength)) return SearchOutcome::statisticFileMissing;
-    Search search(r, board, seasons);
+    const SearchOutcome loaded = seasonsOf(data.seasons);
+    if (loaded != SearchOutcome::ranked) return loaded;
+    if (data.seasons.length != seasonRecordLength) data.seasons = RecordSpan{};
+    Search pass(r, board, data.seasons);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const CandidatePlayer& c = candidates[i];
-        if (monitor.processing(static_cast<int>(i) + 1, trimmedRight(c.name))) {
+        if (monitor.processing(static_cast<int>(i) + 1, trimmedRight(c.nameText()))) {
+            pass.fillTable();
             return SearchOutcome::cancelled;
         }
-        search.rankPlayer(c);
+        pass.rankPlayer(c);
     }
+    pass.fillTable();
+    monitor.seasonsDone();
     board.rowCount = top;
     for (int k = 0; k < top; ++k) {
         if (board.table[static_cast<std::size_t>(k)].empty()) {
@@ -381,6 +546,51 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
         }
     }
     return board.rowCount > 0 ? SearchOutcome::ranked : SearchOutcome::noneQualified;
+}
+
+}  // namespace
+
+bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
+                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
+    candidates.clear();
+    playerSeasonsInRange = 0;
+    RecordImage sortIndex, headers;
+    if (loadLists(source, sortIndex, headers) != SearchOutcome::ranked) return false;
+    BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
+                   source.pitcherCount};
+    findCandidates(r, data, candidates, playerSeasonsInRange);
+    return true;
+}
+
+SearchOutcome rankLeaderBoard(const LeaderBoardRequest& r, const BoardData& data,
+                              SearchMonitor& monitor, LeaderBoard& board) {
+    return search(
+        r, data, [](RecordSpan&) { return SearchOutcome::ranked; }, monitor, board);
+}
+
+SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
+                             SearchMonitor& monitor, LeaderBoard& board) {
+    RecordImage sortIndex, headers, seasons;
+    const SearchOutcome lists = loadLists(source, sortIndex, headers);
+    if (lists != SearchOutcome::ranked) {
+        const int top = std::clamp(r.topCount, 1, maxTopCount);
+        board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
+        board.rowCount = 0;
+        board.candidateCount = 0;
+        board.playerSeasonsInRange = 0;
+        return lists;
+    }
+    const BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
+                         source.pitcherCount};
+    const std::string& path =
+        r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
+    auto seasonsOf = [&seasons, &path](RecordSpan& span) {
+        const SearchOutcome loaded = loadOutcome(seasons.load(path, seasonRecordLength),
+                                                 SearchOutcome::statisticFileMissing);
+        span = seasons.span();
+        return loaded;
+    };
+    return search(r, data, seasonsOf, monitor, board);
 }
 
 }  // namespace gs::rank

@@ -10,10 +10,12 @@
 // Equal amounts are never exchanged, so the unit processed first ranks higher.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrank/catalogue.h"
 #include "gsrank/request.h"
@@ -29,9 +31,11 @@ struct CandidatePlayer {
     int position = 0;   // primaryPosition
     int firstYear = 0;  // career span from the header
     int lastYear = 0;
-    int ageBase = 0;      // birthYear, plus 1 when born after June; 0: year unknown
-    int firstRecord = 0;  // batRecord, or pitRecord for pitching
-    std::string name;     // trimmed first and last name, padded or cut to 22
+    int ageBase = 0;                     // birthYear, plus 1 when born after June; 0: year unknown
+    int firstRecord = 0;                 // batRecord, or pitRecord for pitching
+    std::array<char, nameWidth> name{};  // trimmed first and last name, padded or cut to 22
+
+    std::string_view nameText() const { return {name.data(), name.size()}; }
 };
 
 // Team codes of a single-season row beyond the club codes.
@@ -71,6 +75,7 @@ enum class SearchOutcome {
     noneQualified,         // no unit met all the criteria
     listFilesMissing,      // SORTIDX.DAT or HEADER.DAT cannot be opened
     statisticFileMissing,  // BATTER.DAT or PITCHER.DAT cannot be opened
+    filesChanged,          // a file changed length or was replaced while it was read
 };
 
 // Where the search reads: the data-set files and the list lengths of the setup.
@@ -84,6 +89,18 @@ struct BoardSource {
 };
 BoardSource boardSource(const SessionSettings& session);
 
+// The data set as the search reads it, held in memory: the record files of the lists and
+// the season file of the request's category (BATTER.DAT for batting, baserunning and
+// fielding, PITCHER.DAT for pitching), with the list lengths of the setup. Records the
+// spans do not hold read as cleared records, as a record beyond the end of a file does.
+struct BoardData {
+    RecordSpan sortIndex;
+    RecordSpan headers;
+    RecordSpan seasons;
+    int batterCount = 0;
+    int pitcherCount = 0;
+};
+
 // What the screen sees of a running search. The defaults show nothing and never cancel.
 class SearchMonitor {
   public:
@@ -92,6 +109,8 @@ class SearchMonitor {
     virtual void candidatesFound(int /*candidateCount*/, int /*playerSeasonsInRange*/) {}
     // Before the seasons of candidate number 1..n; true stops the search.
     virtual bool processing(int /*number*/, std::string_view /*trimmedName*/) { return false; }
+    // After the seasons of the last candidate, when the search was not stopped.
+    virtual void seasonsDone() {}
 };
 
 // Folds one season value into the totals: an unknown value (9999) marks total k (and
@@ -105,15 +124,24 @@ void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals);
 float seasonsEquivalentOf(int category, const SeasonTotals& totals);
 int seasonsDisplayValue(int category, const SeasonTotals& totals);
 
-// Runs the search. The table is reset to topCount + 1 empty rows first (amounts -99999
-// for most, +99999 for least). A request whose statistic is outside its category's list
-// has no unit to rank.
+// Runs the search: reads each file it needs whole, once (the lists before the candidate
+// pass, the season file after it), then searches in memory as rankLeaderBoard. The table
+// is reset to topCount + 1 empty rows first (amounts -99999 for most, +99999 for least).
+// A request whose statistic is outside its category's list has no unit to rank.
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSource& source,
                              SearchMonitor& monitor, LeaderBoard& board);
 
+// The search over a data set already in memory; reads no file and never reports a file
+// missing or changed. Any bytes are safe: bad record numbers read as cleared records.
+SearchOutcome rankLeaderBoard(const LeaderBoardRequest& request, const BoardData& data,
+                              SearchMonitor& monitor, LeaderBoard& board);
+
 // The candidates of a request (the candidate pass alone), with the player-seasons in range.
-// False when SORTIDX.DAT or HEADER.DAT cannot be opened.
+// False when SORTIDX.DAT or HEADER.DAT cannot be opened or read.
 bool findCandidates(const LeaderBoardRequest& request, const BoardSource& source,
+                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange);
+// The candidate pass over the lists in memory.
+void findCandidates(const LeaderBoardRequest& request, const BoardData& data,
                     std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange);
 
 }  // namespace gs::rank

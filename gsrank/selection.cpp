@@ -304,6 +304,9 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
         case SearchOutcome::noneQualified:
             message = noneQualifiedMessage;
             break;
+        case SearchOutcome::filesChanged:
+            message = filesChangedMessage;
+            break;
         case SearchOutcome::listFilesMissing:
             missingFileNotice(
                 fileExists(s.sortIndexPath) ? headerFileMissingMessage : sortIndexMissing, "gsmenu",

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/picture.h"
-#include "data/recordfile.h"
+#include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
 #include "lib/printlib.h"
@@ -115,10 +115,12 @@ std::string biographicalLine(const PlayerHeader& h, int marginWidth) {
 }
 
 bool printBiographicalList(int report, const SessionSettings& session) {
-    RecordFile headers;
-    RecordFile index;
-    if (!headers.open(session.headerPath, headerRecordLength) ||
-        !index.open(session.sortIndexPath, sortIndexRecordLength)) {
+    // Both files are read whole before the first line: a file that cannot be read, or
+    // changed while it was read, prints nothing.
+    RecordImage headers;
+    RecordImage index;
+    if (headers.load(session.headerPath, headerRecordLength) != RecordImage::Status::loaded ||
+        index.load(session.sortIndexPath, sortIndexRecordLength) != RecordImage::Status::loaded) {
         return false;
     }
     PrintState& ps = printState();
@@ -143,8 +145,6 @@ bool printBiographicalList(int report, const SessionSettings& session) {
             PRNFOOT(page, 1, pageEnding::ejectOnly);
         }
     }
-    headers.close();
-    index.close();
     if (ps.printCancelled != 0) PRNCANCEL();
     return true;
 }

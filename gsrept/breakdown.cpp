@@ -163,7 +163,7 @@ bool printBreakdown(int report, const SessionSettings& session) {
     RecordFile file;
     if (!file.open(session.headerPath, headerRecordLength)) return false;
     std::vector<PlayerHeader> headers;
-    file.readAll(headers);
+    if (!file.readAll(headers)) return false;  // unreadable, or changed while it was read
     file.close();
     Breakdown b = emptyBreakdown(report, session.setup.lastYear, session.setup.historyFlag);
     for (const PlayerHeader& header : headers)

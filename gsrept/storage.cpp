@@ -110,7 +110,7 @@ bool printStorageAnalysis(const SessionSettings& session) {
     RecordFile file;
     if (!file.open(session.headerPath, headerRecordLength)) return false;
     std::vector<PlayerHeader> headers;
-    file.readAll(headers);
+    if (!file.readAll(headers)) return false;  // unreadable, or changed while it was read
     file.close();
     const SetupRecord& setup = session.setup;
     const StorageFigures figures =

@@ -18,8 +18,9 @@ namespace gs {
 // Seconds between two keys after which the later one starts a new prefix.
 inline constexpr float typeAheadPause = 1.0f;
 
-// A text as a prefix is matched against it: letters in upper case, blanks and apostrophes
-// left out, every other character kept ("O'Neil, Steve" gives "ONEIL,STEVE").
+// A text as a prefix is matched against it: letters in upper case (the code page's accented
+// letters too, where it has their capital), blanks and apostrophes left out, every other
+// character kept ("O'Neil, Steve" gives "ONEIL,STEVE").
 std::string searchKey(std::string_view text);
 
 // The first item, from item `from` to the last and then from item 1, whose search key

@@ -2,7 +2,7 @@
 # Installs the packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libncurses-dev libvterm-dev sqlite3 clang-format git
+          libncurses-dev libvterm-dev sqlite3 libsqlite3-dev clang-format git
           libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,22 @@
-// Leader Boards over a 1960-1991 data set made by the importer from the Lahman files: a
-// career board and a single-season board of home runs, a career board of runs created and
-// a single-season pitching board, each one whole search from the data-set files to the
-// ranked table of 200. Items are player-seasons in range.
+// The Leader Board against sqlite3 on the same four questions over the Lahman seasons
+// 1960-1991: career home runs, single-season home runs, career runs created with at least
+// 3,500 at bats, and the lowest single-season earned run average with at least 150 innings.
+//
+// The product runs one whole search per iteration, from the data-set files (made by the
+// importer) to the ranked table of 200; sqlite3 answers the same question from the Lahman
+// rows held in an in-memory database with an index on the season, loaded before timing.
+// Both are timed in the same run; the table at the end gives both times and the ratio.
+// Before timing, the top rows of the two must agree (names and amounts; rows of equal
+// amount in any order), or the benchmark stops with a failure.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/gsrank/sql_boards.h"
 #include "data/dataset.h"
 #include "gsrank/ranking.h"
 #include "tests/stats/lahman_dataset.h"
@@ -14,14 +24,52 @@
 namespace {
 
 using namespace gs::rank;
+using gs::bench::SqlBoards;
+using gs::bench::SqlRow;
 
-// The data set, made once; why it could not be made otherwise.
-struct RealData {
+constexpr int firstSeason = 1960;
+constexpr int lastSeason = 1991;
+constexpr int comparedRows = 20;
+
+struct Question {
+    const char* name;
+    SqlBoards::Question sql;
+    LeaderBoardRequest request;
+};
+
+LeaderBoardRequest request(int category, int statistic, int periodChosen, int minimum,
+                           int orderChosen) {
+    LeaderBoardRequest r;
+    r.category = category;
+    r.statistic = statistic;
+    r.period = periodChosen;
+    r.topCount = 200;
+    r.startYear = firstSeason;
+    r.endYear = lastSeason;
+    r.minimumValue = minimum;
+    r.order = orderChosen;
+    return r;
+}
+
+const Question questions[] = {
+    {"careerHomeRuns", SqlBoards::careerHomeRuns,
+     request(boardCategory::batting, 10, period::careerTotal, 0, order::most)},
+    {"singleSeasonHomeRuns", SqlBoards::singleSeasonHomeRuns,
+     request(boardCategory::batting, 10, period::singleSeason, 0, order::most)},
+    {"careerRunsCreated", SqlBoards::careerRunsCreated,
+     request(boardCategory::batting, 19, period::careerTotal, 3500, order::most)},
+    {"singleSeasonEarnedRunAverage", SqlBoards::singleSeasonEra,
+     request(boardCategory::pitching, 12, period::singleSeason, 150, order::least)},
+};
+
+// The data set and the database, made once; why they could not be made otherwise.
+struct BothSides {
     std::unique_ptr<gs::test::LahmanDataSet> dataSet;
-    std::string why;
     BoardSource source;
+    SqlBoards sql;
+    std::string why;
 
-    RealData() {
+    BothSides() {
         dataSet = std::make_unique<gs::test::LahmanDataSet>(GS_LAHMAN_DIR, GS_IMPORTER);
         why = dataSet->missing();
         if (why.empty()) why = dataSet->make();
@@ -35,58 +83,145 @@ struct RealData {
         source =
             BoardSource{d + gs::sortIndexFileName, d + gs::headerFileName, d + gs::batterFileName,
                         d + gs::pitcherFileName,   control.batterCount,    control.pitcherCount};
+        why = sql.load(GS_LAHMAN_DIR, firstSeason, lastSeason);
     }
 };
 
-const RealData& realData() {
-    static const RealData data;
-    return data;
+BothSides& both() {
+    static BothSides sides;
+    return sides;
 }
 
-// One search of the request per iteration.
-void board(benchmark::State& state, LeaderBoardRequest r) {
-    const RealData& data = realData();
-    if (!data.why.empty()) {
-        state.SkipWithError(("SKIPPED: needs " + data.why).c_str());
-        return;
+// Trailing blanks removed.
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// Whether two amounts are the same figure (sums of single-precision seasons against
+// double precision).
+bool same(double a, double b) {
+    return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
+}
+
+// Whether a name can be compared byte for byte: the data set holds code page 437, the
+// Lahman files UTF-8.
+bool plain(const std::string& name) {
+    for (unsigned char c : name) {
+        if (c >= 0x80) return false;
     }
+    return true;
+}
+
+// "" when the top rows agree, else the first difference.
+std::string disagreement(const LeaderBoard& board, const std::vector<SqlRow>& rows) {
+    const int n = std::min(comparedRows, board.rowCount);
+    if (static_cast<int>(rows.size()) < n) return "sqlite3 gave fewer rows";
+    for (int k = 0; k < n; ++k) {
+        const RankedEntry& e = board.table[static_cast<std::size_t>(k)];
+        const std::string name = trimmed(e.name);
+        if (!same(e.amount, rows[static_cast<std::size_t>(k)].amount)) {
+            return "row " + std::to_string(k + 1) + ": " + name + " " + std::to_string(e.amount) +
+                   " against " + rows[static_cast<std::size_t>(k)].name + " " +
+                   std::to_string(rows[static_cast<std::size_t>(k)].amount);
+        }
+        bool found = !plain(name);
+        for (const SqlRow& row : rows) {
+            found = found || (same(row.amount, e.amount) && trimmed(row.name) == name);
+        }
+        if (!found) {
+            return "row " + std::to_string(k + 1) + ": " + name + " " + std::to_string(e.amount) +
+                   " is not among sqlite3's rows of that amount";
+        }
+    }
+    return "";
+}
+
+// One whole product search per iteration.
+void product(benchmark::State& state, const Question& q) {
+    BothSides& b = both();
     SearchMonitor quiet;
     LeaderBoard result;
     for (auto _ : state) {
-        const SearchOutcome outcome = runLeaderBoard(r, data.source, quiet, result);
-        if (outcome != SearchOutcome::ranked) {
+        if (runLeaderBoard(q.request, b.source, quiet, result) != SearchOutcome::ranked) {
             state.SkipWithError("the search ranked nothing");
             return;
         }
         benchmark::DoNotOptimize(result.table.data());
     }
     state.SetItemsProcessed(state.iterations() * result.playerSeasonsInRange);
-    state.counters["candidates"] = result.candidateCount;
-    state.counters["rows"] = result.rowCount;
 }
 
-LeaderBoardRequest request(int category, int statistic, int periodChosen, int minimum = 0) {
-    LeaderBoardRequest r;
-    r.category = category;
-    r.statistic = statistic;
-    r.period = periodChosen;
-    r.topCount = 200;
-    r.startYear = 1960;
-    r.endYear = 1991;
-    r.minimumValue = minimum;
-    return r;
+// One sqlite3 query, every row read, per iteration.
+void sqlite(benchmark::State& state, const Question& q) {
+    BothSides& b = both();
+    for (auto _ : state) {
+        std::vector<SqlRow> rows = b.sql.ask(q.sql);
+        benchmark::DoNotOptimize(rows.data());
+    }
 }
 
-BENCHMARK_CAPTURE(board, careerHomeRuns, request(boardCategory::batting, 10, period::careerTotal))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(board, singleSeasonHomeRuns,
-                  request(boardCategory::batting, 10, period::singleSeason))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(board, careerRunsCreated,
-                  request(boardCategory::batting, 19, period::careerTotal, 3500))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(board, singleSeasonEarnedRunAverage,
-                  request(boardCategory::pitching, 12, period::singleSeason, 150))
-    ->Unit(benchmark::kMillisecond);
+// The console table, with each run's time kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred == false)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    // Both times and the ratio of each question; false when one is missing.
+    bool printRatios() const {
+        bool complete = true;
+        std::printf("\n%-30s %12s %12s %8s\n", "board (1960-1991, top 200)", "gsrank ms",
+                    "sqlite3 ms", "ratio");
+        for (const Question& q : questions) {
+            const auto p = times_.find(std::string("product/") + q.name);
+            const auto s = times_.find(std::string("sqlite3/") + q.name);
+            if (p == times_.end() || s == times_.end()) {
+                complete = false;
+                continue;
+            }
+            std::printf("%-30s %12.3f %12.3f %7.1fx\n", q.name, p->second, s->second,
+                        s->second / p->second);
+        }
+        return complete;
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    BothSides& b = both();
+    if (!b.why.empty()) {
+        std::fprintf(stderr, "SKIPPED: needs %s\n", b.why.c_str());
+        return 0;
+    }
+    for (const Question& q : questions) {
+        SearchMonitor quiet;
+        LeaderBoard board;
+        runLeaderBoard(q.request, b.source, quiet, board);
+        const std::string why = disagreement(board, b.sql.ask(q.sql));
+        if (!why.empty()) {
+            std::fprintf(stderr, "FAILED: gsrank and sqlite3 disagree on %s: %s\n", q.name,
+                         why.c_str());
+            return 1;
+        }
+    }
+    for (const Question& q : questions) {
+        benchmark::RegisterBenchmark((std::string("product/") + q.name).c_str(), product, q)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("sqlite3/") + q.name).c_str(), sqlite, q)
+            ->Unit(benchmark::kMillisecond);
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.printRatios() ? 0 : 1;
+}

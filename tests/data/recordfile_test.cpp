@@ -12,6 +12,7 @@
 
 #include "data/files.h"
 #include "data/recordfile.h"
+#include "data/recordimage.h"
 #include "tests/data/testfiles.h"
 
 namespace gs {
@@ -191,6 +192,74 @@ TEST(RecordFileWholeTest, ReadAllAndCreateRecordFile) {
     EXPECT_FALSE(createRecordFile(path, 16, std::vector<uint8_t>(20)));
     EXPECT_EQ(readBytes(path).size(), 16u);
     EXPECT_FALSE(fileExists(path + ".new"));
+}
+
+// A whole read takes every whole record as the file held them at open; a file cut, grown,
+// replaced or removed since gives nothing and says so.
+TEST_F(RecordFileTest, AWholeReadTakesTheFileAsOpenedOrReportsItChanged) {
+    struct Case {
+        const char* change;
+        void (*apply)(const std::string& path, const TempDir& dir);
+        RecordFile::WholeRead expected;
+    } cases[] = {
+        {"nothing", [](const std::string&, const TempDir&) {}, RecordFile::WholeRead::read},
+        {"cut to one record",
+         [](const std::string& path, const TempDir&) {
+             ASSERT_EQ(::truncate(path.c_str(), length), 0);
+         },
+         RecordFile::WholeRead::changed},
+        {"grown by a record",
+         [](const std::string& path, const TempDir&) {
+             ASSERT_EQ(::truncate(path.c_str(), 35), 0);
+         },
+         RecordFile::WholeRead::changed},
+        {"replaced by another file",
+         [](const std::string& path, const TempDir& dir) {
+             writeBytes(dir.file("NEW.DAT"), patternBytes(25, 9));
+             ASSERT_EQ(::rename(dir.file("NEW.DAT").c_str(), path.c_str()), 0);
+         },
+         RecordFile::WholeRead::changed},
+        {"removed",
+         [](const std::string& path, const TempDir&) { ASSERT_EQ(::unlink(path.c_str()), 0); },
+         RecordFile::WholeRead::changed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        writeBytes(path_, original_);
+        RecordFile file;
+        ASSERT_TRUE(file.open(path_, length));
+        c.apply(path_, dir_);
+        std::vector<uint8_t> bytes{1, 2, 3};
+        EXPECT_EQ(file.readWhole(bytes), c.expected);
+        if (c.expected == RecordFile::WholeRead::read) {
+            EXPECT_EQ(bytes, std::vector<uint8_t>(original_.begin(), original_.begin() + 20));
+        } else {
+            EXPECT_TRUE(bytes.empty());
+        }
+        std::vector<SetupRecord> typed;
+        EXPECT_FALSE(file.readAll(typed));
+    }
+}
+
+// An image holds the whole records of a file; records outside it read as nothing.
+TEST_F(RecordFileTest, AnImageHoldsTheWholeRecordsOfTheFile) {
+    RecordImage image;
+    EXPECT_EQ(image.load(dir_.file("ABSENT.DAT"), length), RecordImage::Status::missing);
+    EXPECT_EQ(image.count(), 0);
+    EXPECT_EQ(image.load(dir_.slash(), length), RecordImage::Status::missing);
+    ASSERT_EQ(image.load(path_, length), RecordImage::Status::loaded);
+    const RecordSpan span = image.span();
+    ASSERT_EQ(span.count, 2);
+    for (const int n : {0, -1, 3, 40000}) {
+        EXPECT_EQ(span.record(n), nullptr) << n;
+    }
+    ASSERT_NE(span.record(2), nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(span.record(2), span.record(2) + length),
+              std::vector<uint8_t>(original_.begin() + 10, original_.begin() + 20));
+    SetupRecord wrongLength;
+    EXPECT_FALSE(image.read(1, wrongLength));
+    EXPECT_EQ(RecordSpan::over(original_.data(), original_.size(), 0).count, 0);
+    EXPECT_EQ(RecordSpan::over(nullptr, 100, length).record(1), nullptr);
 }
 
 }  // namespace

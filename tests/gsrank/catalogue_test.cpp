@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -205,6 +206,25 @@ TEST(StatisticCatalogue, AValueIsIncompleteExactlyWhenATotalItReadsIsUnknown) {
             SeasonTotals t = totalsOf(c.category);
             t.unknown[static_cast<std::size_t>(k)] = 1;
             EXPECT_EQ(statisticMark(*s, t), read.count(k) != 0 ? 1 : 0) << "total " << k;
+        }
+    }
+}
+
+// The search keeps up only the totals a unit reads; a rule that looked at a total outside
+// those its mark counts would see a stale one.
+TEST(StatisticCatalogue, ARuleReadsNoTotalBeyondThoseItsMarkCounts) {
+    for (const int category : {1, 2, 3, 4}) {
+        const std::span<const BoardStatistic> list = statisticList(category);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const BoardStatistic& s = list[i];
+            SCOPED_TRACE(std::to_string(category) + "/" + std::string(s.label));
+            const SeasonTotals base = totalsOf(category);
+            for (int k = 1; k <= total::count; ++k) {
+                if (s.reads & (1u << k)) continue;
+                SeasonTotals t = base;
+                t.value[static_cast<std::size_t>(k)] += 37.25f;
+                EXPECT_EQ(s.value(t), s.value(base)) << "total " << k;
+            }
         }
     }
 }

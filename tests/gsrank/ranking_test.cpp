@@ -4,10 +4,12 @@
 // ways a search ends without a board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/recordimage.h"
 #include "gsrank/ranking.h"
 #include "stats/statistics.h"
 #include "stats/stattable.h"
@@ -689,6 +691,64 @@ TEST(RunsCreatedRanking, SeasonAndCareerFigures) {
               (std::vector<Row>{{"Mo Modern", 1, 6.7445f}, {"Ed Early", 2, 4.5032f}}));
 }
 
+// With an at-bat minimum only the units that meet it are ranked, with the figures they have
+// without one (runs created are formed only for units that qualify).
+TEST(RunsCreatedRanking, AMinimumLeavesTheFiguresOfTheUnitsThatMeetIt) {
+    auto batter = [](int games, int atBats, int hits, int walks) {
+        return season(66, {{bat::games, games},
+                           {bat::atBats, atBats},
+                           {bat::hits, hits},
+                           {bat::doubles, 20},
+                           {bat::walks, walks},
+                           {bat::sacrificeFlies, 4},
+                           {bat::stolenBases, 10},
+                           {bat::caughtStealing, 5},
+                           {bat::groundedIntoDP, 8}});
+    };
+    League league;
+    LeaguePlayer able{"Al", "Able", 8, 1985};
+    able.batting = {batter(150, 560, 170, 70), batter(60, 200, 50, 20)};
+    LeaguePlayer baker{"Bo", "Baker", 7, 1985};
+    baker.batting = {batter(140, 500, 140, 40), batter(155, 600, 180, 80)};
+    LeaguePlayer cole{"Cy", "Cole", 9, 1986};
+    cole.batting = {batter(100, 420, 120, 30)};
+    league.add(able).add(baker).add(cole);
+    const BoardSource source = league.write();
+
+    struct Case {
+        int periodChosen;
+        int statistic;
+        int minimum;
+        std::vector<std::string> names;  // the rows that meet the minimum, in board order
+    } cases[] = {
+        {period::careerTotal, 19, 700, {"Bo Baker", "Al Able"}},
+        {period::careerTotal, 20, 800, {"Bo Baker"}},
+        {period::singleSeason, 19, 450, {"Bo Baker", "Al Able", "Bo Baker"}},
+        {period::singleSeason, 20, 550, {"Al Able", "Bo Baker"}},
+        // At bats per seasons equivalent: Able 760 / 1.30 = 586, Baker 1100 / 1.82 = 604,
+        // Cole 420 / 0.62 = 680.
+        {period::seasonalAverage, 19, 600, {"Cy Cole", "Bo Baker"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.periodChosen) + " " + std::to_string(c.minimum));
+        LeaderBoardRequest r = requestFor(1, c.statistic, c.periodChosen, 1985, 1986);
+        const std::vector<Row> all = rowsOf(ranked(source, r));
+        r.minimumValue = c.minimum;
+        const std::vector<Row> met = rowsOf(ranked(source, r));
+        std::vector<std::string> names;
+        for (const Row& row : met) {
+            names.push_back(row.name);
+            EXPECT_NE(std::find(all.begin(), all.end(), row), all.end()) << row;
+        }
+        EXPECT_EQ(names, c.names);
+    }
+    LeaderBoardRequest r = requestFor(1, 19, period::careerTotal, 1985, 1986);
+    r.minimumValue = 1200;
+    SearchMonitor quiet;
+    LeaderBoard board;
+    EXPECT_EQ(runLeaderBoard(r, source, quiet, board), SearchOutcome::noneQualified);
+}
+
 TEST(RunsCreatedRanking, AnUnknownInputMarksTheRunsCreated) {
     League league;
     LeaguePlayer modern{"Mo", "Modern", 8, 1985};
@@ -724,6 +784,44 @@ TEST_F(Filters, SearchesThatRankNothing) {
     EXPECT_EQ(runLeaderBoard(r, source, quiet, board), SearchOutcome::statisticFileMissing);
     std::filesystem::remove(league.path() + "HEADER.DAT");
     EXPECT_EQ(runLeaderBoard(r, source, quiet, board), SearchOutcome::listFilesMissing);
+}
+
+// The search over the data set in memory gives the board of the files; spans cut short
+// (a record beyond them reads as a cleared record) and the wrong record lengths are harmless.
+TEST_F(Filters, TheSearchInMemoryGivesTheBoardOfTheFilesAndCutSpansAreHarmless) {
+    RecordImage sortIndex, headers, seasons;
+    ASSERT_EQ(sortIndex.load(source.sortIndexPath, sortIndexRecordLength),
+              RecordImage::Status::loaded);
+    ASSERT_EQ(headers.load(source.headerPath, headerRecordLength), RecordImage::Status::loaded);
+    ASSERT_EQ(seasons.load(source.batterPath, seasonRecordLength), RecordImage::Status::loaded);
+    const BoardData data{sortIndex.span(), headers.span(), seasons.span(), source.batterCount,
+                         source.pitcherCount};
+    SearchMonitor quiet;
+    for (const int periodChosen :
+         {period::singleSeason, period::careerTotal, period::seasonalAverage}) {
+        SCOPED_TRACE(periodChosen);
+        const LeaderBoardRequest r = requestFor(1, homeRuns, periodChosen);
+        LeaderBoard inMemory;
+        ASSERT_EQ(rankLeaderBoard(r, data, quiet, inMemory), SearchOutcome::ranked);
+        EXPECT_EQ(rowsOf(inMemory), rowsOf(ranked(source, r)));
+    }
+
+    const LeaderBoardRequest r = requestFor(1, homeRuns, period::singleSeason);
+    BoardData cut = data;
+    cut.seasons.count = 4;  // Al Able's three seasons and Bo Baker's first
+    LeaderBoard board;
+    ASSERT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::ranked);
+    EXPECT_EQ(board.rowCount, 3);  // Baker's 1958 is before 1960
+    cut = data;
+    cut.headers.count = 1;
+    EXPECT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::ranked);
+    EXPECT_EQ(board.candidateCount, 1);
+    cut = data;
+    cut.headers.length = seasonRecordLength;
+    EXPECT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::noCandidate);
+    cut = data;
+    cut.seasons = RecordSpan{};
+    EXPECT_EQ(rankLeaderBoard(r, cut, quiet, board), SearchOutcome::noneQualified);
 }
 
 TEST_F(Filters, ListLengthsBeyondTheIndexAndBrokenRecordNumbersAreHarmless) {

@@ -3,6 +3,11 @@
 // user walks the selection windows to a board, scrolls it, asks for the key help, prints
 // it to LPT1.PRN and goes back to the selections and the menu. The printed board is
 // compared byte for byte with the page written out by hand from the demo league's records.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -106,6 +111,41 @@ TEST(RankTerminal, SelectionsToABoardItsKeysAndBackToTheMenu) {
     s.press(PtyKey::escape);
     ASSERT_TRUE(s.waitUntil([&] { return inst.menuStarted(); })) << describeScreen(s);
     EXPECT_TRUE(s.waitExit().has_value());
+}
+
+// With a disk that does not answer, the search screen is on the terminal all the same:
+// it is sent before the first file of the search is opened.
+TEST(RankTerminal, TheSearchScreenIsShownBeforeTheDiskAnswers) {
+    Installation inst;
+    ASSERT_TRUE(inst.made()) << "gsimport --demo did not make a program directory";
+    const std::string fifo = inst.path("HOLD.FIFO");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PtyOptions o = inst.options();
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    o.environment = {
+        "LD_PRELOAD=" GS_HOLD_LIBRARY, "GS_HOLD_NAME=SORTIDX.DAT", "GS_HOLD_FIFO=" + fifo,
+        // The preloaded library comes before the sanitizer's runtime.
+        std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan + std::string(":") : "") +
+            "verify_asan_link_order=0"};
+    PtySession s(o);
+    ASSERT_TRUE(s.started());
+    for (const char* help :
+         {"[ENTER] Select Statistical Category", "[ENTER] Select Top", "[ENTER] Select League",
+          "[ENTER] Select Batting Stance", "[ENTER] Select Position", "[ENTER] Select Start Year",
+          "[ENTER] Select End Year", "[ENTER] Select Order", "[ENTER] Select Statistic",
+          "[ENTER] Select Period", "[ENTER] Select Minimum At Bats"}) {
+        at(s, help, {PtyKey::enter});
+    }
+    ASSERT_TRUE(s.waitForText("Searching Players ... Please Wait")) << describeScreen(s);
+    EXPECT_NE(s.rowText(13).find("                      Searching Players ... Please Wait"),
+              std::string::npos);
+    EXPECT_NE(s.rowText(10).find("Current Data Set is DEMO"), std::string::npos)
+        << describeScreen(s);
+    // The program waits at the file; letting it go finishes the board.
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0) << "gsrank is not waiting for SORTIDX.DAT";
+    ::close(writer);
+    EXPECT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report")) << describeScreen(s);
 }
 
 TEST(RankTerminal, APrintedBoardByteForByte) {

@@ -177,6 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"an accented letter is not its plain one", 1, {{0, keysOf("pen")}}, 12, 1}),
     caseName<PrefixCase>);
 
+TEST(SearchKey, CapitalsWithoutBlanksOrApostrophes) {
+    EXPECT_EQ(searchKey(" O'Neil, Steve "), "ONEIL,STEVE");
+    EXPECT_EQ(searchKey(" de la Cruz, Tommy "), "DELACRUZ,TOMMY");
+    // Code page 437: \x82 e acute, \x90 its capital; \xA4 n tilde, \xA5 its capital.
+    EXPECT_EQ(searchKey(" L\x82"
+                        "vesque, Pe\xA4"
+                        "a "),
+              "L\x90"
+              "VESQUE,PE\xA5"
+              "A");
+    EXPECT_EQ(searchKey("st. 1-2"), "ST.1-2");
+}
+
 TEST(CareerCaption, YearsAndPositionWhereKnown) {
     struct Case {
         int first, last, position;

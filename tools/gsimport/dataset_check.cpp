@@ -4,13 +4,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string_view>
 #include <tuple>
 
 #include "data/codes.h"
+#include "data/recordfile.h"
 #include "data/records.h"
 #include "tools/gsimport/name_text.h"
 
@@ -85,19 +84,23 @@ class Checker {
             report(name, std::string(name) + " is not a regular file");
             return file;
         }
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        RecordFile records;
+        if (!records.open(path, recordLength)) {
             report(name, std::string(name) + " is missing");
             return file;
         }
         file.present = true;
-        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        file.count = static_cast<int>(file.bytes.size() / recordLength);
-        if (file.bytes.size() % recordLength != 0) {
-            report(name, std::string(name) + " is " + std::to_string(file.bytes.size()) +
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        // One read of the whole records; a file that changes meanwhile is not checked.
+        if (records.readWhole(file.bytes) == RecordFile::WholeRead::changed) {
+            report(name, std::string(name) + " changed while it was read");
+        }
+        if (!error && size % recordLength != 0) {
+            report(name, std::string(name) + " is " + std::to_string(size) +
                              " bytes long, not a whole number of " + std::to_string(recordLength) +
                              "-byte records");
         }
+        file.count = static_cast<int>(file.bytes.size() / recordLength);
         return file;
     }
 

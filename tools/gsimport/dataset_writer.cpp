@@ -89,16 +89,20 @@ bool writeDataSet(const DataSetImage& image, const std::string& programDirectory
     return true;
 }
 
+bool mayWriteDataSet(const std::string& target, bool replace, std::string& problem) {
+    std::error_code error;
+    if (replace || !fs::exists(fs::symlink_status(target, error))) return true;
+    problem = "data set " + target + " already exists (use --force to replace it)";
+    return false;
+}
+
 bool installDataSet(const std::string& folder, const std::string& programDirectory,
                     const std::string& name, bool replace, std::string& problem) {
     std::error_code error;
     const fs::path directory(programDirectory);
     const fs::path target = directory / name;
+    if (!mayWriteDataSet(target.string(), replace, problem)) return false;
     const bool replacing = fs::exists(fs::symlink_status(target, error));
-    if (replacing && !replace) {
-        problem = "data set " + target.string() + " already exists (use --force to replace it)";
-        return false;
-    }
     const fs::path old = scratchPath(directory, name, "old");
     if (replacing) {
         fs::remove_all(old, error);

@@ -22,6 +22,9 @@ bool isValidDataSetName(std::string_view name);
 bool writeDataSet(const DataSetImage& image, const std::string& programDirectory,
                   const std::string& name, bool replace, std::string& problem);
 
+// False with the message when the data-set folder `target` is there and may not be replaced.
+bool mayWriteDataSet(const std::string& target, bool replace, std::string& problem);
+
 // Moves a complete data-set folder (on the program directory's file system) into place as
 // programDirectory/name, replacing an existing data set only when replace is true. False
 // with a message, and the old data set kept, when it cannot.

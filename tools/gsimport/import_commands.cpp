@@ -71,13 +71,8 @@ bool checkRequest(const ImportRequest& request, std::string& problem) {
                   " comes after the last year " + std::to_string(request.lastYear);
         return false;
     }
-    std::error_code error;
-    const std::string target = dataSetPath(request.programDirectory, request.name);
-    if (!request.force && fs::exists(fs::symlink_status(target, error))) {
-        problem = "data set " + target + " already exists (use --force to replace it)";
-        return false;
-    }
-    return true;
+    return mayWriteDataSet(dataSetPath(request.programDirectory, request.name), request.force,
+                           problem);
 }
 
 bool importDataSet(const LahmanSource& source, const ImportRequest& request, std::string& summary,
@@ -133,17 +128,15 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
         problem += "; nothing written";
         return false;
     }
-    std::error_code error;
     for (const SeasonRange& range : family) {
-        const std::string target = dataSetPath(programDirectory, range.name);
-        if (!force && fs::exists(fs::symlink_status(target, error))) {
-            problem = "data set " + target + " already exists (use --force to replace it)" +
-                      "; nothing written";
+        if (!mayWriteDataSet(dataSetPath(programDirectory, range.name), force, problem)) {
+            problem += "; nothing written";
             return false;
         }
     }
     // Every set is written and checked in a scratch folder first; only when all of them pass
     // are they moved into the program directory.
+    std::error_code error;
     fs::create_directories(programDirectory, error);
     const ScratchFolder scratch{fs::path(programDirectory) /
                                 (".all-partial-" + std::to_string(getpid()))};
