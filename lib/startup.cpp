@@ -13,11 +13,17 @@ SessionSettings& session() {
 }
 
 void performStartUp(DataSetLineForm form) {
-    if (!fileExists(setupFileName)) {
-        NOFILE(setupMissingMessage, "end", 0, 0, 0, 0);
-    }
     SetupRecord setup;
-    readSetup(setup);  // a short file reads as a cleared record
+    switch (readSetupFile(setup)) {
+        case SetupFileState::missing:
+            NOFILE(setupMissingMessage, "end", 0, 0, 0, 0);
+            break;
+        case SetupFileState::damaged:
+            NOFILE(setupDamagedMessage, "end", 0, 0, 0, 0);
+            break;
+        case SetupFileState::read:
+            break;
+    }
     session() = makeSessionSettings(setup, currentDirectory(), form);
 }
 

@@ -4,6 +4,8 @@
 #include "gsdisp/handover.h"
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +156,48 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
         EXPECT_EQ(received->stats.seasonCount(), 0) << c.what;
         EXPECT_TRUE(received->playerTitle.empty()) << c.what;
     }
+}
+
+// The forms round and print every real of the block (seasonsText rounds the career in
+// seasons to hundredths): NaN, an infinity or a value no stored counts can give makes the
+// block arrive empty, whichever real holds it; the largest values real data can give pass.
+TEST(HandOverBytes, ARealThatNoDataGivesMakesTheBlockArriveEmpty) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float huge = std::numeric_limits<float>::max();
+    const struct {
+        const char* what;
+        std::function<float&(FormHandOver&)> real;
+    } reals[] = {
+        {"seasonalYears", [](FormHandOver& b) -> float& { return b.stats.seasonalYears; }},
+        {"fieldingYears", [](FormHandOver& b) -> float& { return b.stats.fieldingYears; }},
+        {"careerOutsFactor", [](FormHandOver& b) -> float& { return b.stats.careerOutsFactor; }},
+        {"a statistic", [](FormHandOver& b) -> float& { return b.stats.table.values()[17]; }},
+        {"a form's real", [](FormHandOver& b) -> float& { return b.work.reals[3]; }},
+        {"a display threshold", [](FormHandOver& b) -> float& { return b.displayThresholds[2]; }},
+    };
+    for (const auto& r : reals) {
+        for (const float bad : {nan, inf, -inf, huge, -huge, 2e12f}) {
+            SCOPED_TRACE(std::string(r.what) + " = " + std::to_string(bad));
+            auto sent = filledBlock();
+            r.real(*sent) = bad;
+            auto received = filledBlock();
+            EXPECT_FALSE(decodeHandOver(encodeHandOver(*sent), *received));
+            EXPECT_EQ(received->returnFlag, 0);
+            EXPECT_EQ(received->stats.seasonCount(), 0);
+            EXPECT_EQ(received->stats.seasonalYears, 0.0f);
+        }
+    }
+    auto largest = filledBlock();
+    largest->stats.seasonalYears = handOverYearsLimit;
+    largest->stats.fieldingYears = -handOverYearsLimit;
+    largest->stats.table.values()[17] = -1e9f;
+    auto received = std::make_unique<FormHandOver>();
+    EXPECT_TRUE(decodeHandOver(encodeHandOver(*largest), *received));
+    EXPECT_EQ(received->stats.seasonalYears, handOverYearsLimit);
+    // A threshold above 1 (display thresholds are fractions of one) is refused as well.
+    largest->displayThresholds[0] = 1.5f;
+    EXPECT_FALSE(decodeHandOver(encodeHandOver(*largest), *received));
 }
 
 TEST(HandOverBytes, MoreSeasonsThanTheBlockHoldsAreRefused) {

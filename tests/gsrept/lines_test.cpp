@@ -74,6 +74,13 @@ TEST(BiographicalLine, ColumnsForUnusualPlayers) {
     cases.push_back({"codes outside the tables print blanks", p,
                      "          Bee, Al                                            /       / R   "
                      "    05, 1940       31, 1990   1960 - 1965   N    Y    N "});
+    p = plainPlayer();
+    p.birthYear = -32768;
+    p.firstYear = -32768;
+    p.lastYear = 5;
+    cases.push_back({"years of a damaged header keep their four columns", p,
+                     "          Bee, Al                                          SS      R / R   "
+                     "May 05, %768                  %768 -    5   N    Y    N "});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string line = biographicalLine(headerOf(c.player, 1), 10);
