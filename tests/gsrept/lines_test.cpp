@@ -141,6 +141,8 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
         {5, 1990, 0, 33, {{1959, 0}, {1960, 1}, {1990, 31}, {1991, 32}, {1992, 0}}},
         {5, 1973, 1, 100, {{1875, 0}, {1876, 1}, {1960, 85}, {1973, 98}, {1974, 99}, {1975, 0}}},
         {5, 1950, 0, 2, {{1949, 0}, {1950, 0}, {1960, 1}, {1961, 0}}},  // last before first
+        // A damaged setup's last season: the rows end with the four-digit years.
+        {5, 28271, 1, 8126, {{9999, 8124}, {10000, 8125}, {10001, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("report " + std::to_string(c.report) + " last " + std::to_string(c.lastYear));
