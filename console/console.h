@@ -95,29 +95,33 @@ class Console {
     VideoMemory& video() { return vm_; }
     const VideoMemory& video() const { return vm_; }
 
-    // 1. Choose the active and the visual page; -1 leaves one unchanged.
+    // --- Pages and row mode ---
+    // Choose the active and the visual page; -1 leaves one unchanged.
     void selectPages(int active, int visual);
     // Show page p: it becomes both the active and the visual page.
     void showPage(int page);
-    // 2. 25 or 43 rows (80 columns in both); any other number is ignored. A change of mode
+    // 25 or 43 rows (80 columns in both); any other number is ignored. A change of mode
     // is a mode set: every page is cleared to grey on black, page 0 becomes active and
     // visual, the cursor goes to 1,1. Asking for the current mode changes nothing.
     void setRows(int rows);
     int rows() const { return vm_.rows; }
-    // 3. Colours for all later output; setBackground keeps the foreground.
+    // --- Colours ---
+    // Colours for all later output; setBackground keeps the foreground.
     void setColour(int foreground, int background);
     void setBackground(int background);
     int foreground() const { return vm_.foreground; }
     int background() const { return vm_.background; }
-    // 4. Cursor placement, with or without changing its visibility.
+    // --- Cursor ---
+    // Cursor placement, with or without changing its visibility.
     void locate(int row, int column);
     void locate(int row, int column, bool visible);
     void setCursorVisible(bool visible);
     bool cursorVisible() const { return vm_.cursorVisible != 0; }
-    // 5. Cursor position.
+    // Cursor position.
     int cursorRow() const { return vm_.cursorRow; }
     int cursorColumn() const { return vm_.cursorColumn; }
-    // 6. Text at the cursor in the current colours (code-page-437 bytes, every byte a glyph,
+    // --- Text output ---
+    // Text at the cursor in the current colours (code-page-437 bytes, every byte a glyph,
     // none a control). A text that does not fit in the rest of the row but fits in a whole
     // row starts on the next row. The page never scrolls: past the bottom-right cell further
     // characters are dropped and the cursor stays on that cell; a new line on the last row
@@ -127,46 +131,52 @@ class Console {
     void writeLine(std::string_view text);
     // Formatted write of a picture with its arguments (picture.h), at the cursor.
     void writeUsing(std::string_view picture, std::initializer_list<PictureArg> args);
-    // 7. Clear the active page to spaces in the current background; cursor to 1,1.
+    // --- Whole pages and the video state ---
+    // Clear the active page to spaces in the current background; cursor to 1,1.
     void clear();
-    // 8. Copy every cell of one page to another.
+    // Copy every cell of one page to another.
     void copyPage(int from, int to);
-    // 9. Video state.
+    // Video state.
     int videoMode() const { return 3; }
     int columns() const { return screenColumns; }
     int displayedPage() const { return vm_.visualPage; }
     // A cell of a page; out of range gives a blank cell.
     Cell cell(int page, int row, int column) const;
 
-    // 10. Next waiting key text: "" when none, one character, or NUL + scan code.
+    // --- Keyboard ---
+    // Next waiting key text: "" when none, one character, or NUL + scan code.
     virtual std::string pollKey() = 0;
-    // 11. Wait for a key and return its first character (0 for an extended key, whose
+    // Wait for a key and return its first character (0 for an extended key, whose
     // scan code then stays waiting).
     virtual int waitKey() = 0;
-    // 12. Discard every waiting key (polls until the poll returns empty; a console may
+    // Discard every waiting key (polls until the poll returns empty; a console may
     // drain its queue more directly).
     virtual void flushKeys();
 
-    // 13. Seconds since midnight at clock-tick resolution.
+    // --- Clock ---
+    // Seconds since midnight at clock-tick resolution.
     virtual float secondsSinceMidnight() = 0;
-    // 14. "12-21-1991" and "09:05:30".
+    // "12-21-1991" and "09:05:30".
     virtual std::string dateText() = 0;
     virtual std::string timeText() = 0;
-    // 15. Wait n clock ticks (about 55 ms each); n <= 0 returns at once.
+    // Wait n clock ticks (about 55 ms each); n <= 0 returns at once.
     virtual void waitTicks(int n) = 0;
 
-    // 16. Tune 1..10; any other number plays nothing.
+    // --- Speaker ---
+    // Tune 1..10; any other number plays nothing.
     virtual void playTune(int tune) = 0;
 
-    // 17. Printer ready: a space and a backspace accepted by the port.
+    // --- Printer ports ---
+    // Printer ready: a space and a backspace accepted by the port.
     virtual bool printerReady(int port) = 0;
-    // 18. Send text; -1 when all was sent, else the count sent before the first failure.
+    // Send text; -1 when all was sent, else the count sent before the first failure.
     virtual int sendToPrinter(int port, std::string_view text) = 0;
 
-    // 24, 25. Machine queries.
+    // --- Machine queries (the launcher's check of the display) ---
     virtual AdapterClass adapterClass() = 0;
     virtual int egaMemoryKB() = 0;
 
+    // --- Showing the screen ---
     // Bring what the user sees up to date (the terminal sends the changed cells of the
     // visual page; headless does nothing). Key waits and tick waits call it themselves.
     virtual void present() {}

@@ -1,5 +1,5 @@
-// The terminal console: tty modes, signals, key decoding, the clock and the speaker, and
-// the hand-over of the terminal across exec.
+// The terminal console: tty modes, signals, reading keys (decoded by keydecode), the clock
+// and the speaker, and the hand-over of the terminal across exec.
 #include "console/terminal.h"
 
 #include <fcntl.h>
@@ -17,11 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <vector>
 
 #include "console/carrier.h"
 #include "console/clock.h"
-#include "console/cp437.h"
 #include "console/frame.h"
+#include "console/keydecode.h"
 
 namespace gs {
 
@@ -203,83 +205,6 @@ termios saneIfRaw(termios t) {
     return t;
 }
 
-// The PC key code of a CSI sequence's final byte and first parameter, or 0.
-int csiKey(char final, int parameter) {
-    switch (final) {
-        case 'A':
-            return key::up;
-        case 'B':
-            return key::down;
-        case 'C':
-            return key::right;
-        case 'D':
-            return key::left;
-        case 'H':
-            return key::home;
-        case 'F':
-            return key::end;
-        case 'P':
-            return key::f1;
-        case 'Q':
-            return key::f2;
-        case 'R':
-            return key::f3;
-        case 'S':
-            return key::f4;
-        case '~':
-            break;
-        default:
-            return 0;
-    }
-    switch (parameter) {
-        case 1:
-        case 7:
-            return key::home;
-        case 2:
-            return key::insert;
-        case 3:
-            return key::del;
-        case 4:
-        case 8:
-            return key::end;
-        case 5:
-            return key::pageUp;
-        case 6:
-            return key::pageDown;
-        case 11:
-            return key::f1;
-        case 12:
-            return key::f2;
-        case 13:
-            return key::f3;
-        case 14:
-            return key::f4;
-        case 15:
-            return key::f5;
-        case 17:
-            return key::f6;
-        case 18:
-            return key::f7;
-        case 19:
-            return key::f8;
-        case 20:
-            return key::f9;
-        case 21:
-            return key::f10;
-        case 23:
-            return key::f11;
-        case 24:
-            return key::f12;
-        default:
-            return 0;
-    }
-}
-
-// The PC key code of an SS3 sequence's final byte, or 0 (keypad ENTER is ENTER).
-int ss3Key(char final) {
-    return final == 'M' ? key::enter : csiKey(final, 1);
-}
-
 // Monotonic seconds.
 double monotonicSeconds() {
     timespec t{};
@@ -292,8 +217,9 @@ double monotonicSeconds() {
 // The frame writer and the terminal's capabilities.
 class TerminalOutput {
   public:
-    explicit TerminalOutput(int fd) : writer(loadTermCaps(fd)) {}
+    explicit TerminalOutput(int fd) : writer(loadTermCaps(fd)), decoder(writer.caps().keys) {}
     FrameWriter writer;
+    KeyDecoder decoder;
     std::string buffer;
     std::size_t sent = 0;
 };
@@ -479,14 +405,15 @@ void TerminalConsole::present() {
 
 // Wait for input or a signal, read it, and decode it into keys.
 void TerminalConsole::readInput(int timeoutMs) {
-    auto readAvailable = [this]() -> bool {
+    std::vector<int> decoded;
+    auto readAvailable = [&]() -> bool {
         char chunk[4096];
         bool any = false;
         for (;;) {
             ssize_t n = ::read(inFd_, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            pending_.append(chunk, static_cast<std::size_t>(n));
+            out_->decoder.feed(std::string_view(chunk, static_cast<std::size_t>(n)), decoded);
             any = true;
             if (static_cast<std::size_t>(n) < sizeof chunk) break;
         }
@@ -506,142 +433,14 @@ void TerminalConsole::readInput(int timeoutMs) {
         ::_exit(129);
     }
     if (r > 0 && (fds[0].revents & POLLIN)) readAvailable();
-    decode(false);
     // An unfinished escape sequence: wait a moment for the rest, then take it as keys.
-    while (!pending_.empty()) {
+    while (out_->decoder.pending()) {
         pollfd in{inFd_, POLLIN, 0};
-        if (::poll(&in, 1, escapeWaitMs) > 0 && (in.revents & POLLIN) && readAvailable()) {
-            decode(false);
-        } else {
-            decode(true);
-        }
+        if (!(::poll(&in, 1, escapeWaitMs) > 0 && (in.revents & POLLIN) && readAvailable()))
+            out_->decoder.finish(decoded);
     }
-}
-
-// Decode pending input bytes into PC keys.
-void TerminalConsole::decode(bool flushAll) {
-    const auto& keyStrings = out_->writer.caps().keys;
-    std::size_t i = 0;
-    const std::string& p = pending_;
-    while (i < p.size()) {
-        const auto b = static_cast<unsigned char>(p[i]);
-        const std::size_t left = p.size() - i;
-        if (b == 0x1b) {
-            if (left == 1) {
-                if (!flushAll) break;
-                keys_.pushKey(key::escape);
-                ++i;
-                continue;
-            }
-            // Terminfo's own key strings first.
-            std::size_t best = 0;
-            int bestCode = 0;
-            bool prefixOfLonger = false;
-            for (const auto& [text, code] : keyStrings) {
-                if (text.size() < 2 || text[0] != '\x1b') continue;
-                if (left >= text.size() && p.compare(i, text.size(), text) == 0) {
-                    if (text.size() > best) {
-                        best = text.size();
-                        bestCode = code;
-                    }
-                } else if (left < text.size() && text.compare(0, left, p, i, left) == 0) {
-                    prefixOfLonger = true;
-                }
-            }
-            if (best > 0 && !prefixOfLonger) {
-                keys_.pushKey(bestCode);
-                i += best;
-                continue;
-            }
-            const char second = p[i + 1];
-            if (second == '[' || second == 'O') {
-                // Linux console function keys: ESC [ [ A..E.
-                if (second == '[' && left >= 3 && p[i + 2] == '[') {
-                    if (left < 4) {
-                        if (!flushAll) break;
-                        keys_.pushKey(key::escape);
-                        ++i;
-                        continue;
-                    }
-                    const char f = p[i + 3];
-                    if (f >= 'A' && f <= 'E') keys_.pushKey(key::f1 + (f - 'A') * 256);
-                    i += 4;
-                    continue;
-                }
-                // Parameters and intermediates, then a final byte.
-                std::size_t j = i + 2;
-                int parameter = 0;
-                bool firstParameter = true;
-                while (j < p.size() && static_cast<unsigned char>(p[j]) >= 0x20 &&
-                       static_cast<unsigned char>(p[j]) <= 0x3f) {
-                    if (p[j] == ';')
-                        firstParameter = false;
-                    else if (firstParameter && p[j] >= '0' && p[j] <= '9')
-                        parameter = std::min(parameter * 10 + (p[j] - '0'), 9999);
-                    ++j;
-                }
-                if (j >= p.size()) {
-                    if (!flushAll) break;
-                    keys_.pushKey(key::escape);  // a broken sequence: ESC, then its bytes
-                    ++i;
-                    continue;
-                }
-                const char final = p[j];
-                const auto fb = static_cast<unsigned char>(final);
-                if (fb < 0x40 || fb > 0x7e) {
-                    keys_.pushKey(key::escape);
-                    ++i;
-                    continue;
-                }
-                const int code =
-                    second == '[' ? csiKey(final, parameter == 0 ? 1 : parameter) : ss3Key(final);
-                if (code != 0) keys_.pushKey(code);
-                i = j + 1;
-                continue;
-            }
-            // ESC and some other key (Alt + key): both are keys.
-            keys_.pushKey(key::escape);
-            ++i;
-            continue;
-        }
-        if (b == '\r' || b == '\n') {
-            keys_.pushKey(key::enter);
-            ++i;
-        } else if (b == 0x7f || b == 0x08) {
-            keys_.pushKey(key::backspace);
-            ++i;
-        } else if (b < 0x80) {
-            keys_.pushKey(b);  // NUL (Ctrl-Space) is no key
-            ++i;
-        } else {
-            // UTF-8: the code-page-437 character, when it has one.
-            std::size_t length = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
-            if (length == 1) {
-                ++i;
-                continue;
-            }
-            if (left < length) {
-                if (!flushAll) break;
-                i = p.size();
-                continue;
-            }
-            char32_t cp = b & (0x7f >> length);
-            bool valid = true;
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto cb = static_cast<unsigned char>(p[i + k]);
-                if ((cb & 0xc0) != 0x80) valid = false;
-                cp = (cp << 6) | (cb & 0x3f);
-            }
-            if (!valid) {
-                ++i;
-                continue;
-            }
-            const int byte = unicodeToCp437(cp);
-            if (byte > 0) keys_.pushKey(byte);
-            i += length;
-        }
-    }
-    pending_.erase(0, i);
+    for (int code : decoded)
+        keys_.pushKey(code);
 }
 
 // Next key text. A loop that does work between polls (drawing progress, printing, a timed

@@ -2,8 +2,8 @@
 // (carrier.h) so that a program started by exec finds the screen the previous one left.
 // Only the visual page is shown, and each present() sends only the cells that changed
 // since the last frame, with terminfo's cursor and colour strings (ANSI when terminfo has
-// none). Keys are decoded from terminfo's key strings and the common xterm and vt forms
-// into PC key texts; a lone ESC is delivered after 30 ms of silence.
+// none). Keys are decoded by KeyDecoder (keydecode.h) from terminfo's key strings and the
+// common xterm and vt forms into PC key texts; a lone ESC is delivered after 30 ms of silence.
 //
 // The terminal is put in the alternate screen and a raw mode (signals kept, so Ctrl-C ends
 // the program cleanly and Ctrl-Z suspends it) and is restored on every way out: the
@@ -71,8 +71,6 @@ class TerminalConsole : public Console {
     // Read what input is there, waiting up to timeoutMs (-1: until something happens) for
     // the first byte; decodes complete keys into the queue.
     void readInput(int timeoutMs);
-    // Decode the pending input bytes; with flushAll an unfinished sequence is given as keys.
-    void decode(bool flushAll);
     // Act on a resize or a return from suspension noted by the signal handlers.
     void checkSignals();
 
@@ -82,7 +80,6 @@ class TerminalConsole : public Console {
     bool ownFd_;
     std::unique_ptr<TerminalOutput> out_;
     KeyQueue keys_;
-    std::string pending_;
     PrinterPorts printer_;
     int hookId_ = 0;
     // True after an empty poll with nothing in between that was drawn, took time or reached

@@ -6,8 +6,8 @@
 #include <memory>
 #include <span>
 
-#include "gsform2/sheettables.h"
-#include "gsform3/matrixtables.h"
+#include "forms/matrixtables.h"
+#include "forms/sheettables.h"
 #include "stats/stattable.h"
 
 namespace gs::compare {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 namespace gs::compare {
 

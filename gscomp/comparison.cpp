@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "console/console.h"
-#include "gsdisp/reporttexts.h"
-#include "gsform2/sheetcaption.h"
+#include "forms/reporttexts.h"
+#include "forms/sheetcaption.h"
 #include "lib/boxer.h"
 #include "lib/cp437.h"
 #include "lib/keypop.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/terminal.h"
+#include "forms/handover.h"
 #include "gsdisp/browser.h"
-#include "gsdisp/handover.h"
 
 int main() {
     std::string error;

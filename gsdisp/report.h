@@ -3,7 +3,7 @@
 // format, which draws its pages inside this frame.
 #pragma once
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 namespace gs {
 

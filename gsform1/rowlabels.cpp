@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "console/picture.h"
-#include "gsform2/sheetcaption.h"
+#include "forms/sheetcaption.h"
 
 namespace gs::form1 {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "console/console.h"
-#include "gsform1/formtables.h"
+#include "forms/formtables.h"
+#include "forms/sheetprint.h"
 #include "gsform1/rowlabels.h"
-#include "gsform2/sheetprint.h"
 #include "lib/boxer.h"
 #include "lib/cp437.h"
 #include "lib/keypop.h"

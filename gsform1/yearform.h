@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 #include "gsform1/rowlabels.h"
 #include "lib/windows.h"
 

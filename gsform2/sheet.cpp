@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "gsform2/sheetcaption.h"
-#include "gsform2/sheetprint.h"
-#include "gsform2/sheetprogram.h"
+#include "forms/sheetcaption.h"
+#include "forms/sheetprint.h"
+#include "forms/sheetprogram.h"
 #include "lib/boxer.h"
 #include "lib/cp437.h"
 #include "lib/keys.h"

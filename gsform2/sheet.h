@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "gsdisp/handover.h"
-#include "gsform2/sheettables.h"
+#include "forms/handover.h"
+#include "forms/sheettables.h"
 #include "lib/windows.h"
 
 namespace gs::form2 {

@@ -1,6 +1,6 @@
 // gsform3: the matrix sheet, started by the Almanac browser with the hand-over block and
 // chaining back to it on ESC.
-#include "gsform2/sheetprogram.h"
+#include "forms/sheetprogram.h"
 #include "gsform3/matrix.h"
 
 int main() {

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "gsdisp/handover.h"
-#include "gsform3/matrixtables.h"
+#include "forms/handover.h"
+#include "forms/matrixtables.h"
 #include "lib/windows.h"
 
 namespace gs::form3 {

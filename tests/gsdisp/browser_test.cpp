@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 #include "lib/handover.h"
 #include "tests/gsdisp/minileague.h"
 

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 #include "lib/keys.h"
 #include "lib/startup.h"
 #include "lib/switching.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/headless.h"
+#include "forms/sheetcaption.h"
 #include "gsform1/rowlabels.h"
 #include "gsform1/yearform.h"
-#include "gsform2/sheetcaption.h"
 #include "lib/printlib.h"
 #include "tests/print/formfixtures.h"
 

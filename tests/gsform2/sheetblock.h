@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 #include "lib/printlib.h"
 #include "stats/statistics.h"
 #include "tests/print/formfixtures.h"

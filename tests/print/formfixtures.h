@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 namespace gs::testing {
 

@@ -1,5 +1,5 @@
 // The group headings, value runs, print lines and key help of the single-season sheet.
-#include "gsform2/sheettables.h"
+#include "forms/sheettables.h"
 
 namespace gs::form2 {
 

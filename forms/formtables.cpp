@@ -1,5 +1,5 @@
 // The column screens, print blocks, headings and key help of the year-by-year form.
-#include "gsform1/formtables.h"
+#include "forms/formtables.h"
 
 namespace gs::form1 {
 

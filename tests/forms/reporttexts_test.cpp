@@ -1,7 +1,7 @@
 // The report heading texts composed from a player's header record: names with and without
 // a real name, one-season and longer careers, hands, birth and death dates, positions,
 // the Hall of Fame, the printed title line, the key help and the heading colours.
-#include "gsdisp/reporttexts.h"
+#include "forms/reporttexts.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // The screens, pictures, headings, printed other statistics and key help of the matrix
 // sheet.
-#include "gsform3/matrixtables.h"
+#include "forms/matrixtables.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 namespace gs::sheet {
 

@@ -1,7 +1,7 @@
 // The hand-over block: every field survives the trip through its bytes, anything but a
 // well-formed block of this layout arrives as an empty block, the largest block fits the
 // carrier, and the constant tables hold the texts the forms print.
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 #include <cstring>
 #include <functional>

@@ -1,5 +1,5 @@
 // Captions of the single-row sheets.
-#include "gsform2/sheetcaption.h"
+#include "forms/sheetcaption.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Start and end of the player-form programs, and the row keys of the single-row sheets.
-#include "gsform2/sheetprogram.h"
+#include "forms/sheetprogram.h"
 
 #include <cstdio>
 #include <memory>

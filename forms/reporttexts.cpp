@@ -1,5 +1,5 @@
 // Composition of the report heading texts from a player's header record.
-#include "gsdisp/reporttexts.h"
+#include "forms/reporttexts.h"
 
 #include <array>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 #include "lib/windows.h"
 
 namespace gs::sheet {

@@ -3,7 +3,7 @@
 // of the confirmation on the compressed display.
 #pragma once
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 #include "lib/prnhead.h"
 #include "lib/windows.h"
 

@@ -4,7 +4,7 @@
 // the order of transfer() below. Integers and reals are little-endian; a text is a u16
 // length and its bytes; a list is a u32 count and its elements. The same transfer()
 // describes writing and reading, so the two can never disagree.
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 // Print-job set-up shared by the player forms.
-#include "gsform2/sheetprint.h"
+#include "forms/sheetprint.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 namespace gs {
 
