@@ -350,6 +350,7 @@ void transferCategory(Writer& io, const Category& c) {
 void transferCategory(Reader& io, Category& c) {
     int16_t v = 0;
     io.i16(v);
+    if (v != 0 && v != 1) io.fail();  // no other value is ever written
     c = v == 1 ? Category::pitching : Category::batting;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/session.h"
-#include "gsdisp/handover.h"
+#include "forms/handover.h"
 
 namespace gs::fuzz {
 

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "console/console.h"
+#include "forms/handover.h"
+#include "forms/sheetcaption.h"
 #include "fuzz/headless_run.h"
-#include "gsdisp/handover.h"
 #include "gsform1/yearform.h"
 #include "gsform2/sheet.h"
-#include "gsform2/sheetcaption.h"
 #include "gsform3/matrix.h"
 
 namespace gs::fuzz {

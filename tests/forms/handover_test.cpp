@@ -3,6 +3,7 @@
 // carrier, and the constant tables hold the texts the forms print.
 #include "forms/handover.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -127,6 +128,13 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> spoil;
     };
+    // Where the statistics' category travels: the one byte two blocks differing only in it
+    // differ in.
+    auto batting = filledBlock();
+    batting->stats.category = Category::batting;
+    const std::vector<uint8_t> battingBytes = encodeHandOver(*batting);
+    const std::size_t categoryAt = static_cast<std::size_t>(
+        std::mismatch(good.begin(), good.end(), battingBytes.begin()).first - good.begin());
     const std::vector<Case> cases{
         {"all zero (a start without a block)",
          [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }},
@@ -145,6 +153,8 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
              b[at] = 0xff;
              b[at + 1] = 0xff;
          }},
+        {"a statistics category other than batting (0) or pitching (1)",
+         [categoryAt](std::vector<uint8_t>& b) { b[categoryAt] = 0xff; }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
