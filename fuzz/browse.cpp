@@ -1,10 +1,15 @@
-// The browser's path from a listed player to the hand-over block.
+// The browser's path from a listed player to the hand-over block, and the special reports.
 #include "fuzz/browse.h"
 
 #include "data/dataset.h"
 #include "data/playerlists.h"
 #include "gsdisp/choices.h"
 #include "gsdisp/report.h"
+#include "gsrept/biographical.h"
+#include "gsrept/breakdown.h"
+#include "gsrept/reporttables.h"
+#include "gsrept/storage.h"
+#include "lib/printlib.h"
 
 namespace gs::fuzz {
 
@@ -25,6 +30,23 @@ bool browsePlayer(FormHandOver& block, const SessionSettings& session, int colum
     paintReportFrame(block);
     block.lastComputedHeader = block.chosenHeader;
     return computeReportStatistics(block);
+}
+
+void printReports(const SessionSettings& session) {
+    WindowRecord window;
+    usePrintSettings(session, session.frameColour, window);
+    for (int report = 1; report <= rept::reportCount; ++report) {
+        const rept::PageSettings& page = rept::pageSettings(report);
+        startPrintJob(page.lineWidth, page.marginWidth, page.ruleOffset, rept::footerOffset);
+        printState().reportTitle = rept::reportTitle(report);
+        if (rept::isBiographical(report)) {
+            rept::printBiographicalList(report, session);
+        } else if (report == rept::report::storageAnalysis) {
+            rept::printStorageAnalysis(session);
+        } else {
+            rept::printBreakdown(report, session);
+        }
+    }
 }
 
 }  // namespace gs::fuzz

@@ -19,11 +19,6 @@
 #include "fuzz/headless_run.h"
 #include "fuzz/support.h"
 #include "gsrank/ranking.h"
-#include "gsrept/biographical.h"
-#include "gsrept/breakdown.h"
-#include "gsrept/reporttables.h"
-#include "gsrept/storage.h"
-#include "lib/printlib.h"
 #include "tools/gsimport/dataset_check.h"
 
 namespace gs::fuzz {
@@ -77,24 +72,6 @@ void boundCounts(SetupRecord& setup, const std::string& dataSetPath) {
     const int bound = std::max(headers.count(), index.count()) + 64;
     for (int16_t* count : {&setup.batterCount, &setup.pitcherCount, &setup.playerCount})
         *count = static_cast<int16_t>(std::min<int>(*count, bound));
-}
-
-// The six special reports, each printed as the reports program prints it.
-void printReports(const SessionSettings& session) {
-    WindowRecord window;
-    usePrintSettings(session, session.frameColour, window);
-    for (int report = 1; report <= rept::reportCount; ++report) {
-        const rept::PageSettings& page = rept::pageSettings(report);
-        startPrintJob(page.lineWidth, page.marginWidth, page.ruleOffset, rept::footerOffset);
-        printState().reportTitle = rept::reportTitle(report);
-        if (rept::isBiographical(report)) {
-            rept::printBiographicalList(report, session);
-        } else if (report == rept::report::storageAnalysis) {
-            rept::printStorageAnalysis(session);
-        } else {
-            rept::printBreakdown(report, session);
-        }
-    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The seed maker: writes the starting corpora of the fuzz targets made from the demo
 // league into DIR/NAME for each target: data sets imported from the demo league and cuts
 // of it, their setup records and variants of them, the hand-over blocks the browser
-// builds from them, and the demo tables as CSV files.
+// builds from them, the port files of their special reports, and the demo tables as CSV
+// files.
 //
 // fuzz_seeds DIR
 #include <cstdio>
@@ -103,6 +104,10 @@ void leagueSeeds(SeedWriter& out, const std::string& name, const importer::Lahma
                       std::string(bytes.begin(), bytes.end()));
         }
     }
+    // The six reports as the printer port receives them, in one port file.
+    HeadlessRun printing;
+    printing.run([&] { printReports(session); });
+    out.write("portfile", name + "-reports", printing.console().printed(1));
 }
 
 }  // namespace

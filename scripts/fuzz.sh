@@ -16,7 +16,7 @@ build=$root/build-fuzz
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DGS_FUZZ=ON \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$jobs"
+cmake --build "$build" -j"$jobs" --target fuzz_all
 rm -rf "$build/seeds"
 "$build/bin/fuzz_seeds" "$build/seeds" >/dev/null
 

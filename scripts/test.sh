@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the sanitizer build.
+# Builds everything and runs every test: the normal build, then the sanitizer build, then
+# every fuzz target for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,3 +11,4 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-san -DGS_SANITIZE=ON -DGS_BENCHMARKS=OFF >/dev/null
 cmake --build build-san -j"$jobs"
 (cd build-san && ctest --output-on-failure -j"$jobs")
+scripts/fuzz.sh 20
