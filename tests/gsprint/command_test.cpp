@@ -202,8 +202,8 @@ TEST_F(GsprintTest, ACutOffJobIsShownAndReported) {
         const ProgramRun text = gsprint(dir, "--text " + file);
         EXPECT_EQ(text.status, 3);
         EXPECT_EQ(text.out, twoJobsText() + "\f\nPage one\n\f\nPage two, cut\n");
-        EXPECT_NE(text.err.find("job 3 is cut off: no printer reset after byte " +
-                                std::to_string(bytes.size())),
+        EXPECT_NE(text.err.find("job 3 is cut off: the file ends at byte " +
+                                std::to_string(bytes.size()) + " inside it"),
                   std::string::npos)
             << text.err;
         // The complete jobs alone are not reported.

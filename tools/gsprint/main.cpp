@@ -45,7 +45,8 @@ constexpr const char* usageText =
     "\n"
     "Exit status: 0 done; 1 the port file cannot be read or holds an unknown control\n"
     "sequence, or the PDF cannot be written (nothing is written then); 2 wrong usage;\n"
-    "3 a job shown is cut off (no printer reset at its end; shown as far as it goes).\n";
+    "3 the port file ends inside a job shown (cut off or still printing: no form feed or\n"
+    "reset after its last printed line; shown as far as it goes).\n";
 
 struct Options {
     enum Mode { none, pdf, text, list } mode = none;
@@ -235,7 +236,7 @@ int run(const Options& o) {
     for (std::size_t i = 0; i < chosen.size(); ++i)
         if (!chosen[i]->complete) {
             std::fprintf(stderr,
-                         "gsprint: %s: job %zu is cut off: no printer reset after byte %zu; "
+                         "gsprint: %s: job %zu is cut off: the file ends at byte %zu inside it; "
                          "shown as far as it goes\n",
                          o.portFile.c_str(), numbers[i], chosen[i]->end);
             status = exitCutOff;
