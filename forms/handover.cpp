@@ -511,9 +511,9 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out) {
     Reader head(bytes.first(headerBytes));
     const uint32_t magic = head.u32();
     const uint16_t version = head.u16();
-    head.u16();
+    const uint16_t spare = head.u16();  // written as 0
     const uint32_t size = head.u32();
-    if (magic != handOverMagic || version != handOverVersion || size < headerBytes ||
+    if (magic != handOverMagic || version != handOverVersion || spare != 0 || size < headerBytes ||
         size > bytes.size()) {
         return false;
     }

@@ -8,11 +8,11 @@
 //   the form work area and returnFlag                     -> the forms.
 //
 // In memory the block is an ordinary structure. Across a chain it travels as bytes
-// (encodeHandOver / decodeHandOver): a header of magic, version and size, then every field
-// in a fixed order. A block that arrives with the wrong magic, version or size, or whose
-// contents do not fit their bounds, decodes as an empty block (every field zero or empty,
-// returnFlag 0), exactly as a start without a block.
-// Reals must be finite and within what stored counts can give (handOverRealLimit,
+// (encodeHandOver / decodeHandOver): a header of magic, version, a spare word (0) and size,
+// then every field in a fixed order. A block that arrives with the wrong magic, version,
+// spare word or size, or whose contents do not fit their bounds, decodes as an empty block
+// (every field zero or empty, returnFlag 0), exactly as a start without a block. Reals
+// must be finite and within what stored counts can give (handOverRealLimit,
 // handOverYearsLimit; the display thresholds within 1).
 #pragma once
 

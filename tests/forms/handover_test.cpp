@@ -140,6 +140,7 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
          [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }},
         {"wrong magic", [](std::vector<uint8_t>& b) { b[0] ^= 0xff; }},
         {"other version", [](std::vector<uint8_t>& b) { b[4] = 99; }},
+        {"the spare word after the version not 0", [](std::vector<uint8_t>& b) { b[6] = 15; }},
         {"size beyond the bytes", [](std::vector<uint8_t>& b) { b[11] = 0x7f; }},
         {"size shorter than the fields", [](std::vector<uint8_t>& b) { b[8] -= 1; }},
         {"cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
