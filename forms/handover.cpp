@@ -431,6 +431,13 @@ void transfer(Io& io, Block& b) {
 
     for (auto* v : {&b.category, &b.formNumber, &b.compressedMode, &b.extraRows})
         io.i16(*v);
+    if constexpr (!std::is_const_v<Block>) {
+        // The forms draw extraRows more rows: only the two displays' values are a block.
+        if ((b.compressedMode != 0 && b.compressedMode != 1) ||
+            (b.extraRows != 0 && b.extraRows != compressedExtraRows)) {
+            io.fail();
+        }
+    }
     transferHeader(io, b.header);
     for (auto* s :
          {&b.playerTitle, &b.careerYearsText, &b.batsText, &b.throwsText, &b.bornText, &b.diedText,

@@ -36,6 +36,9 @@ namespace gs {
 // its first handOverSeasonCapacity seasons (the browser computes no more than that).
 inline constexpr int handOverSeasonCapacity = 64;
 
+// Rows the 43-row (Compressed) display adds to the 25-row screens.
+inline constexpr int16_t compressedExtraRows = 18;
+
 // Largest magnitude of a real that travels: statistics of the largest stored counts stay
 // far below it. The career in seasons (seasonalYears, fieldingYears) is at most every
 // season row holding the largest count in games.
@@ -116,7 +119,7 @@ struct FormHandOver : SchemeColours {
     int16_t category = 0;        // 0 batting, 1 pitching
     int16_t formNumber = 0;      // 1 Almanac, 2 Single Year, 3 Matrix
     int16_t compressedMode = 0;  // 1 for the 43-row display
-    int16_t extraRows = 0;       // 18 for the 43-row display
+    int16_t extraRows = 0;       // compressedExtraRows for the 43-row display, else 0
     PlayerHeader header;         // the chosen player
     std::string playerTitle;
     std::string careerYearsText;

@@ -34,6 +34,9 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
                        &b->startRow,           &b->selectedYear,      &b->returnFlag}) {
         *v = static_cast<int16_t>(next++);
     }
+    // The display's two fields take only the values of the two displays.
+    b->compressedMode = 1;
+    b->extraRows = compressedExtraRows;
     b->window.top = 7;
     b->window.choice = -1;
     b->window.footBg = 6;
@@ -135,6 +138,12 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
     const std::vector<uint8_t> battingBytes = encodeHandOver(*batting);
     const std::size_t categoryAt = static_cast<std::size_t>(
         std::mismatch(good.begin(), good.end(), battingBytes.begin()).first - good.begin());
+    // And the rows the display adds (a form draws that many more rows).
+    auto normal = filledBlock();
+    normal->extraRows = 0;
+    const std::vector<uint8_t> normalBytes = encodeHandOver(*normal);
+    const std::size_t extraRowsAt = static_cast<std::size_t>(
+        std::mismatch(good.begin(), good.end(), normalBytes.begin()).first - good.begin());
     const std::vector<Case> cases{
         {"all zero (a start without a block)",
          [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }},
@@ -156,6 +165,13 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
          }},
         {"a statistics category other than batting (0) or pitching (1)",
          [categoryAt](std::vector<uint8_t>& b) { b[categoryAt] = 0xff; }},
+        {"rows added by the display other than 0 or 18 (17938)",
+         [extraRowsAt](std::vector<uint8_t>& b) {
+             b[extraRowsAt] = 0x12;
+             b[extraRowsAt + 1] = 0x46;
+         }},
+        {"a display mode other than normal (0) or compressed (1)",
+         [extraRowsAt](std::vector<uint8_t>& b) { b[extraRowsAt - 2] = 2; }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
