@@ -213,6 +213,12 @@ uint8_t cp437UpperCase(uint8_t byte) {
     return byte;
 }
 
+std::string cp437UpperCased(std::string bytes) {
+    for (char& c : bytes)
+        c = static_cast<char>(cp437UpperCase(static_cast<uint8_t>(c)));
+    return bytes;
+}
+
 // UTF-8 encoding.
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

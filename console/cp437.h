@@ -21,6 +21,9 @@ bool isCp437AccentedLetter(int byte);
 // a capital in the code page (é É, ñ Ñ, ...); any other byte unchanged.
 uint8_t cp437UpperCase(uint8_t byte);
 
+// A string of code-page-437 bytes with every letter that has a capital in capitals.
+std::string cp437UpperCased(std::string bytes);
+
 // Append the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t codePoint);
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-
 namespace gs {
 
 namespace {
@@ -15,10 +13,23 @@ constexpr int ansiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // A run of unchanged cells up to this length is sent again rather than jumped over.
 constexpr int reprintGap = 4;
 
+// The background most cells of a page's rows have.
+int mostCommonBackground(const VideoMemory& vm, int page, int rows) {
+    int count[16] = {};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < screenColumns; ++c)
+            ++count[vm.cells[page][r][c].background()];
+    return static_cast<int>(std::max_element(count, count + 16) - count);
+}
+
 }  // namespace
 
 // A writer for a terminal with these capabilities.
-FrameWriter::FrameWriter(TermCaps caps) : caps_(std::move(caps)) {}
+FrameWriter::FrameWriter(TermCaps caps)
+    : caps_(std::move(caps)), glyphs_(glyphTable(caps_.codeset, caps_.alternate)) {
+    for (const Glyph& g : glyphs_)
+        anyAlternate_ = anyAlternate_ || g.alternate;
+}
 
 // New terminal size.
 void FrameWriter::setTerminalSize(int rows, int columns) {
@@ -41,38 +52,108 @@ void FrameWriter::forgetTerminalState() {
     row_ = -1;
     column_ = -1;
     cursorShown_ = -1;
+    alternate_ = -1;
 }
 
-// "Terminal too small ..." fitted to the terminal's width.
-std::string FrameWriter::noticeText(int rows, int termRows, int termColumns) {
-    std::string text = "Terminal too small: this screen needs 80 columns x " +
-                       std::to_string(rows) + " rows (now " + std::to_string(termColumns) + " x " +
-                       std::to_string(termRows) + ")";
-    if (termColumns > 0 && static_cast<int>(text.size()) > termColumns)
-        text.resize(static_cast<std::size_t>(termColumns));
-    return text;
+// Big enough for the screen mode.
+bool FrameWriter::fits(const VideoMemory& vm) const {
+    const int rows = vm.rows == compressedRows ? compressedRows : normalRows;
+    return termRows_ >= rows && termColumns_ >= screenColumns;
+}
+
+// "Terminal too small ..." fitted to the terminal.
+std::vector<std::string> FrameWriter::noticeLines(int rows, int termRows, int termColumns) {
+    const std::string text = "Terminal too small: this screen needs 80 columns x " +
+                             std::to_string(rows) + " rows (now " + std::to_string(termColumns) +
+                             " x " + std::to_string(termRows) + ")";
+    const std::size_t width = static_cast<std::size_t>(std::max(termColumns, 1));
+    const std::size_t height = static_cast<std::size_t>(std::max(termRows, 1));
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (lines.size() + 1 == height) {
+            lines.push_back(text.substr(at, width));  // the last row: as much as fits
+            break;
+        }
+        std::size_t end = std::min(text.size(), at + width);
+        if (end < text.size()) {
+            const std::size_t space = text.rfind(' ', end);
+            if (space != std::string::npos && space > at) end = space;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+    }
+    return lines;
+}
+
+// sgr0.
+void FrameWriter::resetAttributes(std::string& out) {
+    out += caps_.resetAttributes;
+    alternate_ = 0;
+}
+
+// A cell's glyph.
+void FrameWriter::putCell(const Cell& cell, std::string& out) {
+    if (caps_.colours == 0 && cell.foreground() == cell.background()) {
+        // Without colours such a text would show: it stays hidden as in colour.
+        if (anyAlternate_ && alternate_ != 0) {
+            out += caps_.endAlternate;
+            alternate_ = 0;
+        }
+        out += ' ';
+        return;
+    }
+    const Glyph& g = glyphs_[cell.ch];
+    if (anyAlternate_) {
+        const int wanted = g.alternate ? 1 : 0;
+        if (alternate_ != wanted) {
+            out += g.alternate ? caps_.startAlternate : caps_.endAlternate;
+            alternate_ = wanted;
+        }
+    }
+    out += g.bytes;
 }
 
 // Colour change.
 void FrameWriter::setAttribute(uint8_t attr, std::string& out) {
     if (attr == attr_) return;
+    if (caps_.colours == 0) {
+        setMonochromeAttribute(attr, out);
+        return;
+    }
     const int fg = attr & 0x0f;
     const int bg = attr >> 4;
     const int oldFg = attr_ < 0 ? -1 : (attr_ & 0x0f);
     const int oldBg = attr_ < 0 ? -1 : (attr_ >> 4);
     if (caps_.colours >= 16) {
-        if (attr_ < 0) out += caps_.resetAttributes;
+        if (attr_ < 0) resetAttributes(out);
         if (fg != oldFg) out += caps_.foreground[ansiOf[fg & 7] + (fg & 8)];
         if (bg != oldBg) out += caps_.background[ansiOf[bg & 7] + (bg & 8)];
     } else {
         // Bold cannot be switched off alone: reset, then set all of it again.
         const bool boldChange = attr_ < 0 || ((fg & 8) != (oldFg & 8));
         if (boldChange) {
-            out += caps_.resetAttributes;
+            resetAttributes(out);
             if (fg & 8) out += caps_.bold;
         }
         if (boldChange || (fg & 7) != (oldFg & 7)) out += caps_.foreground[ansiOf[fg & 7]];
         if (boldChange || (bg & 7) != (oldBg & 7)) out += caps_.background[ansiOf[bg & 7]];
+    }
+    attr_ = attr;
+}
+
+// Bold and reverse video for a cell attribute.
+void FrameWriter::setMonochromeAttribute(uint8_t attr, std::string& out) {
+    auto look = [this](int a) {
+        return ((a & 0x08) ? 1 : 0) | ((a >> 4) != normalBackground_ ? 2 : 0);
+    };
+    const int wanted = look(attr);
+    if (attr_ < 0 || look(attr_) != wanted) {
+        resetAttributes(out);
+        if (wanted & 1) out += caps_.bold;
+        if (wanted & 2) out += caps_.reverse;
     }
     attr_ = attr;
 }
@@ -102,12 +183,15 @@ void FrameWriter::placeCursor(const VideoMemory& vm, std::string& out) {
 // Bring the terminal up to date.
 void FrameWriter::render(const VideoMemory& vm, std::string& out) {
     const int rows = vm.rows == compressedRows ? compressedRows : normalRows;
-    if (termRows_ < rows || termColumns_ < screenColumns) {
+    if (!fits(vm)) {
         if (!notice_) {
-            out += caps_.resetAttributes;
+            resetAttributes(out);
             out += caps_.clearScreen;
-            out += caps_.moveTo(1, 1);
-            out += noticeText(rows, termRows_, termColumns_);
+            const auto lines = noticeLines(rows, termRows_, termColumns_);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                out += caps_.moveTo(static_cast<int>(i) + 1, 1);
+                out += lines[i];
+            }
             out += caps_.hideCursor;
             notice_ = true;
         }
@@ -118,23 +202,31 @@ void FrameWriter::render(const VideoMemory& vm, std::string& out) {
         notice_ = false;
         invalidate(true);
     }
+    const int page = std::clamp(static_cast<int>(vm.visualPage), 0, pageCount - 1);
+    if (caps_.colours == 0) {
+        // Which background is drawn normal; when that changes, every cell looks different.
+        const int normal = mostCommonBackground(vm, page, rows);
+        if (normal != normalBackground_) {
+            normalBackground_ = normal;
+            if (lastValid_) invalidate(false);
+        }
+    }
     bool full = false;
     if (!lastValid_ || rows != lastRows_) {
         full = true;
         if (clearFirst_ || (lastValid_ && rows != lastRows_)) {
-            out += caps_.resetAttributes;
+            resetAttributes(out);
             out += caps_.clearScreen;
         } else if (termRows_ > rows) {
             // Drawn in place over what an earlier program left: rows below the mode (a
             // 43-row screen before this 25-row one) are cleared, not left showing.
-            out += caps_.resetAttributes;
+            resetAttributes(out);
             out += caps_.moveTo(rows + 1, 1);
             out += caps_.clearToEnd;
         }
         forgetTerminalState();
     }
     // While cells are drawn the cursor is hidden so that it does not flit about.
-    const int page = std::clamp(static_cast<int>(vm.visualPage), 0, pageCount - 1);
     const std::size_t before = out.size();
     for (int r = 0; r < rows; ++r) {
         const Cell* line = vm.cells[page][r];
@@ -150,13 +242,13 @@ void FrameWriter::render(const VideoMemory& vm, std::string& out) {
             if (row_ == r + 1 && column_ >= 1 && column_ <= c && c + 1 - column_ <= reprintGap) {
                 for (int k = column_ - 1; k < c; ++k) {
                     setAttribute(line[k].attr, out);
-                    appendUtf8(out, cp437ToUnicode(line[k].ch));
+                    putCell(line[k], out);
                 }
                 column_ = c + 1;
             }
             moveTo(r + 1, c + 1, out);
             setAttribute(line[c].attr, out);
-            appendUtf8(out, cp437ToUnicode(line[c].ch));
+            putCell(line[c], out);
             seen[c] = line[c];
             ++c;
             column_ = c + 1;

@@ -1,14 +1,20 @@
 // The frame writer: turns the visual page of a VideoMemory block into terminal output,
 // remembering the last frame so that each frame sends only the cells that changed (and
 // the cursor and attribute changes they need). It writes into a string; the terminal
-// console sends that string. Code-page-437 bytes become UTF-8 glyphs; PC colours become
-// the terminal's (a bright background is shown bright on a 16-colour terminal, else as
-// its dark twin; a bright foreground on an 8-colour terminal is the dark one in bold).
+// console sends that string. Code-page-437 bytes become the glyphs of the terminal's
+// character set (glyphs.h); PC colours become the terminal's (a bright background is shown
+// bright on a 16-colour terminal, else as its dark twin; a bright foreground on an
+// 8-colour terminal is the dark one in bold). On a terminal without colours the page's
+// most common background is the normal one: cells on any other background (selection
+// bars, highlighted texts, pop-ups) are in reverse video, bright foregrounds bold, and a
+// text in its own background colour stays invisible.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
+#include "console/glyphs.h"
 #include "console/terminfo.h"
 
 namespace gs {
@@ -28,21 +34,32 @@ class FrameWriter {
     void forgetTerminalState();
     // Append what brings the terminal up to date with the memory's visual page.
     void render(const VideoMemory& vm, std::string& out);
+    // True when the terminal is large enough for the memory's screen mode.
+    bool fits(const VideoMemory& vm) const;
     // True when the last render showed the too-small notice instead of the page.
     bool showingNotice() const { return notice_; }
-    // The notice shown when the terminal is smaller than rows x 80.
-    static std::string noticeText(int rows, int termRows, int termColumns);
+    // The notice shown when the terminal is smaller than rows x 80, as the lines of a
+    // terminal of that size: wrapped at spaces, long words and the last line cut.
+    static std::vector<std::string> noticeLines(int rows, int termRows, int termColumns);
     const TermCaps& caps() const { return caps_; }
 
   private:
     // Append the attribute change for a cell attribute.
     void setAttribute(uint8_t attr, std::string& out);
+    // The same without colours: bold and reverse video.
+    void setMonochromeAttribute(uint8_t attr, std::string& out);
+    // Append sgr0 (which also ends the alternate character set).
+    void resetAttributes(std::string& out);
+    // Append the glyph of a cell (in or out of the alternate character set).
+    void putCell(const Cell& cell, std::string& out);
     // Append a cursor motion to row, column unless the terminal cursor is there.
     void moveTo(int row, int column, std::string& out);
     // Append the cursor's visibility and place.
     void placeCursor(const VideoMemory& vm, std::string& out);
 
     TermCaps caps_;
+    GlyphTable glyphs_;
+    bool anyAlternate_ = false;  // some glyph is drawn in the alternate character set
     int termRows_ = normalRows;
     int termColumns_ = screenColumns;
     Cell last_[maxRows][screenColumns];
@@ -52,7 +69,9 @@ class FrameWriter {
     int attr_ = -1;  // attribute the terminal has now, -1 unknown
     int row_ = -1;   // terminal cursor, -1 unknown
     int column_ = -1;
-    int cursorShown_ = -1;  // visibility the terminal has now, -1 unknown
+    int cursorShown_ = -1;       // visibility the terminal has now, -1 unknown
+    int alternate_ = -1;         // alternate character set on (1), off (0), unknown (-1)
+    int normalBackground_ = -1;  // without colours: the background drawn normal
     bool notice_ = false;
 };
 

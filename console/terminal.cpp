@@ -439,6 +439,9 @@ void TerminalConsole::readInput(int timeoutMs) {
         if (!(::poll(&in, 1, escapeWaitMs) > 0 && (in.revents & POLLIN) && readAvailable()))
             out_->decoder.finish(decoded);
     }
+    // Keys typed while the terminal is too small would act on a screen nobody sees.
+    checkSignals();
+    if (!out_->writer.fits(video())) return;
     for (int code : decoded)
         keys_.pushKey(code);
 }

@@ -12,9 +12,10 @@
 // hands the terminal to the next program as it is: no restore, no flicker; the next
 // TerminalConsole takes over the saved modes and redraws in full.
 //
-// A terminal smaller than 80 columns by the current number of rows shows a one-line notice
-// of the size needed instead; the program goes on and the screen is redrawn in full as
-// soon as the terminal is large enough.
+// A terminal smaller than 80 columns by the current number of rows shows a notice of the
+// size needed instead, wrapped to the terminal; the program goes on, keys typed meanwhile
+// are dropped (they would act unseen), and the screen is redrawn in full as soon as the
+// terminal is large enough.
 #pragma once
 
 #include <cstddef>

@@ -2,23 +2,27 @@
 #include "console/terminfo.h"
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "console/console.h"
+#include "console/glyphs.h"
 
 namespace gs {
 
 namespace terminfo_access {
-bool setup(int fd);
+bool setup(const char* term, int fd);
 std::string string(const char* name);
 int number(const char* name);
 std::string apply(const std::string& capability, int a, int b);
+std::string padded(const std::string& capability);
 }  // namespace terminfo_access
 
 namespace {
 
-// A string capability, or "" when the terminal has none.
+// A string capability as tputs sends it, or "" when the terminal has none.
 std::string capability(const char* name) {
-    return terminfo_access::string(name);
+    return terminfo_access::padded(terminfo_access::string(name));
 }
 
 // The capability, or the fallback when terminfo has none.
@@ -66,6 +70,7 @@ TermCaps ansiTermCaps() {
     caps.wrapOff = "\x1b[?7l";
     caps.wrapOn = "\x1b[?7h";
     caps.bold = "\x1b[1m";
+    caps.reverse = "\x1b[7m";
     caps.colours = 16;
     for (int i = 0; i < 16; ++i) {
         caps.foreground[i] = "\x1b[" + std::to_string(i < 8 ? 30 + i : 90 + i - 8) + "m";
@@ -75,12 +80,33 @@ TermCaps ansiTermCaps() {
     return caps;
 }
 
-// Terminfo for $TERM over the ANSI defaults.
-TermCaps loadTermCaps(int fd) {
+namespace {
+
+// Cursor motion through cup: the positions of the screen (and the row below it) are worked
+// out once, so that the strings do not depend on terminfo's state later.
+std::function<std::string(int, int)> cursorMotion(const std::string& cup) {
+    constexpr int tableRows = maxRows + 1;
+    auto table = std::make_shared<std::vector<std::string>>();
+    table->reserve(tableRows * screenColumns);
+    auto motion = [cup](int row, int column) {
+        std::string s = terminfo_access::padded(terminfo_access::apply(cup, row - 1, column - 1));
+        return s.empty() ? ansiMove(row, column) : s;
+    };
+    for (int r = 1; r <= tableRows; ++r)
+        for (int c = 1; c <= screenColumns; ++c)
+            table->push_back(motion(r, c));
+    return [table, motion](int row, int column) -> std::string {
+        if (row >= 1 && row <= tableRows && column >= 1 && column <= screenColumns)
+            return (*table)[static_cast<std::size_t>((row - 1) * screenColumns + column - 1)];
+        return motion(row, column);
+    };
+}
+
+// The entry loaded by terminfo_access::setup over the ANSI defaults.
+TermCaps loadedTermCaps() {
     TermCaps caps = ansiTermCaps();
-    if (!terminfo_access::setup(fd)) return caps;
     caps.fromTerminfo = true;
-    caps.enterScreen = capabilityOr("smcup", caps.enterScreen);
+    caps.enterScreen = capabilityOr("smcup", caps.enterScreen) + capability("enacs");
     caps.leaveScreen = capabilityOr("rmcup", caps.leaveScreen);
     caps.hideCursor = capabilityOr("civis", caps.hideCursor);
     caps.showCursor = capabilityOr("cnorm", caps.showCursor);
@@ -92,31 +118,54 @@ TermCaps loadTermCaps(int fd) {
     caps.keypadOff = capability("rmkx");
     caps.wrapOff = capabilityOr("rmam", caps.wrapOff);
     caps.wrapOn = capabilityOr("smam", caps.wrapOn);
-    caps.bold = capabilityOr("bold", caps.bold);
+    caps.bold = capability("bold");
+    caps.reverse = capabilityOr("rev", capability("smso"));
 
+    // Colours only where the terminal says it has them.
     const int colours = terminfo_access::number("colors");
-    const std::string setaf = capability("setaf");
-    const std::string setab = capability("setab");
-    if (colours > 0 && colours < 16) caps.colours = 8;
-    if (!setaf.empty() && !setab.empty()) {
-        const int count = colours >= 16 ? 16 : 8;
-        for (int i = 0; i < 16; ++i) {
-            caps.foreground[i] = i < count ? terminfo_access::apply(setaf, i, 0) : "";
-            caps.background[i] = i < count ? terminfo_access::apply(setab, i, 0) : "";
+    const std::string setaf = terminfo_access::string("setaf");
+    const std::string setab = terminfo_access::string("setab");
+    caps.colours = colours < 8 || setaf.empty() || setab.empty() ? 0 : colours >= 16 ? 16 : 8;
+    for (int i = 0; i < 16; ++i) {
+        const bool has = i < caps.colours;
+        caps.foreground[i] =
+            has ? terminfo_access::padded(terminfo_access::apply(setaf, i, 0)) : "";
+        caps.background[i] =
+            has ? terminfo_access::padded(terminfo_access::apply(setab, i, 0)) : "";
+    }
+
+    const std::string acsc = terminfo_access::string("acsc");
+    caps.startAlternate = capability("smacs");
+    caps.endAlternate = capability("rmacs");
+    if (!caps.startAlternate.empty() && !caps.endAlternate.empty()) {
+        for (std::size_t i = 0; i + 1 < acsc.size(); i += 2) {
+            const auto vt = static_cast<unsigned char>(acsc[i]);
+            if (vt < 128) caps.alternate[vt] = acsc[i + 1];
         }
     }
-    const std::string cup = capability("cup");
-    if (!cup.empty()) {
-        caps.moveTo = [cup](int row, int column) -> std::string {
-            std::string s = terminfo_access::apply(cup, row - 1, column - 1);
-            return s.empty() ? ansiMove(row, column) : s;
-        };
-    }
+
+    const std::string cup = terminfo_access::string("cup");
+    if (!cup.empty()) caps.moveTo = cursorMotion(cup);
     for (const auto& k : namedKeys) {
-        std::string s = capability(k.capability);
+        std::string s = terminfo_access::string(k.capability);
         if (!s.empty()) caps.keys.emplace_back(s, k.code);
     }
     return caps;
+}
+
+}  // namespace
+
+// Terminfo for $TERM over the ANSI defaults.
+TermCaps loadTermCaps(int fd) {
+    TermCaps caps = terminfo_access::setup(nullptr, fd) ? loadedTermCaps() : ansiTermCaps();
+    caps.codeset = localeCodeset();
+    return caps;
+}
+
+// Terminfo for a named type.
+TermCaps loadTermCapsOf(const std::string& term) {
+    if (!terminfo_access::setup(term.c_str(), -1)) return ansiTermCaps();
+    return loadedTermCaps();
 }
 
 }  // namespace gs

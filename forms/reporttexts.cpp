@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "console/cp437.h"
 #include "data/codes.h"
 
 namespace gs {
@@ -35,14 +36,6 @@ std::string_view handWord(char hand) {
 // The letter of a hand in the bats-throws code: the stored character, a space when blank.
 char handLetter(char hand) {
     return (hand >= 32 && hand < 127) ? hand : ' ';
-}
-
-// ASCII letters in upper case; other bytes as they are.
-std::string upperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ void composeReportTexts(FormHandOver& t) {
     t.reportTitle += " Report For ";
 
     t.playerTitle = " " + header.firstName.trimmed() + " " + header.lastName.trimmed() + " ";
-    t.printTitleLine = upperCase(t.playerTitle.substr(1));
+    t.printTitleLine = cp437UpperCased(t.playerTitle.substr(1));
     if (header.realName.bytes[0] != ' ') {
         const std::string realPart = "(" + header.realName.trimmed() + ") ";
         t.playerTitle += realPart;

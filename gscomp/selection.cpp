@@ -121,7 +121,7 @@ void ComparisonProgram::categoryScreen() {
 void ComparisonProgram::playerScreen() {
     const SessionSettings& s = session();
     if (!headerFile_.open(s.headerPath, headerRecordLength)) {
-        missingFileNotice(headerMissingMessage, "gsmenu");
+        missingFileNotice(headerMissingMessage, "gsmenu", s.headerPath);
     }
     TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
     const int categoryColour = pitching() ? s.pitchingColour : s.battingColour;
@@ -142,7 +142,7 @@ void ComparisonProgram::playerLevel(int which, int letter) {
         const int preselected = playerPreselection(letter, r.chosenLetter, r.position, false);
         const PlayerChoice choice =
             choosePlayer(names, layoutOf(which), which == 0 ? texts.firstTitle : texts.secondTitle,
-                         window_, preselected);
+                         window_, preselected, typed_);
         if (!choice.chosen()) return;
         r.chosenLetter = letter;
         r.position = choice.position;
@@ -167,8 +167,8 @@ void ComparisonProgram::initialLevel(int which) {
     for (;;) {
         showHelp(which == 0 ? texts.firstInitialHelp : texts.secondInitialHelp);
         RememberedPlayer& r = remembered(which);
-        const int letter =
-            chooseInitial(*lists_, column(), layoutOf(which), window_, colours, r.letter);
+        const int letter = chooseInitial(*lists_, column(), layoutOf(which), window_, colours,
+                                         r.letter, headerFile_, typed_);
         if (letter == 0) return;
         r.letter = letter;
         playerLevel(which, letter);
@@ -180,7 +180,8 @@ void ComparisonProgram::initialLevel(int which) {
 void ComparisonProgram::compare() {
     const SessionSettings& s = session();
     if (!fileExists(pitching() ? s.pitcherPath : s.batterPath)) {
-        missingFileNotice(seasonFileMissingMessage, "gsmenu");
+        missingFileNotice(seasonFileMissingMessage, "gsmenu",
+                          pitching() ? s.pitcherPath : s.batterPath);
     }
     const Category category = pitching() ? Category::pitching : Category::batting;
     const ComparedPlayer first = comparedPlayer(chosen_[0], category, s.dataSetPath);

@@ -93,9 +93,10 @@ void runReport(FormHandOver& b) {
     if (statisticsNeeded(b)) {
         b.lastComputedHeader = b.chosenHeader;
         const std::string& path = b.category == 1 ? b.pitcherPath : b.batterPath;
-        if (!fileExists(path)) missingFileNotice(seasonFileMissingMessage, "gsmenu");
+        if (!fileExists(path)) missingFileNotice(seasonFileMissingMessage, "gsmenu", path);
         paintCalculatingBox(b);
-        if (!computeReportStatistics(b)) missingFileNotice(seasonFileMissingMessage, "gsmenu");
+        if (!computeReportStatistics(b))
+            missingFileNotice(seasonFileMissingMessage, "gsmenu", path);
     }
     chainWithHandOver(b, formProgramName(b.formNumber));
 }

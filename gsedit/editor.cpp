@@ -105,7 +105,7 @@ class Editor {
     // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
     void openHeaderFile() {
         if (!headerFile_.open(s_.headerPath, headerRecordLength)) {
-            missingFileNotice(headerFileMissingText, "gsmenu");
+            missingFileNotice(headerFileMissingText, "gsmenu", s_.headerPath);
         }
     }
     // A record the index points to cannot be read: said so, and nothing is edited.
@@ -126,6 +126,7 @@ class Editor {
     const SessionSettings& s_;
     WindowRecord window_;
     RecordFile headerFile_;
+    TypedName typed_;  // letters typed in an initial window, for the player window
     EditorChoices choices_;
 };
 
@@ -153,7 +154,7 @@ void Editor::biographical() {
             keyHelp(bioInitialHelp);
             const int letter =
                 chooseInitial(lists_, PlayerListColumn::allPlayers, editorBiographyChoiceLayout,
-                              window_, colours, highlight);
+                              window_, colours, highlight, headerFile_, typed_);
             if (letter == 0) {
                 headerFile_.close();
                 return;
@@ -164,8 +165,8 @@ void Editor::biographical() {
             const int preselected =
                 playerPreselection(letter, choices_.bioLetter, choices_.bioPlayer, false);
             choices_.bioLetter = highlight = letter;
-            const PlayerChoice choice =
-                choosePlayer(names, editorBiographyChoiceLayout, " Player ", window_, preselected);
+            const PlayerChoice choice = choosePlayer(names, editorBiographyChoiceLayout, " Player ",
+                                                     window_, preselected, typed_);
             if (!choice.chosen()) {
                 WINCLOSE();  // the initial window, opened again on the same letter
                 continue;
@@ -217,7 +218,7 @@ bool Editor::statisticalInitial() {
     for (;;) {
         keyHelp(statInitialHelp);
         const int letter = chooseInitial(lists_, statColumn(), editorStatisticsChoiceLayout,
-                                         window_, choiceColours(), highlight);
+                                         window_, choiceColours(), highlight, headerFile_, typed_);
         if (letter == 0) return false;
         const NameList names = buildNameList(lists_, statColumn(), letter, headerFile_);
         const int preselected =
@@ -233,7 +234,7 @@ bool Editor::statisticalPlayer(const NameList& names, int preselected) {
     for (;;) {
         keyHelp(texts().playerHelp);
         const PlayerChoice choice = choosePlayer(names, editorStatisticsChoiceLayout,
-                                                 texts().playerTitle, window_, preselected);
+                                                 texts().playerTitle, window_, preselected, typed_);
         if (!choice.chosen()) return false;
         preselected = choice.position;
         PlayerHeader header;
@@ -278,7 +279,8 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
     const int editRecord = (batting() ? header.batRecord : header.pitRecord) + v - 1;
     headerFile_.close();
     if (!fileExists(batting() ? s_.batterPath : s_.pitcherPath)) {
-        missingFileNotice(seasonFileMissingText, "gsmenu");
+        missingFileNotice(seasonFileMissingText, "gsmenu",
+                          batting() ? s_.batterPath : s_.pitcherPath);
     }
     SeasonRecord editSeason;
     const bool read = batting() ? readBattingSeason(s_.dataSetPath, editRecord, editSeason)

@@ -306,11 +306,12 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
             break;
         case SearchOutcome::listFilesMissing:
             missingFileNotice(
-                fileExists(s.sortIndexPath) ? headerFileMissingMessage : sortIndexMissing,
-                "gsmenu");
+                fileExists(s.sortIndexPath) ? headerFileMissingMessage : sortIndexMissing, "gsmenu",
+                fileExists(s.sortIndexPath) ? s.headerPath : s.sortIndexPath);
             return Step::category;
         case SearchOutcome::statisticFileMissing:
-            missingFileNotice(statisticFileMissingMessage, "gsmenu");
+            missingFileNotice(statisticFileMissingMessage, "gsmenu",
+                              byBats(request_.category) ? s.batterPath : s.pitcherPath);
             return Step::category;
     }
     const std::array<std::string, 1> lines{message};
@@ -321,8 +322,10 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
 void runLeaderBoardProgram() {
     performStartUp(DataSetLineForm::plain);
     const SessionSettings& s = session();
-    if (!fileExists(s.sortIndexPath)) missingFileNotice(sortIndexMissing, "gsmenu");
-    if (!fileExists(s.headerPath)) missingFileNotice(headerFileMissingMessage, "gsmenu");
+    if (!fileExists(s.sortIndexPath))
+        missingFileNotice(sortIndexMissing, "gsmenu", s.sortIndexPath);
+    if (!fileExists(s.headerPath))
+        missingFileNotice(headerFileMissingMessage, "gsmenu", s.headerPath);
     LeaderBoardProgram program;
     program.run();
 }

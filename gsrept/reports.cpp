@@ -59,10 +59,10 @@ bool readable(const std::string& path, int recordLength) {
 void checkFiles(int report) {
     const SessionSettings& s = session();
     if (!readable(s.headerPath, headerRecordLength)) {
-        missingFileNotice(headerMissingMessage, "gsmenu");
+        missingFileNotice(headerMissingMessage, "gsmenu", s.headerPath);
     }
     if (isBiographical(report) && !readable(s.sortIndexPath, sortIndexRecordLength)) {
-        missingFileNotice(sortIndexMissingMessage, "gsmenu");
+        missingFileNotice(sortIndexMissingMessage, "gsmenu", s.sortIndexPath);
     }
 }
 
@@ -128,7 +128,8 @@ void runReport(int report) {
     if (answer == 0) return;
     startJob(report);
     // The files were readable a moment ago; one that went meanwhile is reported all the same.
-    if (!printReport(report)) missingFileNotice(headerMissingMessage, "gsmenu");
+    if (!printReport(report))
+        missingFileNotice(headerMissingMessage, "gsmenu", session().headerPath);
 }
 
 void runSpecialReports() {

@@ -151,6 +151,7 @@ void runLauncher() {
     const std::string missing = firstMissingProgram(programDirectory());
     if (!missing.empty()) {
         blankAfterPause(s);
+        leaveLastWords(programMissingWords(missing));
         NOFILE(programMissingMessage(missing), "end", s.titleColour, s.alertColour, s.frameColour,
                s.backColour);
         endProgramCleared();

@@ -31,8 +31,19 @@ EndHook setEndHook(EndHook hook);
 void runEndHook(const ProgramEnd& end);
 
 // Ends the program with an exit status, leaving the screen as it is; lastWords, if any,
-// are written on the terminal after it is given back to the shell.
+// are written on standard error after the terminal is given back to the shell, after the
+// words left by leaveLastWords. A program that leaves words ends with a status of at
+// least 1: something failed.
 [[noreturn]] void endProgram(int status, std::string_view lastWords = {});
+
+// A line for standard error once the terminal is given back: what failed and what to do.
+// The lines travel with the programs the family starts (in the environment, as
+// lastWordsVariable) until one of them ends for good.
+void leaveLastWords(std::string_view line);
+inline constexpr const char* lastWordsVariable = "GS_LAST_WORDS";
+
+// The running program's name ("gstart"), to begin such a line.
+std::string programName();
 
 // Ends the program for good as the family does: colour 7 on 0, page 0 of the 25-row text
 // mode shown and cleared, then endProgram(0).

@@ -25,6 +25,16 @@ void performStartUp(DataSetLineForm form = DataSetLineForm::leadingSpace);
 
 // The missing-file notice in the session's colours (the launcher's and the lists'
 // colour choice): NOFILE(message, next, titleColour, alertColour, frameColour, backColour).
-void missingFileNotice(std::string_view message, std::string_view nextProgram);
+// With the path of a data-set file, the line for standard error names the file and its
+// folder and how to check the data set or choose another (dataSetFileWords).
+void missingFileNotice(std::string_view message, std::string_view nextProgram,
+                       std::string_view dataSetFile = {});
+
+// The line for standard error about a missing or unreadable data-set file.
+std::string dataSetFileWords(std::string_view message, std::string_view path);
+// The line for standard error about a missing SETUP.REC in the directory.
+std::string setupMissingWords(std::string_view directory);
+// The line for standard error about a SETUP.REC in the directory shorter than its record.
+std::string setupDamagedWords(std::string_view directory);
 
 }  // namespace gs

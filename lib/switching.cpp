@@ -67,6 +67,13 @@ std::string programMissingMessage(std::string_view program) {
     return "Program File " + programFileName(program) + " Missing";
 }
 
+std::string programMissingWords(std::string_view program) {
+    return programName() + ": program file " + programFileName(program) + " not found in " +
+           programDirectory() +
+           ": the ten programs belong together in one folder; build them again "
+           "(scripts/run.sh) or start gstart from the folder that holds them all";
+}
+
 void startProgram(std::string_view program, HandOver handOver) {
     const std::string file = programFileName(program);
     if (plainName(file)) {
@@ -83,6 +90,7 @@ void startProgram(std::string_view program, HandOver handOver) {
         }
     }
     // Nothing could be started: say so, then the menu, or the end when it is the menu.
+    leaveLastWords(programMissingWords(program));
     missingFileNotice(programMissingMessage(program), file == menuProgram ? "end" : menuProgram);
     endProgram(1);
 }

@@ -24,6 +24,8 @@ std::string programFileName(std::string_view program);
 
 // The notice text for a program file that cannot be started.
 std::string programMissingMessage(std::string_view program);
+// The line for standard error about it: the file, where it was looked for, what to do.
+std::string programMissingWords(std::string_view program);
 
 // Ends this program and starts the named one at once, with no "Please Wait ..." screen.
 // A program that cannot be started is reported with the missing-file notice, after which

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the sanitizer build, then
-# every fuzz target for 20 seconds.
+# What CI runs: the layering and formatting checks, then every test in the normal build and
+# in the sanitizer build, both with warnings as errors, then every fuzz target for 20
+# seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/check-layers.sh
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGS_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
-cmake -S . -B build-san -DGS_SANITIZE=ON -DGS_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-san -DGS_SANITIZE=ON -DGS_BENCHMARKS=OFF -DGS_WERROR=ON >/dev/null
 cmake --build build-san -j"$jobs"
 (cd build-san && ctest --output-on-failure -j"$jobs")
 scripts/fuzz.sh 20

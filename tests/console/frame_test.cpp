@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/frame.h"
 #include "console/terminfo.h"
@@ -38,6 +39,42 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameBelowTheMode,
                          ::testing::Values(BelowTheMode{43, 25, true}, BelowTheMode{50, 43, true},
                                            BelowTheMode{25, 25, false},
                                            BelowTheMode{43, 43, false}));
+
+// A terminal too small for the screen and the notice lines it must show.
+struct NoticeCase {
+    int rows;  // of the screen mode
+    int termRows;
+    int termColumns;
+    std::vector<std::string> lines;
+};
+
+TEST(FrameNotice, TheNoticeFitsTheTerminalItIsShownOn) {
+    const NoticeCase cases[] = {
+        {25,
+         20,
+         70,
+         {"Terminal too small: this screen needs 80 columns x 25 rows (now 70 x", "20)"}},
+        {25, 24, 79, {"Terminal too small: this screen needs 80 columns x 25 rows (now 79 x 24)"}},
+        {43,
+         30,
+         100,
+         {"Terminal too small: this screen needs 80 columns x 43 rows (now 100 x 30)"}},
+        {25,
+         10,
+         24,
+         {"Terminal too small: this", "screen needs 80 columns", "x 25 rows (now 24 x 10)"}},
+        {25, 2, 24, {"Terminal too small: this", "screen needs 80 columns "}},
+        {25, 3, 8, {"Terminal", "too", "small: t"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.termColumns) + " x " + std::to_string(c.termRows));
+        const auto lines = FrameWriter::noticeLines(c.rows, c.termRows, c.termColumns);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_LE(static_cast<int>(lines.size()), c.termRows);
+        for (const auto& line : lines)
+            EXPECT_LE(static_cast<int>(line.size()), c.termColumns) << line;
+    }
+}
 
 }  // namespace
 }  // namespace gs

@@ -242,6 +242,25 @@ TEST(Terminal, TooSmallTerminalShowsNoticeAndRedrawsWhenLargeEnough) {
     EXPECT_EQ(s.screenText().find("Probe page 0"), std::string::npos);  // the mode set cleared it
 }
 
+TEST(Terminal, TooSmallNoticeIsWholeAndKeysTypedMeanwhileAreDropped) {
+    Probe p(20, 70);
+    auto& s = p.session;
+    ASSERT_TRUE(s.waitForText("Terminal too small")) << describeScreen(s);
+    const std::string notice = s.screenText();
+    EXPECT_NE(notice.find("80 columns x 25 rows (now 70 x\n20)"), std::string::npos) << notice;
+    // ESC and ENTER while the notice shows: read and dropped (the probe waits for keys and
+    // reads them as they come; the quiet shows it drew nothing for them).
+    s.press(PtyKey::escape);
+    s.press(PtyKey::enter);
+    ASSERT_TRUE(s.waitForQuiet(300ms));
+    EXPECT_EQ(s.screenText(), notice);
+    s.resize(25, 80);
+    ASSERT_TRUE(p.ready()) << describeScreen(s);
+    EXPECT_EQ(s.rowText(20).find("KEY"), std::string::npos) << s.rowText(20);
+    s.type("z");
+    EXPECT_TRUE(p.report("KEY 122 #1")) << "the first key the probe read";
+}
+
 TEST(Terminal, EightColourTerminalShowsBrightBackgroundsAsDarkTwins) {
     Probe p(25, 80, "xterm");
     ASSERT_TRUE(p.ready());

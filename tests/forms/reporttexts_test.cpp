@@ -106,6 +106,31 @@ const std::vector<HeaderCase> headerCases{
      " Relief Pitcher ",
      "",
      "AL VAN DER BERG (Alan)  RP   b. Jul 10, 1970   BB/TB"},
+    {"accented letters of the code page in capitals on paper",
+     "Tony",
+     "Pe\xa4"
+     "a",
+     "",
+     'R',
+     'R',
+     6,
+     0,
+     {10, 29, 1957},
+     {0, 0, 0},
+     1980,
+     1991,
+     'N',
+     " Tony Pe\xa4"
+     "a ",
+     " 1980 to 1991 ",
+     " Bats   Right ",
+     " Throws Right ",
+     " b. Oct 29, 1957 ",
+     "",
+     " Shortstop ",
+     "",
+     "TONY PE\xa5"
+     "A  SS   b. Oct 29, 1957   BR/TR"},
 };
 
 TEST(ReportTexts, HeadingOfAPlayer) {

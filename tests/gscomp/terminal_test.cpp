@@ -685,5 +685,32 @@ TEST_F(ComparisonTerminal, TwoPitchersMarkersPointTheRightWay) {
     EXPECT_EQ(u.secondValue(u.lineRow("ERA")), "3.90");
 }
 
+TEST_F(ComparisonTerminal, NamesTypedInTheInitialWindowsChooseBothPlayers) {
+    User& u = *user;
+    PtySession& s = u.s;
+    ASSERT_TRUE(u.category(false)) << describeScreen(s);
+    // "brack" opens the first player's B list at the first Jim Brackenbury, his career on
+    // the bottom frame because another Jim Brackenbury follows.
+    ASSERT_TRUE(s.waitUntil([&] { return lit(s, 12, sides[0].initialLeft + 2); }));
+    s.type("brack");
+    ASSERT_TRUE(s.waitForText("[ENTER] Select First Batter")) << describeScreen(s);
+    ASSERT_TRUE(s.waitUntil([&] { return litItem(s, sides[0]).find("Brackenbury, Jim") == 1; }))
+        << describeScreen(s);
+    EXPECT_TRUE(s.waitForText(" 1960-1965 ")) << describeScreen(s);
+    s.press(PtyKey::enter);
+    // "mayh" in the second player's initial window.
+    ASSERT_TRUE(s.waitForText("[ESC] Return to First Batter, [ENTER] Select Initial"))
+        << describeScreen(s);
+    ASSERT_TRUE(s.waitForQuiet());
+    s.type("mayh");
+    ASSERT_TRUE(s.waitForText("[ENTER] Select Second Batter")) << describeScreen(s);
+    ASSERT_TRUE(s.waitUntil([&] { return litItem(s, sides[1]).find("Mayhall, Dutch") == 1; }))
+        << describeScreen(s);
+    s.press(PtyKey::enter);
+    ASSERT_TRUE(s.waitForText("Career Totals")) << describeScreen(s);
+    EXPECT_NE(s.rowText(2).find("Jim Brackenbury"), std::string::npos) << describeScreen(s);
+    EXPECT_NE(s.rowText(2).find("Dutch Mayhall"), std::string::npos) << describeScreen(s);
+}
+
 }  // namespace
 }  // namespace gs::test

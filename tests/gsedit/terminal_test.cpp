@@ -460,5 +460,29 @@ TEST(EditorTerminal, WithTheSeasonFileUnwritableASaveChangesNoFile) {
     EXPECT_EQ(inst.files(), before);
 }
 
+TEST(EditorTerminal, NameTypedInTheInitialWindowsReachesHisScreens) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    PtySession s(inst.options());
+    // Biographical: "mayh" in the initial window opens the M list at Dutch Mayhall.
+    at(s, dataLevel, {PtyKey::enter});
+    at(s, bioInitialLevel, {});
+    s.type("mayh");
+    at(s, bioPlayerLevel, {PtyKey::enter});
+    at(s, editLevel, {});
+    EXPECT_TRUE(rowHas(s, 2, "Dutch Mayhall")) << describeScreen(s);
+    // Statistical, batting: the same through the category's initial window.
+    s.press(PtyKey::escape);
+    at(s, bioInitialLevel, {PtyKey::escape});
+    at(s, dataLevel, {PtyKey::down, PtyKey::enter});
+    at(s, categoryLevel, {PtyKey::enter});
+    at(s, statInitialLevel, {});
+    s.type("mayh");
+    at(s, batterLevel, {PtyKey::enter});
+    at(s, yearLevel, {PtyKey::enter});
+    at(s, editLevel, {});
+    EXPECT_TRUE(rowHas(s, 2, "Dutch Mayhall")) << describeScreen(s);
+}
+
 }  // namespace
 }  // namespace gs::test

@@ -149,6 +149,7 @@ TEST_F(GsprintTest, PdfPagesAndPaperOfBothPrinterTypes) {
     EXPECT_NE(text.out.find("Café Peña PEÑA"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Second job │─█ X"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find("_"), std::string::npos) << "underlines are rules, not text";
+    EXPECT_EQ(pdfInfo(dir, pdf, "Title"), "Title Line");
 }
 
 // The words of a pdftotext -bbox page as (xMin, xMax).

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -114,9 +115,18 @@ PtySession::PtySession(const PtyOptions& options)
     : vt_(std::make_unique<Emulator>(options.rows, options.columns)) {
     // Everything the child needs is built before the fork.
     std::vector<std::string> env;
+    auto named = [&](const char* name) -> const std::string* {
+        for (const auto& e : options.environment)
+            if (e.substr(0, e.find('=')) == name) return &e;
+        return nullptr;
+    };
     auto overridden = [&](const std::string& entry) {
         const std::string name = entry.substr(0, entry.find('='));
         if (name == "TERM" || name == "COLUMNS" || name == "LINES") return true;
+        if (name == "LANG" || name.starts_with("LC_")) return true;
+        // Words a failed program in the test process left for standard error are not the
+        // started program's.
+        if (name == "GS_LAST_WORDS") return true;
         for (const auto& e : options.environment)
             if (e.substr(0, e.find('=')) == name) return true;
         return false;
@@ -124,8 +134,22 @@ PtySession::PtySession(const PtyOptions& options)
     for (char** e = environ; e != nullptr && *e != nullptr; ++e)
         if (!overridden(*e)) env.emplace_back(*e);
     env.push_back("TERM=" + options.term);
+    if (named("LANG") == nullptr) env.push_back("LANG=C.UTF-8");
     for (const auto& e : options.environment)
         env.push_back(e);
+    // The character set the program will send: the first of LC_ALL, LC_CTYPE, LANG set.
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const std::string* e = named(name);
+        if (e == nullptr) continue;
+        std::string value = e->substr(e->find('=') + 1);
+        for (char& c : value)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (value.find("utf-8") == std::string::npos && value.find("utf8") == std::string::npos)
+            vterm_set_utf8(vt_->vt, 0);
+        break;
+    }
+    int errorPipe[2] = {-1, -1};
+    if (options.separateErrors && ::pipe2(errorPipe, O_CLOEXEC) != 0) errorPipe[0] = -1;
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -143,6 +167,7 @@ PtySession::PtySession(const PtyOptions& options)
     ws.ws_col = static_cast<unsigned short>(options.columns);
     pid_ = ::forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
+        if (errorPipe[1] >= 0) ::dup2(errorPipe[1], STDERR_FILENO);
         if (options.user >= 0) {
             // The terminal becomes the user's, as a login would make it.
             const auto uid = static_cast<uid_t>(options.user);
@@ -156,6 +181,9 @@ PtySession::PtySession(const PtyOptions& options)
         ::execve(options.program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
+    if (errorPipe[1] >= 0) ::close(errorPipe[1]);
+    errors_ = errorPipe[0];
+    if (errors_ >= 0) ::fcntl(errors_, F_SETFL, ::fcntl(errors_, F_GETFL) | O_NONBLOCK);
     if (pid_ < 0) return;
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -174,6 +202,7 @@ PtySession::~PtySession() {
         }
     }
     if (pidFd_ >= 0) ::close(pidFd_);
+    if (errors_ >= 0) ::close(errors_);
     vt_->master = -1;
     if (master_ >= 0) ::close(master_);
 }
@@ -357,7 +386,20 @@ CellColours PtySession::colours(int row, int column) const {
     if (row < 1 || row > rows() || column < 1 || column > columns()) return {};
     VTermScreenCell cell{};
     vterm_screen_get_cell(vt_->screen, VTermPos{row - 1, column - 1}, &cell);
-    return {pcColour(cell.fg, true), pcColour(cell.bg, false), cell.attrs.bold != 0};
+    return {pcColour(cell.fg, true), pcColour(cell.bg, false), cell.attrs.bold != 0,
+            cell.attrs.reverse != 0};
+}
+
+// Standard error so far.
+std::string PtySession::errorText() {
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = errors_ >= 0 ? ::read(errors_, chunk, sizeof chunk) : 0;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        errorText_.append(chunk, static_cast<std::size_t>(n));
+    }
+    return errorText_;
 }
 
 // The cursor.

@@ -44,7 +44,10 @@ struct PtyOptions {
     int rows = 25;
     int columns = 80;
     std::string term = "xterm-256color";
-    std::vector<std::string> environment;  // extra "NAME=value" entries
+    // Extra "NAME=value" entries. The locale is LANG=C.UTF-8 (the emulator's own) unless
+    // given here; with one that is not UTF-8 the emulator reads bytes as single characters.
+    std::vector<std::string> environment;
+    bool separateErrors = false;  // standard error to a pipe (errorText) instead of the screen
     // Run as this user and group instead of the test's own (a test running as root uses it
     // so that file permissions bind the program); -1: unchanged.
     int user = -1;
@@ -86,6 +89,7 @@ struct CellColours {
     int foreground = -1;
     int background = -1;
     bool bold = false;
+    bool reverse = false;
     bool operator==(const CellColours&) const = default;
 };
 
@@ -146,6 +150,9 @@ class PtySession {
     // Send a signal to the program.
     void signal(int sig);
 
+    // What the program wrote to standard error so far (with separateErrors).
+    std::string errorText();
+
     // Wait for the program to end, reading its output; its wait status when it did.
     std::optional<int> waitExit(Millis timeout = defaultWait);
     bool running();
@@ -156,6 +163,8 @@ class PtySession {
     int master_ = -1;
     pid_t pid_ = -1;
     int pidFd_ = -1;
+    int errors_ = -1;  // read end of the standard-error pipe
+    std::string errorText_;
     std::optional<int> status_;
     std::size_t received_ = 0;
 };

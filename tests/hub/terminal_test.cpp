@@ -281,18 +281,136 @@ TEST(HubLauncher, TaglineScrollsUntilAKeyThenTheMenuStartsWithoutThatKey) {
     EXPECT_EQ(s.screenText().find("Please Wait"), std::string::npos);
 }
 
+TEST(HubLauncher, KeysTypedWhileTheTerminalIsTooSmallChangeNothing) {
+    Installation inst({"gsmenu"});
+    REQUIRE_INSTALLATION(inst);
+    inst.configure(1, 1);
+    PtyOptions o = inst.options("gstart", 20);
+    o.columns = 70;
+    PtySession s(o);
+    ASSERT_TRUE(s.waitForText("Terminal too small")) << describeScreen(s);
+    EXPECT_NE(s.screenText().find("(now 70 x\n20)"), std::string::npos) << describeScreen(s);
+    s.press(PtyKey::escape);
+    s.press(PtyKey::enter);
+    ASSERT_TRUE(s.waitForQuiet(300ms));
+    s.resize(25, 80);
+    ASSERT_TRUE(s.waitForText("Version 1.00")) << describeScreen(s);
+    EXPECT_EQ(s.screenText().find("too small"), std::string::npos);
+    EXPECT_NE(s.screenText().find("Grandstand Baseball Almanac"), std::string::npos);
+    EXPECT_TRUE(s.running());
+    EXPECT_EQ(s.screenText().find("Select Module"), std::string::npos);
+}
+
+// One line on standard error, with every one of the texts in it.
+void expectOneLineNaming(const std::string& errors, const std::vector<std::string>& texts) {
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+    for (const std::string& text : texts)
+        EXPECT_NE(errors.find(text), std::string::npos) << text << " in " << errors;
+}
+
 TEST(HubLauncher, AMissingProgramFileIsNamedAndTheMenuNeverStarts) {
     Installation inst({}, {"gsrept", "gsedit"});
     REQUIRE_INSTALLATION(inst);
-    PtySession s(inst.options("gstart"));
+    PtyOptions o = inst.options("gstart");
+    o.separateErrors = true;
+    PtySession s(o);
     ASSERT_TRUE(s.waitForText("Version 1.00")) << describeScreen(s);
     ASSERT_TRUE(s.waitForText("Program File gsedit Missing", noticeWait)) << describeScreen(s);
     EXPECT_NE(s.screenText().find("Please consult your Manual"), std::string::npos);
+    EXPECT_EQ(s.errorText(), "") << "nothing on standard error while the screen is the program's";
     const auto status = s.waitExit(noticeWait);
     ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
     EXPECT_FALSE(inst.started("gsmenu"));
     EXPECT_FALSE(s.alternateScreen());
+    const std::string programs = o.program.substr(0, o.program.rfind('/') + 1);
+    expectOneLineNaming(s.errorText(), {"gstart: ", "gsedit", programs, "scripts/run.sh"});
+}
+
+TEST(HubLauncher, WithoutSetupFileTheNoticeThenTheDirectoryAndTheFixOnStandardError) {
+    Installation inst({"gsmenu"});
+    REQUIRE_INSTALLATION(inst);
+    gs::testing::TempDir elsewhere;  // a directory without SETUP.REC, as the repository root
+    PtyOptions o = inst.options("gstart");
+    o.directory = elsewhere.slash();
+    o.separateErrors = true;
+    PtySession s(o);
+    ASSERT_TRUE(s.waitForText("Setup Parameter File Missing")) << describeScreen(s);
+    const auto status = s.waitExit(noticeWait);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+    EXPECT_FALSE(inst.started("gsmenu"));
+    EXPECT_FALSE(s.alternateScreen());
+    expectOneLineNaming(s.errorText(), {"gstart: ", "SETUP.REC", elsewhere.slash(),
+                                        "gsimport --demo " + elsewhere.slash()});
+}
+
+// The menu in a terminal type and locale: frame, window and selection bar as a user sees
+// them, with no terminfo padding text anywhere.
+struct TerminalCase {
+    const char* term;
+    const char* locale;
+    bool colours;
+};
+
+TEST(HubTerminals, TheMenuIsWholeAndItsSelectionVisibleInEveryTerminal) {
+    const TerminalCase cases[] = {
+        {"vt100", "LANG=C", false},         {"linux", "LANG=C", true},
+        {"xterm-256color", "LANG=C", true}, {"screen", "LANG=C", true},
+        {"vt100", "LANG=C.UTF-8", false},
+    };
+    Installation inst({"gsmenu"});
+    REQUIRE_INSTALLATION(inst);
+    inst.configure(1, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + c.locale);
+        PtyOptions o = inst.options("gsmenu");
+        o.term = c.term;
+        o.environment = {c.locale};
+        PtySession s(o);
+        ASSERT_TRUE(s.waitForText("Select Module")) << describeScreen(s);
+        ASSERT_TRUE(s.waitForQuiet());
+        EXPECT_EQ(s.screenText().find("$<"), std::string::npos) << describeScreen(s);
+        EXPECT_EQ(s.cellText(1, 1), "┌") << describeScreen(s);
+        EXPECT_EQ(s.cellText(1, 80), "┐");
+        EXPECT_EQ(s.cellText(2, 80), "│");
+        EXPECT_EQ(s.cellText(9, 32), "┌");
+        EXPECT_EQ(s.cellText(10, 1), "│");
+        EXPECT_NE(s.rowText(10).find(" Almanac "), std::string::npos);
+        const CellColours bar = s.colours(10, 34);
+        const CellColours item = s.colours(11, 34);
+        if (c.colours) {
+            EXPECT_TRUE(lit(s, 10, 34));
+        } else {
+            EXPECT_TRUE(bar.reverse);
+            EXPECT_FALSE(item.reverse);
+            EXPECT_TRUE(item.bold) << "the bright title colour";
+            EXPECT_EQ(item.background, -1) << "no colours sent";
+        }
+    }
+}
+
+TEST(HubMenu, AMissingDataSetFileIsNamedOnStandardErrorWhenTheFamilyEnds) {
+    Installation inst({"gsmenu", "gsrank"});
+    REQUIRE_INSTALLATION(inst);
+    inst.configure(1, 1);
+    fs::remove(inst.path("DEMO/HEADER.DAT"));
+    PtyOptions o = inst.options("gsrank");
+    o.separateErrors = true;
+    PtySession s(o);
+    ASSERT_TRUE(s.waitForText("Player Biographical File Missing")) << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("Select Module", noticeWait)) << describeScreen(s);
+    EXPECT_EQ(s.errorText(), "") << "kept until the terminal is given back";
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitForText("Ready to Leave (Y/N) ?")) << describeScreen(s);
+    s.type("Y");
+    const auto status = s.waitExit();
+    ASSERT_TRUE(status.has_value()) << describeScreen(s);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+    expectOneLineNaming(s.errorText(), {"gsrank: ", "HEADER.DAT", inst.path("DEMO/"),
+                                        "gsimport --check " + inst.directory() + " DEMO",
+                                        "Utilities > Configure > Data Directory"});
 }
 
 // The configuration program on its main screen.

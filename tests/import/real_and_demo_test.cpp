@@ -50,6 +50,29 @@ TEST(LahmanImport, Seasons1960To1991PassTheCheck) {
     EXPECT_EQ(pitchingSeason(image, ryan, 1973).field(pit::strikeouts), 383);
 }
 
+TEST(LahmanImport, ASeasonAfter1992AloneHoldsTheCareersUpToIt) {
+    const std::string csv = GS_LAHMAN_DIR;
+    if (!fs::exists(fs::path(csv) / "People.csv"))
+        GTEST_SKIP() << "SKIPPED: the Lahman files are not at " << csv << "; this test needs them";
+    LahmanSource source;
+    std::string problem;
+    ASSERT_TRUE(loadLahmanDirectory(csv, source, problem));
+    const DataSetImage image = importImage(source, 2001, 2001);
+    const int bonds = headerOf(image, "Bonds", "Barry");
+    ASSERT_NE(bonds, 0);
+    EXPECT_EQ(image.headers[bonds - 1].firstYear, 1986);
+    EXPECT_EQ(image.headers[bonds - 1].lastYear, 2001);
+    EXPECT_EQ(battingSeason(image, bonds, 2001).field(bat::homeRuns), 73);
+    EXPECT_EQ(battingSeason(image, bonds, 2001).field(bat::atBats), 476);
+    EXPECT_EQ(battingSeason(image, bonds, 2001).field(bat::team1), 144);  // San Francisco
+    EXPECT_EQ(battingSeason(image, bonds, 1986).field(bat::team1), 136);  // Pittsburgh
+    const int gonzalez = headerOf(image, "Gonzalez", "Luis");
+    ASSERT_NE(gonzalez, 0);
+    EXPECT_EQ(battingSeason(image, gonzalez, 2001).field(bat::team1), 154);  // Arizona
+    EXPECT_EQ(image.control.lastYear, 2001);
+    EXPECT_EQ(image.control.historyFlag, 0);
+}
+
 TEST(DemoLeague, PassesTheCheckAndIsTheSameEveryTime) {
     TempDir dir;
     std::ostringstream out, err;

@@ -12,8 +12,22 @@ namespace {
 
 constexpr const char* usage =
     "usage: gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME\n"
+    "       gsimport --lahman CSV_DIR --all [--force] PROGRAM_DIR\n"
     "       gsimport --demo [--force] PROGRAM_DIR\n"
-    "       gsimport --check PROGRAM_DIR NAME\n";
+    "       gsimport --check PROGRAM_DIR NAME\n"
+    "       gsimport --help\n";
+
+constexpr const char* help =
+    "Makes and checks data sets for Grandstand Baseball Almanac.\n"
+    "  --lahman CSV_DIR   make data set NAME in PROGRAM_DIR from the Lahman CSV files,\n"
+    "                     seasons --first to --last (1876 to the latest in the files)\n"
+    "  --all              the whole history as data sets that each fit the record limit,\n"
+    "                     named by their seasons (MLB7619 ...)\n"
+    "  --demo             make the demo league DEMO (and SETUP.REC) in PROGRAM_DIR\n"
+    "  --check            report every inconsistency of data set NAME (status 0: none)\n"
+    "  --force            replace a data set of that name\n"
+    "  -h, --help         this text\n"
+    "Then start the system with gstart in PROGRAM_DIR.\n";
 
 // A year given on the command line; false unless it is a plain number.
 bool parseYear(std::string_view text, int& year) {
@@ -34,7 +48,7 @@ int main(int argc, char** argv) {
     enum class Command { none, lahman, demo, check } command = Command::none;
     std::string csvDirectory;
     gs::importer::ImportRequest request;
-    bool haveFirst = false, haveLast = false;
+    bool haveFirst = false, haveLast = false, all = false;
     std::vector<std::string> operands;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -49,6 +63,10 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string text;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << usage << help;
+            return 0;
+        }
         if (arg == "--lahman") {
             if (!setCommand(Command::lahman) || !value(csvDirectory))
                 return refuse("--lahman needs one CSV folder and no other command");
@@ -61,6 +79,8 @@ int main(int argc, char** argv) {
             if (!value(text) || !parseYear(text, year))
                 return refuse(std::string(arg) + " needs a year");
             (arg == "--first" ? haveFirst : haveLast) = true;
+        } else if (arg == "--all") {
+            all = true;
         } else if (arg == "--force") {
             request.force = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -71,17 +91,24 @@ int main(int argc, char** argv) {
     }
     switch (command) {
         case Command::lahman:
-            if (!haveFirst || !haveLast) return refuse("--lahman needs --first and --last");
+            if (all) {
+                if (haveFirst || haveLast) return refuse("--all takes no --first or --last");
+                if (operands.size() != 1) return refuse("--all takes PROGRAM_DIR only");
+                return gs::importer::runAllImport(csvDirectory, operands[0], request.force,
+                                                  std::cout, std::cerr);
+            }
+            if (!haveFirst || !haveLast)
+                return refuse("--lahman needs --first and --last, or --all");
             if (operands.size() != 2) return refuse("give PROGRAM_DIR and NAME");
             request.programDirectory = operands[0];
             request.name = operands[1];
             return gs::importer::runLahmanImport(csvDirectory, request, std::cout, std::cerr);
         case Command::demo:
-            if (operands.size() != 1 || haveFirst || haveLast)
+            if (operands.size() != 1 || haveFirst || haveLast || all)
                 return refuse("--demo takes PROGRAM_DIR only");
             return gs::importer::runDemoImport(operands[0], request.force, std::cout, std::cerr);
         case Command::check:
-            if (operands.size() != 2 || haveFirst || haveLast || request.force)
+            if (operands.size() != 2 || haveFirst || haveLast || request.force || all)
                 return refuse("--check takes PROGRAM_DIR and NAME only");
             return gs::importer::runCheck(operands[0], operands[1], std::cout, std::cerr);
         case Command::none:

@@ -223,8 +223,10 @@ int run(const Options& o) {
             return exitFailed;
         }
         PrintFont font;
-        const bool written = findPrintFont(font, problem) &&
-                             writePdf(pages, o.a4 ? isoA4 : usLetter, font, o.output, problem);
+        const bool written =
+            findPrintFont(font, problem) &&
+            writePdf(pages, o.a4 ? isoA4 : usLetter, font,
+                     gs::cp437ToUtf8(firstTitleLine(*chosen.front())), o.output, problem);
         releaseFontCaches();
         if (!written) {
             std::fprintf(stderr, "gsprint: %s\n", problem.c_str());

@@ -267,7 +267,7 @@ void releaseFontCaches() {
 }
 
 bool writePdf(const std::vector<const Page*>& pages, const Paper& paper, const PrintFont& font,
-              const std::string& path, std::string& problem) {
+              const std::string& title, const std::string& path, std::string& problem) {
     const std::string partial = path + ".partial-" + std::to_string(getpid());
     std::FILE* out = std::fopen(partial.c_str(), "wb");
     if (!out) {
@@ -280,6 +280,8 @@ bool writePdf(const std::vector<const Page*>& pages, const Paper& paper, const P
         cairo_surface_t* surface =
             cairo_pdf_surface_create_for_stream(writeToFile, out, paper.width, paper.height);
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gsprint");
+        if (!title.empty())
+            cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 0, 0, 0);
         const double usable = paper.height - 2 * topMarginPoints;

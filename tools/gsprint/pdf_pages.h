@@ -47,8 +47,9 @@ std::vector<std::uint8_t> missingGlyphs(const PrintFont& font);
 // once no font or surface is in use any more.
 void releaseFontCaches();
 
-// Writes the pages to a new PDF file at path; false with a message when it cannot.
+// Writes the pages to a new PDF file at path, titled (UTF-8); false with a message when it
+// cannot.
 bool writePdf(const std::vector<const Page*>& pages, const Paper& paper, const PrintFont& font,
-              const std::string& path, std::string& problem);
+              const std::string& title, const std::string& path, std::string& problem);
 
 }  // namespace gs::print
