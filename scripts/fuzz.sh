@@ -14,7 +14,7 @@ shift || true
 root=$(pwd)
 build=$root/build-fuzz
 jobs=$(nproc)
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DGS_FUZZ=ON \
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DGS_FUZZ=ON -DGS_WERROR=ON \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" --target fuzz_all
 rm -rf "$build/seeds"
