@@ -5,7 +5,9 @@
 // files.
 //
 // fuzz_seeds DIR
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +46,17 @@ std::vector<std::string> firstPlayers(std::size_t n) {
     return ids;
 }
 
+// The last season of a league's Teams table (a cut ends where its players' careers do).
+int latestSeason(const importer::LahmanSource& league) {
+    importer::CsvReader reader(league.texts.at("Teams"), "Teams.csv");
+    int latest = importer::demoFirstYear;
+    if (!reader.readHeader()) return latest;
+    const int year = reader.column("yearID");
+    while (reader.next())
+        latest = std::max(latest, std::atoi(std::string(reader.field(year)).c_str()));
+    return latest;
+}
+
 class SeedWriter {
   public:
     explicit SeedWriter(std::string dir) : dir_(std::move(dir)) {}
@@ -63,7 +76,7 @@ class SeedWriter {
 // The seeds of one league: its data set, setup records and hand-over blocks.
 void leagueSeeds(SeedWriter& out, const std::string& name, const importer::LahmanSource& league) {
     const std::string program = scratchDirectory() + name + "/";
-    importer::ImportRequest request{importer::demoFirstYear, importer::demoLastYear, true, program,
+    importer::ImportRequest request{importer::demoFirstYear, latestSeason(league), true, program,
                                     dataSetFolder};
     std::string summary, problem;
     if (!importer::importDataSet(league, request, summary, problem)) {
