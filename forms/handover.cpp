@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -153,7 +154,8 @@ class Writer {
     }
     void i16(const int16_t& v) { u16(static_cast<uint16_t>(v)); }
     void i32(const int32_t& v) { u32(static_cast<uint32_t>(v)); }
-    void f32(const float& v) { u32(std::bit_cast<uint32_t>(v)); }
+    // A real and the largest magnitude the reader accepts for it.
+    void f32(const float& v, float /*limit*/) { u32(std::bit_cast<uint32_t>(v)); }
     void text(const std::string& s, std::size_t capacity) {
         const std::size_t n = std::min(s.size(), capacity);
         u16(static_cast<uint16_t>(n));
@@ -202,7 +204,15 @@ class Reader {
     }
     void i16(int16_t& v) { v = static_cast<int16_t>(u16()); }
     void i32(int32_t& v) { v = static_cast<int32_t>(u32()); }
-    void f32(float& v) { v = std::bit_cast<float>(u32()); }
+    // NaN, the infinities and anything beyond the limit are refused: the forms round and
+    // print these values, and no stored counts can give them.
+    void f32(float& v, float limit) {
+        v = std::bit_cast<float>(u32());
+        if (!(std::fabs(v) <= limit)) {
+            failed_ = true;
+            v = 0;
+        }
+    }
     void text(std::string& s, std::size_t capacity) {
         const std::size_t n = u16();
         if (n > capacity || n > in_.size() - std::min(pos_, in_.size())) {
@@ -332,6 +342,7 @@ void transferCategory(Writer& io, const Category& c) {
 void transferCategory(Reader& io, Category& c) {
     int16_t v = 0;
     io.i16(v);
+    if (v != 0 && v != 1) io.fail();  // no other value is ever written
     c = v == 1 ? Category::pitching : Category::batting;
 }
 
@@ -351,7 +362,7 @@ void transferStatistics(Io& io, Stats& s) {
     transferTableShape(io, s.table);
     if (io.failed()) return;
     for (auto& v : s.table.values())
-        io.f32(v);
+        io.f32(v, handOverRealLimit);
     for (auto& m : s.table.marks())
         io.i16(m);
     for (auto* teams : {&s.rowTeam1, &s.rowTeam2}) {
@@ -361,9 +372,9 @@ void transferStatistics(Io& io, Stats& s) {
             io.i16((*teams)[i]);
     }
     transferInt(io, s.yearsPlayed);
-    io.f32(s.seasonalYears);
-    io.f32(s.fieldingYears);
-    io.f32(s.careerOutsFactor);
+    io.f32(s.seasonalYears, handOverYearsLimit);
+    io.f32(s.fieldingYears, handOverYearsLimit);
+    io.f32(s.careerOutsFactor, handOverRealLimit);
 }
 
 template <class Io, class Work>
@@ -371,7 +382,7 @@ void transferWork(Io& io, Work& w) {
     for (auto& v : w.numbers)
         io.i32(v);
     for (auto& v : w.reals)
-        io.f32(v);
+        io.f32(v, handOverRealLimit);
     texts(io, w.texts, FormWorkArea::textCapacity);
 }
 
@@ -397,7 +408,7 @@ void transfer(Io& io, Block& b) {
         io.text(*s, pathText);
     }
     for (auto& v : b.displayThresholds)
-        io.f32(v);
+        io.f32(v, 1.0f);
     io.text(b.basePath, pathText);
     io.text(b.dataSetPath, pathText);
     io.text(b.dataSetLine, settingText);
@@ -412,6 +423,13 @@ void transfer(Io& io, Block& b) {
 
     for (auto* v : {&b.category, &b.formNumber, &b.compressedMode, &b.extraRows})
         io.i16(*v);
+    if constexpr (!std::is_const_v<Block>) {
+        // The forms draw extraRows more rows: only the two displays' values are a block.
+        if ((b.compressedMode != 0 && b.compressedMode != 1) ||
+            (b.extraRows != 0 && b.extraRows != compressedExtraRows)) {
+            io.fail();
+        }
+    }
     transferHeader(io, b.header);
     for (auto* s :
          {&b.playerTitle, &b.careerYearsText, &b.batsText, &b.throwsText, &b.bornText, &b.diedText,
@@ -495,9 +513,9 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out) {
     Reader head(bytes.first(headerBytes));
     const uint32_t magic = head.u32();
     const uint16_t version = head.u16();
-    head.u16();
+    const uint16_t spare = head.u16();  // written as 0
     const uint32_t size = head.u32();
-    if (magic != handOverMagic || version != handOverVersion || size < headerBytes ||
+    if (magic != handOverMagic || version != handOverVersion || spare != 0 || size < headerBytes ||
         size > bytes.size()) {
         return false;
     }

@@ -8,10 +8,12 @@
 //   the form work area and returnFlag                     -> the forms.
 //
 // In memory the block is an ordinary structure. Across a chain it travels as bytes
-// (encodeHandOver / decodeHandOver): a header of magic, version and size, then every field
-// in a fixed order. A block that arrives with the wrong magic, version or size, or whose
-// contents do not fit their bounds, decodes as an empty block (every field zero or empty,
-// returnFlag 0), exactly as a start without a block.
+// (encodeHandOver / decodeHandOver): a header of magic, version, a spare word (0) and size,
+// then every field in a fixed order. A block that arrives with the wrong magic, version,
+// spare word or size, or whose contents do not fit their bounds, decodes as an empty block
+// (every field zero or empty, returnFlag 0), exactly as a start without a block. Reals
+// must be finite and within what stored counts can give (handOverRealLimit,
+// handOverYearsLimit; the display thresholds within 1).
 #pragma once
 
 #include <array>
@@ -34,6 +36,15 @@ namespace gs {
 // Most season rows the block carries. A header spanning more calendar years is shown with
 // its first handOverSeasonCapacity seasons (the browser computes no more than that).
 inline constexpr int handOverSeasonCapacity = 64;
+
+// Rows the 43-row (Compressed) display adds to the 25-row screens.
+inline constexpr int16_t compressedExtraRows = 18;
+
+// Largest magnitude of a real that travels: statistics of the largest stored counts stay
+// far below it. The career in seasons (seasonalYears, fieldingYears) is at most every
+// season row holding the largest count in games.
+inline constexpr float handOverRealLimit = 1e12f;
+inline constexpr float handOverYearsLimit = handOverSeasonCapacity * 32767.0f;
 
 // Bytes the block takes in the carrier; every block whose texts and lists keep within their
 // bounds fits.
@@ -109,7 +120,7 @@ struct FormHandOver : SchemeColours {
     int16_t category = 0;        // 0 batting, 1 pitching
     int16_t formNumber = 0;      // 1 Almanac, 2 Single Year, 3 Matrix
     int16_t compressedMode = 0;  // 1 for the 43-row display
-    int16_t extraRows = 0;       // 18 for the 43-row display
+    int16_t extraRows = 0;       // compressedExtraRows for the 43-row display, else 0
     PlayerHeader header;         // the chosen player
     std::string playerTitle;
     std::string careerYearsText;
@@ -175,7 +186,8 @@ std::vector<uint8_t> encodeHandOver(const FormHandOver& block);
 
 // The block from bytes (an encoded block, possibly followed by padding). Anything but a
 // well-formed block of this layout (wrong magic or version, a size beyond the bytes, a
-// count or text beyond its bound) gives an empty block and false.
+// count or text beyond its bound, a real that is not finite or beyond its limit) gives an
+// empty block and false.
 bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out);
 
 // The layout's identification, written at the front of every encoded block.

@@ -72,12 +72,13 @@ bool isCount(const LeaderBoardRequest& r) {
     return s == nullptr || s->kind == StatKind::count;
 }
 
-// "1954-56": the first season with its leading blank, a dash and the last two digits of
-// the last season.
+// " 1954-56": the first season in five columns, a dash and the last two digits of the last
+// season. A first season of a damaged header that needs more columns keeps the width in
+// the formatter's way ("%2768" for -32768), so that nothing is pushed over the next column.
 std::string careerText(const RankedEntry& e) {
     const int yy = std::abs(e.lastYear) % 100;
-    return decimalText(e.firstYear) + "-" + static_cast<char>('0' + yy / 10) +
-           static_cast<char>('0' + yy % 10);
+    return formatNumber("#####", static_cast<float>(e.firstYear)) + "-" +
+           static_cast<char>('0' + yy / 10) + static_cast<char>('0' + yy % 10);
 }
 
 // The club-and-league text of a row.

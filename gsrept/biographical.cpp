@@ -61,6 +61,10 @@ std::string_view monthText(int month) {
     return monthTexts[month - 1];
 }
 
+std::string yearText(int year) {
+    return formatNumber("####", static_cast<float>(year));
+}
+
 std::string listDate(int month, int day, int year) {
     std::string text(monthText(month));
     if (day >= 0 && day <= 9) {
@@ -68,7 +72,7 @@ std::string listDate(int month, int day, int year) {
     } else {
         text += decimalText(day);
     }
-    return text + "," + decimalText(year);
+    return text + ", " + yearText(year);
 }
 
 int listedHeader(int report, const SortIndexRecord& index) {
@@ -107,7 +111,7 @@ std::string biographicalLine(const PlayerHeader& h, int marginWidth) {
     line +=
         h.deathMonth != 0 ? listDate(h.deathMonth, h.deathDay, h.deathYear) : std::string(12, ' ');
     line += "   ";
-    line += std::to_string(h.firstYear) + " -" + decimalText(h.lastYear);
+    line += yearText(h.firstYear) + " - " + yearText(h.lastYear);
     line += flagColumn(h.hallOfFame.full() == "Y");
     line += flagColumn(h.batRecord != 0);
     line += flagColumn(h.pitRecord != 0);
