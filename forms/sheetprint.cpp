@@ -22,12 +22,7 @@ int printerPortOf(const FormHandOver& b) {
 void preparePrintState(const FormHandOver& b, WindowRecord& window, int extraRows) {
     PrintState& ps = printState();
     ps.printerPort = printerPortOf(b);
-    ps.normalPitch = b.normalPitch;
-    ps.compressedPitch = b.compressedPitch;
-    ps.printerReset = b.printerReset;
-    ps.formFeed = b.formFeed;
-    ps.lineEnd = b.lineEnd;
-    ps.carriageReturn = b.carriageReturn;
+    static_cast<PrinterStrings&>(ps) = b;
     ps.titleColour = b.titleColour;
     ps.backColour = b.backColour;
     ps.frameColour = b.frameColour;

@@ -109,12 +109,7 @@ PrintState& printState() {
 void usePrintSettings(const SessionSettings& s, int categoryColour, WindowRecord& window) {
     PrintState& ps = printState();
     ps.printerPort = s.setup.printerPort == 2 ? 2 : 1;
-    ps.normalPitch = s.normalPitch;
-    ps.compressedPitch = s.compressedPitch;
-    ps.printerReset = s.printerReset;
-    ps.formFeed = s.formFeed;
-    ps.lineEnd = s.lineEnd;
-    ps.carriageReturn = s.carriageReturn;
+    static_cast<PrinterStrings&>(ps) = s;
     ps.titleColour = s.titleColour;
     ps.backColour = s.backColour;
     ps.frameColour = s.frameColour;
