@@ -81,6 +81,9 @@ constexpr int f11 = 34048;
 constexpr int f12 = 34304;
 constexpr int insert = 20992;
 constexpr int del = 21248;
+// A typed character that code page 437 lacks: a key of its own, so that a field refuses it
+// audibly instead of never hearing of it.
+constexpr int unmappedCharacter = 0xFF00;
 }  // namespace key
 
 enum class AdapterClass { monochrome, hercules, cga, egaColour, egaMono, egaOther, vga, mcga };

@@ -195,6 +195,24 @@ int unicodeToCp437(char32_t codePoint) {
     return -1;
 }
 
+bool isCp437AccentedLetter(int byte) {
+    // 128-154 Ç ü é â ä à å ç ê ë è ï î ì Ä Å É æ Æ ô ö ò û ù ÿ Ö Ü, 160-165 á í ó ú ñ Ñ,
+    // 225 ß.
+    return (byte >= 128 && byte <= 154) || (byte >= 160 && byte <= 165) || byte == 225;
+}
+
+uint8_t cp437UpperCase(uint8_t byte) {
+    // Small letters of the code page with their capitals.
+    static constexpr std::pair<uint8_t, uint8_t> capitals[] = {
+        {129, 154}, {130, 144}, {132, 142}, {134, 143},
+        {135, 128}, {145, 146}, {148, 153}, {164, 165},
+    };
+    if (byte >= 'a' && byte <= 'z') return static_cast<uint8_t>(byte - 'a' + 'A');
+    for (const auto& [small, capital] : capitals)
+        if (byte == small) return capital;
+    return byte;
+}
+
 // UTF-8 encoding.
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

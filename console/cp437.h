@@ -13,6 +13,14 @@ char32_t cp437ToUnicode(uint8_t byte);
 // The code-page-437 byte of a code point, or -1 when the code page has none.
 int unicodeToCp437(char32_t codePoint);
 
+// Whether a byte is one of the code page's accented letters (Ç ü é ... ñ Ñ, and ß): the
+// letters of names beyond ASCII.
+bool isCp437AccentedLetter(int byte);
+
+// The capital of a code-page-437 letter: ASCII letters and the accented letters that have
+// a capital in the code page (é É, ñ Ñ, ...); any other byte unchanged.
+uint8_t cp437UpperCase(uint8_t byte);
+
 // Append the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t codePoint);
 

@@ -154,7 +154,7 @@ Step decodeUtf8(std::string_view in, bool flushAll, std::vector<int>& keys) {
         cp = (cp << 6) | (cb & 0x3f);
     }
     const int byte = unicodeToCp437(cp);
-    if (byte > 0) keys.push_back(byte);
+    keys.push_back(byte > 0 ? byte : key::unmappedCharacter);
     return {length};
 }
 

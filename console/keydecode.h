@@ -9,8 +9,8 @@
 //   - the common xterm, vt and Linux console forms (table in keydecode.cpp): CSI and SS3
 //     sequences by final byte and first parameter, modifiers ignored (Ctrl-Right is Right);
 //   - CR and LF as ENTER, DEL and BS as Backspace, other ASCII as itself;
-//   - UTF-8 characters as their code-page-437 byte (é is 130); characters the code page
-//     lacks, and broken UTF-8, give no key.
+//   - UTF-8 characters as their code-page-437 byte (é is 130); a character the code page
+//     lacks is key::unmappedCharacter; broken UTF-8 gives no key.
 // ESC followed by anything that is not a sequence (Alt + key) is two keys: ESC, then it.
 #pragma once
 

@@ -124,6 +124,25 @@ bool RecordFile::writeBytes(int n, const uint8_t* bytes) {
     return writeExactly(fd_, bytes, static_cast<std::size_t>(length_), recordOffset(n, length_));
 }
 
+bool RecordFile::lockRecord(int n) {
+    if (fd_ < 0 || !writable_ || n < 1) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = recordOffset(n, length_);
+    lock.l_len = length_;
+#ifdef F_OFD_SETLKW
+    const int command = F_OFD_SETLKW;
+#else
+    const int command = F_SETLKW;
+#endif
+    int result;
+    do {
+        result = ::fcntl(fd_, command, &lock);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
 bool RecordFile::readAllBytes(std::vector<uint8_t>& out) const {
     out.assign(static_cast<std::size_t>(count()) * static_cast<std::size_t>(length_), 0);
     if (fd_ < 0) return false;

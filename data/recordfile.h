@@ -78,6 +78,10 @@ class RecordFile {
     // Replaces record n with exactly recordLength() bytes; false when n is not an existing
     // record, the file is read-only, or the write is short.
     bool writeBytes(int n, const uint8_t* bytes);
+    // Waits for a write lock on the bytes of record n (an advisory fcntl lock of this open
+    // file, so it holds against every other opening, in this process or another); it lasts
+    // until the file is closed. False when the file is not open for writing.
+    bool lockRecord(int n);
 
     // Typed forms: false (and a cleared record on reading) also when the record length of
     // the file does not match the type.

@@ -45,15 +45,23 @@ std::string upperCase(std::string text) {
 }  // namespace
 
 std::string lifeDateText(const char* prefix, int month, int day, int year) {
-    std::string text(prefix);
-    text += (month >= 1 && month <= 12) ? monthAbbreviations[month - 1] : std::string_view("   ");
-    text += ' ';
-    if (day >= 0 && day <= 9) text += '0';
-    text += std::to_string(day);
-    text += ", ";
-    text += std::to_string(year);
-    text += ' ';
-    return text;
+    // Only what is known is written: a month outside 1..12, a day or a year of 0 is left
+    // out (a day only with its month), and a date of which nothing is known gives "".
+    std::string date;
+    const bool hasMonth = month >= 1 && month <= 12;
+    const bool hasDay = hasMonth && day >= 1;
+    if (hasMonth) date += monthAbbreviations[month - 1];
+    if (hasDay) {
+        date += day <= 9 ? " 0" : " ";
+        date += std::to_string(day);
+    }
+    if (year != 0) {
+        if (hasDay) date += ',';
+        if (!date.empty()) date += ' ';
+        date += std::to_string(year);
+    }
+    if (date.empty()) return "";
+    return prefix + date + " ";
 }
 
 std::string printPositionName(int code) {

@@ -9,8 +9,8 @@
 
 namespace gs {
 
-// " Mon dd, yyyy " after the given prefix (" b. " or " d. "); a month outside 1..12 gives
-// three spaces.
+// " Mon dd, yyyy " after the given prefix (" b. " or " d. "), with only the parts that are
+// known: " Mon yyyy ", " yyyy ", " Mon dd " and so on; "" when none is.
 std::string lifeDateText(const char* prefix, int month, int day, int year);
 
 // The two-character short name of a position on printed pages; "  " for unknown codes.

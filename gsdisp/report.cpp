@@ -51,7 +51,7 @@ void paintReportFrame(FormHandOver& b) {
     TXTPAINT(title, back, 3, 0, b.careerYearsText, 1);
     TXTPAINT(title, back, 2, 2, b.batsText, 0);
     TXTPAINT(title, back, 3, 2, b.throwsText, 0);
-    paintRightAligned(title, back, 2, b.bornText);
+    if (!b.bornText.empty()) paintRightAligned(title, back, 2, b.bornText);
     if (!b.diedText.empty()) paintRightAligned(title, back, 3, b.diedText);
     if (!b.hallOfFameText.empty()) {
         TXTPAINT(hallOfFameColour, back, 4, hallOfFameColumn, b.hallOfFameText, 0);

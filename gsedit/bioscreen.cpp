@@ -1,11 +1,13 @@
 // The biographical edit screen: the eleven editable fields of a header record around the
 // divider at column 41, with the field and value prompts on its left and the help lines
 // on its right.
+#include <array>
 #include <string>
 
 #include "console/console.h"
 #include "data/codes.h"
 #include "data/dataset.h"
+#include "data/guardedsave.h"
 #include "gsedit/editscreen.h"
 #include "lib/linpaint.h"
 #include "lib/txtpaint.h"
@@ -29,7 +31,7 @@ std::string numberLabel(int number) {
 class BioScreen : public EditScreen {
   public:
     BioScreen(const SessionSettings& settings, PlayerHeader& header, int chosenHeader)
-        : EditScreen(settings), h_(header), chosen_(chosenHeader) {}
+        : EditScreen(settings), h_(header), chosen_(chosenHeader), started_(encode(header)) {}
 
   private:
     std::string_view title() const override { return "Edit Biographical Data"; }
@@ -81,15 +83,31 @@ class BioScreen : public EditScreen {
 
     bool accept(int f, const std::string& typed) override { return acceptBioValue(h_, f, typed); }
 
+    // Written only while the record holds what the screen started from; a change of the
+    // edited mark alone (a season saved meanwhile) is no conflict.
     bool save(std::string& notWritten) override {
-        h_.editFlag.assign("Y");
-        if (writeHeader(s_.dataSetPath, chosen_, h_)) return true;
-        notWritten = headerNotWrittenText;
+        PlayerHeader marked = h_;
+        marked.editFlag.assign("Y");
+        const auto bytes = encode(marked);
+        GuardedRecord record{s_.headerPath,
+                             headerRecordLength,
+                             chosen_,
+                             {started_.begin(), started_.end()},
+                             {bytes.begin(), bytes.end()},
+                             headerEditMarkOffset,
+                             'Y'};
+        const GuardedSaveOutcome outcome = saveGuarded({record});
+        if (outcome.result == GuardedSaveResult::written) {
+            h_ = marked;
+            return true;
+        }
+        notWritten = saveFailureText(outcome, {headerNotWrittenText});
         return false;
     }
 
     PlayerHeader& h_;
     int chosen_;
+    std::array<uint8_t, headerRecordLength> started_;
 };
 
 }  // namespace

@@ -31,6 +31,19 @@ constexpr float failedFactor = 1.0f;
 
 }  // namespace
 
+std::string saveFailureText(const GuardedSaveOutcome& outcome,
+                            const std::vector<std::string_view>& notWritten) {
+    switch (outcome.result) {
+        case GuardedSaveResult::changedElsewhere:
+            return std::string(changedElsewhereText);
+        case GuardedSaveResult::partlyWritten:
+            return std::string(partlyWrittenText);
+        default:
+            return outcome.record < notWritten.size() ? std::string(notWritten[outcome.record])
+                                                      : std::string();
+    }
+}
+
 void EditScreen::paintFrame() {
     Console& c = con();
     c.showPage(0);

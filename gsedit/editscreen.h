@@ -2,21 +2,32 @@
 // share: the fields shown numbered, a field number typed, then a new value that is tested
 // and stored in the working copy; F10 saves everything, ESC cancels.
 //
-// Nothing reaches the disk before F10. A save rewrites records in place through the
-// data-set record operations, which never extend or truncate a file; a save that fails is
-// shown as such and the screen goes on with the changes kept, so the user can try again
-// or cancel.
+// Nothing reaches the disk before F10. A save rewrites records in place and only while
+// they still hold what the screen started from (guardedsave.h): a record another editor
+// changed meanwhile is not overwritten. A save that is refused or fails leaves the files
+// as they were, is shown as such, and the screen goes on with the changes kept, so the
+// user can try again or cancel.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/guardedsave.h"
 #include "data/records.h"
 #include "data/session.h"
 #include "gsedit/fields.h"
 #include "lib/scrfld.h"
 
 namespace gs {
+
+// The second line of the "not saved" box after a guarded save that did not write: the
+// record changed elsewhere, or the text of the file (notWritten[record]) not written.
+std::string saveFailureText(const GuardedSaveOutcome& outcome,
+                            const std::vector<std::string_view>& notWritten);
+
+// The offset of the edited mark in a header record.
+inline constexpr int headerEditMarkOffset = 73;
 
 // How an edit screen ended.
 enum class EditOutcome { saved, cancelled, unchanged };
@@ -27,6 +38,8 @@ inline constexpr std::string_view notSavedText = "Changes have not been Saved";
 inline constexpr std::string_view confirmPrompt = "OK (Y/N)? ";
 inline constexpr std::string_view headerNotWrittenText = "Player Biographical File Not Written";
 inline constexpr std::string_view seasonNotWrittenText = "Player Statistical File Not Written";
+inline constexpr std::string_view changedElsewhereText = "Player Record Changed Elsewhere";
+inline constexpr std::string_view partlyWrittenText = "Player Files Only Partly Written";
 inline constexpr std::string_view editKeyHelp = "  [F10] Save All Changes, [ESC] Cancel Changes";
 inline constexpr std::string_view valueKeyHelp = "  [ESC] Select Field Number";
 
@@ -60,7 +73,7 @@ class EditScreen {
     virtual void clearValueHelp() = 0;
     // Tests a typed value and stores it in the working copy; false when refused.
     virtual bool accept(int f, const std::string& typed) = 0;
-    // Writes the working copy back; on failure, the text of the file not written.
+    // Writes the working copy back; on failure, the text saying why nothing was saved.
     virtual bool save(std::string& notWritten) = 0;
 
     // The screen's title, divider column and prompt places.

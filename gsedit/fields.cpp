@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "console/cp437.h"
 #include "data/codes.h"
 
 namespace gs {
@@ -166,7 +167,7 @@ bool acceptBioValue(PlayerHeader& h, int number, const std::string& typed) {
         case bioField::realName: {
             if (typed.empty()) return false;
             std::string name = typed;
-            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            name[0] = static_cast<char>(cp437UpperCase(static_cast<uint8_t>(name[0])));
             h.realName.assign(name);
             return true;
         }

@@ -1,11 +1,13 @@
 // The statistical edit screen: the 25 fields of a batting season or the 26 of a pitching
 // season in three columns, with the prompts left of the divider at column 23 and the
 // field's maximum and notes right of it.
+#include <array>
 #include <string>
 
 #include "console/console.h"
 #include "data/codes.h"
 #include "data/dataset.h"
+#include "data/guardedsave.h"
 #include "gsedit/editscreen.h"
 #include "lib/linpaint.h"
 #include "lib/txtpaint.h"
@@ -53,7 +55,8 @@ class StatScreen : public EditScreen {
           chosen_(chosenHeader),
           season_(season),
           record_(record),
-          year_(year) {}
+          year_(year),
+          started_(encode(season)) {}
 
   private:
     std::string_view title() const override { return "Edit Statistical Data"; }
@@ -118,24 +121,22 @@ class StatScreen : public EditScreen {
         return v >= 0 && acceptStatValue(season_, category_, year_, f, v);
     }
 
-    // The header is marked as edited first, read afresh from the file so that only its
-    // flag changes; then the season is written.
+    // The season is written while it holds what the screen started from, then the header's
+    // edited mark, last, so that a failed save leaves no mark; a failure puts back what was
+    // written.
     bool save(std::string& notWritten) override {
-        PlayerHeader marked;
-        if (!readHeader(s_.dataSetPath, chosen_, marked)) {
-            notWritten = headerNotWrittenText;
-            return false;
-        }
-        marked.editFlag.assign("Y");
-        if (!writeHeader(s_.dataSetPath, chosen_, marked)) {
-            notWritten = headerNotWrittenText;
-            return false;
-        }
-        const bool written = category_ == Category::batting
-                                 ? writeBattingSeason(s_.dataSetPath, record_, season_)
-                                 : writePitchingSeason(s_.dataSetPath, record_, season_);
-        if (!written) notWritten = seasonNotWrittenText;
-        return written;
+        const auto bytes = encode(season_);
+        const GuardedRecord season{category_ == Category::batting ? s_.batterPath : s_.pitcherPath,
+                                   seasonRecordLength,
+                                   record_,
+                                   {started_.begin(), started_.end()},
+                                   {bytes.begin(), bytes.end()}};
+        const GuardedRecord header{
+            s_.headerPath, headerRecordLength, chosen_, {}, {}, headerEditMarkOffset, 'Y'};
+        const GuardedSaveOutcome outcome = saveGuarded({season, header});
+        if (outcome.result == GuardedSaveResult::written) return true;
+        notWritten = saveFailureText(outcome, {seasonNotWrittenText, headerNotWrittenText});
+        return false;
     }
 
     Category category_;
@@ -144,6 +145,7 @@ class StatScreen : public EditScreen {
     SeasonRecord& season_;
     int record_;
     int year_;
+    std::array<uint8_t, seasonRecordLength> started_;
 };
 
 }  // namespace

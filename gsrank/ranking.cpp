@@ -187,7 +187,7 @@ class Search {
         int display = 0;
         if (r_.period == period::seasonalAverage) {
             equivalent = seasonsEquivalentOf(r_.category, t);
-            display = seasonsDisplayValue(equivalent);
+            display = seasonsDisplayValue(r_.category, t);
             if (equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue) return;
         } else if (qualifier(t) < r_.minimumValue) {
             return;
@@ -230,7 +230,7 @@ class Search {
                 break;
             default:
                 e.yearOrCount = year;
-                e.age = year - c.ageBase;
+                e.age = c.ageBase != 0 ? year - c.ageBase : 0;
                 if (twoTeams) {
                     e.teamCode =
                         r_.league == anyLeague ? rowTeam::twoTeams : rowTeam::twoTeamsInLeague;
@@ -295,9 +295,21 @@ float seasonsEquivalentOf(int category, const SeasonTotals& t) {
     }
 }
 
-int seasonsDisplayValue(float equivalent) {
-    const float shown = equivalent * 100.0f + 0.5f;
-    return static_cast<int>(std::clamp(std::nearbyint(shown), -32768.0f, 32767.0f));
+int seasonsDisplayValue(int category, const SeasonTotals& t) {
+    // The totals are whole counts, exact in both float and double; every step below is
+    // exact in double or rounded once, so a half stays a half.
+    double hundredths;
+    switch (category) {
+        case boardCategory::fielding:
+            hundredths = t[bstat::defensiveGames] * 100.0 / 162.0;
+            break;
+        case boardCategory::pitching:
+            hundredths = (3.0 * t[pstat::games] + 2.0 * t[pstat::gamesStarted]) / 2.0;
+            break;
+        default:
+            hundredths = t[bstat::games] * 100.0 / 162.0;
+    }
+    return static_cast<int>(std::clamp(std::nearbyint(hundredths + 0.5), -32768.0, 32767.0));
 }
 
 bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
@@ -325,7 +337,8 @@ bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
         c.position = h.primaryPosition;
         c.firstYear = h.firstYear;
         c.lastYear = h.lastYear;
-        c.ageBase = h.birthYear + (h.birthMonth > 6 ? 1 : 0);
+        // 0 when the birth year is not known: the row then shows no age.
+        c.ageBase = h.birthYear != 0 ? h.birthYear + (h.birthMonth > 6 ? 1 : 0) : 0;
         c.firstRecord = pitching ? h.pitRecord : h.batRecord;
         c.name = candidateName(h);
         candidates.push_back(std::move(c));

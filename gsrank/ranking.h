@@ -29,7 +29,7 @@ struct CandidatePlayer {
     int position = 0;   // primaryPosition
     int firstYear = 0;  // career span from the header
     int lastYear = 0;
-    int ageBase = 0;      // birthYear, plus 1 when born after June
+    int ageBase = 0;      // birthYear, plus 1 when born after June; 0: year unknown
     int firstRecord = 0;  // batRecord, or pitRecord for pitching
     std::string name;     // trimmed first and last name, padded or cut to 22
 };
@@ -98,9 +98,12 @@ class SearchMonitor {
 // clears it for a single season); otherwise it is stored (single season) or added.
 void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals);
 
-// The seasons equivalent of a seasonal average and its display value (x 100, rounded).
+// The seasons equivalent of a seasonal average and its display value: round(equivalent x
+// 100 + 0.5), ties to even, worked out exactly on the counts (a pitcher's equivalent x 100
+// is (3 G + 2 GS) / 2, an exact half for every other pitcher, which single-precision noise
+// would otherwise push either way).
 float seasonsEquivalentOf(int category, const SeasonTotals& totals);
-int seasonsDisplayValue(float seasonsEquivalent);
+int seasonsDisplayValue(int category, const SeasonTotals& totals);
 
 // Runs the search. The table is reset to topCount + 1 empty rows first (amounts -99999
 // for most, +99999 for least). A request whose statistic is outside its category's list

@@ -59,10 +59,9 @@ bool printRows(const Breakdown& b, const std::string& title) {
             PRNFOOT(page, 1, pageEnding::ejectOnly);
         }
     }
-    if (b.ambidextrous) {
-        if (!decades) PRNLINE(ps.lineEnd);
-        PRNLINE(ps.leftMargin + std::string(ambidextrousNote) + ps.lineEnd);
-    }
+    if ((b.debutedBefore > 0 || b.ambidextrous) && !decades) PRNLINE(ps.lineEnd);
+    if (b.debutedBefore > 0) PRNLINE(ps.leftMargin + earlierDebutsNote(b) + ps.lineEnd);
+    if (b.ambidextrous) PRNLINE(ps.leftMargin + std::string(ambidextrousNote) + ps.lineEnd);
     PRNFOOT(page, 1, pageEnding::endOfJob);
     return ps.printCancelled == 0;
 }
@@ -117,10 +116,15 @@ void countPlayer(Breakdown& b, const PlayerHeader& header) {
     if (header.throws.full() == "B") b.ambidextrous = true;
     const int row = breakdownRow(b, header.firstYear);
     const int column = positionColumn(header.primaryPosition);
-    if (row == 0 || column < 0) return;
+    const bool before = header.firstYear < b.firstSeason;
+    if ((row == 0 && !before) || column < 0) return;
     BreakdownRow& totals = b.rows[b.rowCount - 1];
-    b.rows[row - 1][column] += 1;
-    b.rows[row - 1][totalColumn] += 1;
+    if (before) {
+        b.debutedBefore += 1;
+    } else {
+        b.rows[row - 1][column] += 1;
+        b.rows[row - 1][totalColumn] += 1;
+    }
     totals[column] += 1;
     totals[totalColumn] += 1;
 }
@@ -136,6 +140,12 @@ std::string breakdownRowText(const Breakdown& b, int k) {
     for (int c = 0; c < positionColumns; ++c)
         text += rightAligned(std::to_string(b.at(k, c)), 5);
     return text + rightAligned(std::to_string(b.at(k, totalColumn)), 7);
+}
+
+std::string earlierDebutsNote(const Breakdown& b) {
+    return "Note : The Total includes " + std::to_string(b.debutedBefore) +
+           (b.debutedBefore == 1 ? " Player who debuted before " : " Players who debuted before ") +
+           std::to_string(b.firstSeason);
 }
 
 std::string breakdownTitle(int report, std::string_view dataSetName) {

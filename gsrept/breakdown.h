@@ -37,6 +37,7 @@ struct Breakdown {
     int rowCount = 0;
     std::vector<BreakdownRow> rows;  // rows[r - 1] is row r
     bool ambidextrous = false;
+    int debutedBefore = 0;  // players before row 1: counted in the totals, named in a note
 
     // Rows a page: 15 for the decades, 50 for the seasons.
     int pageLength() const;
@@ -60,14 +61,19 @@ Breakdown emptyBreakdown(int report, int lastYear, int historyFlag);
 int breakdownRow(const Breakdown& breakdown, int firstYear);
 
 // Counts one player: his row and column, the row total, the column total and the grand
-// total. A player whose first season or position has no place in the table is left out;
-// his throwing hand still counts for the note.
+// total. A player who debuted before the first row counts in the totals only (and in
+// debutedBefore); one whose position has no column, or whose first season is after the
+// table, is left out. His throwing hand counts for the note in any case.
 void countPlayer(Breakdown& breakdown, const PlayerHeader& header);
 
 // The printed text of row k (not the empty row), without its line end: the label (the
 // decade or season right-aligned in 8 and a blank, or "    Total"), the position counts
 // in 5 characters each and the row total in 7.
 std::string breakdownRowText(const Breakdown& breakdown, int k);
+
+// The note that closes a table whose totals include players who debuted before its first
+// row: "Note : The Total includes 535 Players who debuted before 1960".
+std::string earlierDebutsNote(const Breakdown& breakdown);
 
 // The page heading text: the report title + " (Data Set = DEMO)".
 std::string breakdownTitle(int report, std::string_view dataSetName);

@@ -41,6 +41,11 @@ void preparePrintState() {
     const SessionSettings& s = session();
     // The reports have no category: the dialogues take the colour of the screen's frame.
     usePrintSettings(s, s.frameColour, state().window);
+    // White on the frame colour is unreadable in several schemes (white on yellow, white on
+    // white): the print boxes take the selection bar's pair, readable in every scheme.
+    PrintState& ps = printState();
+    ps.boxTextColour = s.barTextColour;
+    ps.boxBackColour = s.barBackColour;
 }
 
 // True when the file opens for reading records of this length.

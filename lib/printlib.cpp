@@ -40,6 +40,14 @@ constexpr std::array<ConfirmLayout, 7> confirmLayouts{{
     {7, 20, 12, false},  // 6 not used
 }};
 
+// The colours of the print boxes.
+int boxText(const PrintState& ps) {
+    return ps.boxTextColour >= 0 ? ps.boxTextColour : ps.whiteColour;
+}
+int boxBack(const PrintState& ps) {
+    return ps.boxBackColour >= 0 ? ps.boxBackColour : ps.categoryColour;
+}
+
 const ConfirmLayout& layoutFor(int kind) {
     return confirmLayouts[(kind >= 1 && kind <= 6) ? kind : 1];
 }
@@ -63,10 +71,10 @@ bool notReadyWindowCancels() {
     w.rows = 3;
     w.width = 0;
     w.count = 3;
-    w.frameFg = static_cast<int16_t>(ps.whiteColour);
-    w.frameBg = static_cast<int16_t>(ps.categoryColour);
-    w.textFg = static_cast<int16_t>(ps.whiteColour);
-    w.textBg = static_cast<int16_t>(ps.categoryColour);
+    w.frameFg = static_cast<int16_t>(boxText(ps));
+    w.frameBg = static_cast<int16_t>(boxBack(ps));
+    w.textFg = static_cast<int16_t>(boxText(ps));
+    w.textBg = static_cast<int16_t>(boxBack(ps));
     WINOPEN(w, lines, "", "");
     const int pressed = w.choice;
     WINCLOSE();
@@ -116,6 +124,7 @@ void usePrintSettings(const SessionSettings& s, int categoryColour, WindowRecord
     ps.alertColour = s.alertColour;
     ps.whiteColour = s.whiteColour;
     ps.categoryColour = categoryColour;
+    ps.boxTextColour = ps.boxBackColour = -1;
     ps.extraRows = 0;
     ps.playerCount = s.setup.playerCount;
     ps.window = &window;
@@ -183,8 +192,7 @@ void PRNCONFIRM(int kind, int& answer) {
     TOPBOT("[ESC] Cancel Print", ps.titleColour, ps.categoryColour, ps.backColour,
            topbotPart::keyHelpBar);
     LINPAINT(ps.backColour, layout.firstRow, layout.lastRow, 2, 78);
-    MSGBOX(printingLines, 2, layout.windowTop, ps.whiteColour, ps.whiteColour, ps.categoryColour,
-           0.01f);
+    MSGBOX(printingLines, 2, layout.windowTop, boxText(ps), boxText(ps), boxBack(ps), 0.01f);
 }
 
 void PRNLINE(std::string_view text) {
@@ -285,8 +293,7 @@ void PRNCANCEL() {
             "      PRINTING TERMINATED ........." + ps.formFeed + ps.printerReset + ps.lineEnd;
         c.sendToPrinter(ps.printerPort, line);
     }
-    MSGBOX(cancelledLines, 2, printWindow().top, ps.whiteColour, ps.whiteColour, ps.categoryColour,
-           0.75f);
+    MSGBOX(cancelledLines, 2, printWindow().top, boxText(ps), boxText(ps), boxBack(ps), 0.75f);
 }
 
 void startPrintJob(int printWidth, int marginWidth, int ruleInset, int footInset) {

@@ -74,6 +74,10 @@ struct PrintState : PrinterStrings {
     int whiteColour = 15;
     int categoryColour = 2;
     int extraRows = 0;
+    // The pair of the print boxes ("PRINTING", the not-ready window, the cancelled notice):
+    // whiteColour on categoryColour unless a program sets its own (-1: not set).
+    int boxTextColour = -1;
+    int boxBackColour = -1;
 
     // Players in the data set (the special reports' page count).
     int playerCount = 0;

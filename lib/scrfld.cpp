@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "lib/keys.h"
 #include "lib/progend.h"
 
@@ -57,7 +58,9 @@ FieldResult editField(std::string_view prompt, int textColour, int dotColour, in
     for (;;) {
         c.locate(row, start + static_cast<int>(text.size()), true);
         const int code = KEYWAIT();
-        if (code >= low && code <= high) {
+        // Text as typed (names) also takes the accented letters of the code page.
+        const bool accented = kind == fieldKind::text && isCp437AccentedLetter(code);
+        if ((code >= low && code <= high) || accented) {
             if (static_cast<int>(text.size()) < maxLength) {
                 c.setColour(textColour, backColour);
                 c.write(std::string(1, static_cast<char>(code)));

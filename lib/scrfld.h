@@ -36,7 +36,9 @@ struct FieldResult {
 
 // Writes the prompt at row, column in textColour on backColour and reads one value right
 // after it: allowed characters are appended (and shown) while the text is shorter than
-// maxLength, Backspace removes the last one and writes a "." in dotColour in its place,
+// maxLength (codes 32 to 127 for text, and for text as typed also the accented letters of
+// code page 437; digits for digits), Backspace removes the last one and writes a "." in
+// dotColour in its place,
 // ENTER, ESC and F10 end; any other key sounds the refusal tune. The cursor is shown after
 // the last character typed while the user types, and hidden at the end. An unknown kind
 // stops the program with fieldKindError.

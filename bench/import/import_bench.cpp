@@ -1,19 +1,15 @@
 // How long making the 1960-1991 data set from the Lahman files takes: the whole gsimport
 // process (read, assemble, order, write, rename), and the steps in memory.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "bench/run_program.h"
 #include "tools/gsimport/dataset_layout.h"
 #include "tools/gsimport/lahman_tables.h"
 #include "tools/gsimport/player_assembly.h"
-
-extern char** environ;
 
 namespace {
 
@@ -27,23 +23,7 @@ bool lahmanPresent() {
 
 // Runs gsimport with the arguments and waits for it; its exit status, -1 when it did not run.
 int runImporter(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    std::string program = GS_IMPORT_EXE;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return gs::bench::runProgram(GS_IMPORT_EXE, arguments);
 }
 
 void BM_ImportProcess1960To1991(benchmark::State& state) {

@@ -178,10 +178,37 @@ TEST(ReportTexts, UnknownCodesStayInsideTheirTables) {
     b->header.birthYear = 1900;
     b->header.bats.assign("X");
     composeReportTexts(*b);
-    EXPECT_EQ(b->bornText, " b.     05, 1900 ");
+    EXPECT_EQ(b->bornText, " b. 1900 ");  // no month, so no day either
     EXPECT_EQ(b->batsText, " Bats         ");
     EXPECT_EQ(b->positionText, "   /  ");
-    EXPECT_EQ(b->printTitleLine, "     /     b.     05, 1900   BX/T ");
+    EXPECT_EQ(b->printTitleLine, "     /     b. 1900   BX/T ");
+}
+
+TEST(ReportTexts, LifeDatesShowOnlyWhatIsKnown) {
+    const struct {
+        int month, day, year;
+        const char* text;
+    } cases[] = {
+        {2, 6, 1895, " b. Feb 06, 1895 "},
+        {12, 25, 1960, " b. Dec 25, 1960 "},
+        {7, 0, 1884, " b. Jul 1884 "},
+        {0, 0, 1884, " b. 1884 "},
+        {0, 12, 1884, " b. 1884 "},
+        {3, 5, 0, " b. Mar 05 "},
+        {3, 0, 0, " b. Mar "},
+        {0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lifeDateText(" b. ", c.month, c.day, c.year), c.text)
+            << c.month << "/" << c.day << "/" << c.year;
+    }
+    // A header without any birth date: no text, and nothing of it in the print title.
+    auto b = std::make_unique<FormHandOver>();
+    b->header.firstName.assign("Al");
+    b->header.lastName.assign("Nobody");
+    composeReportTexts(*b);
+    EXPECT_EQ(b->bornText, "");
+    EXPECT_EQ(b->printTitleLine.find("b."), std::string::npos) << b->printTitleLine;
 }
 
 TEST(ReportColours, CategoryColourAndBandBackground) {

@@ -541,10 +541,8 @@ TEST_F(EditorTest, AFailedSeasonWriteIsShownAndTheSeasonFileKept) {
     const auto batting = league.bytes("BATTER.DAT");
     ASSERT_EQ(batting.size(), static_cast<std::size_t>(seasonRecordLength));
     EXPECT_TRUE(std::equal(batting.begin(), batting.end(), before.at("BATTER.DAT").begin()));
-    // The header is marked before the season is written; the mark is all it may have.
-    auto marked = before.at("HEADER.DAT");
-    marked[(league::aaron - 1) * headerRecordLength + 73] = 'Y';
-    EXPECT_EQ(league.bytes("HEADER.DAT"), marked);
+    // The header's mark is written only after the season: a failed save leaves no mark.
+    EXPECT_EQ(league.bytes("HEADER.DAT"), before.at("HEADER.DAT"));
 }
 
 TEST_F(EditorTest, RefusalsAtTheFieldNumberAndValuePrompts) {

@@ -178,6 +178,9 @@ TEST(EditorBioRules, TextFields) {
         {1, "henry louis", true, "Henry louis         "},
         {1, " ", true, "                    "},
         {1, "j. r. r.", true, "J. r. r.            "},
+        {1, "\x82mile", true, "\x90mile               "},  // émile: É, the code page's capital
+        {1, "\xa4o\xa4o", true, "\xa5o\xa4o                "},  // ñoño
+        {1, "\xa0ngel", true, "\xa0ngel               "},  // á has no capital in the code page
         {1, "", false, ""},
         {2, "R", true, "R"},
         {2, "L", true, "L"},

@@ -54,6 +54,14 @@ class Installation {
         o.directory = programs_.slash();
         return o;
     }
+    std::string dataFile(const std::string& name) const { return dataSet() + name; }
+    // Every directory and file of the installation readable and writable by any user.
+    void openToEveryone() const {
+        for (const std::string& dir : {programs_.slash(), bin_.slash(), dataSet()})
+            ::chmod(dir.c_str(), 0777);
+        for (const auto& entry : fs::recursive_directory_iterator(programs_.slash()))
+            if (entry.is_regular_file()) ::chmod(entry.path().c_str(), 0666);
+    }
     std::map<std::string, std::vector<uint8_t>> files() const {
         std::map<std::string, std::vector<uint8_t>> all;
         for (const std::string& name : dataFiles)
@@ -240,6 +248,215 @@ TEST(EditorTerminal, CancelledEditLeavesEveryFileAsItWas) {
     at(s, bioInitialLevel, {PtyKey::escape});
     at(s, dataLevel, {PtyKey::escape});
     ASSERT_TRUE(s.waitUntil([&] { return inst.menuStarted(); })) << describeScreen(s);
+    EXPECT_EQ(inst.files(), before);
+}
+
+const char* const changedElsewhere = "Player Record Changed Elsewhere";
+
+// The first season record of the first batter.
+int firstSeasonRecord(const Installation& inst) {
+    PlayerHeader header;
+    readHeader(inst.dataSet(), firstOfList(inst, true), header);
+    return header.batRecord;
+}
+
+// Walks a fresh session to the biographical screen of the first player of the list.
+void toBiography(PtySession& s) {
+    at(s, dataLevel, {PtyKey::enter});
+    at(s, bioInitialLevel, {PtyKey::enter});
+    at(s, bioPlayerLevel, {PtyKey::enter});
+    at(s, editLevel, {});
+}
+
+// Walks a fresh session to a season of the first batter: the year `downs` below the first.
+void toSeason(PtySession& s, int downs) {
+    at(s, dataLevel, {PtyKey::down, PtyKey::enter});
+    at(s, categoryLevel, {PtyKey::enter});
+    at(s, statInitialLevel, {PtyKey::enter});
+    at(s, batterLevel, {PtyKey::enter});
+    at(s, yearLevel, {});
+    for (int i = 0; i < downs; ++i)
+        s.press(PtyKey::down);
+    s.press(PtyKey::enter);
+    at(s, editLevel, {});
+}
+
+// After a "not saved" box: the edit screen is back and waits for a field number.
+bool boxGone(PtySession& s) {
+    return s.waitUntil(
+               [&] {
+                   return s.screenText().find("Changes have not been Saved") == std::string::npos;
+               },
+               messageWait) &&
+           s.waitForText("Field Number : ..") && s.waitForQuiet();
+}
+
+// At the field-number prompt: field f gets the value, shown on the row as `shown`.
+void setField(PtySession& s, int f, const std::string& value, int row, const std::string& shown) {
+    enter(s, std::to_string(f));
+    at(s, valueLevel, {});
+    enter(s, value);
+    ASSERT_TRUE(s.waitUntil([&] { return rowHas(s, row, shown); })) << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("Field Number : .."));
+    ASSERT_TRUE(s.waitForQuiet());
+}
+
+// The bytes of a data file with one record replaced.
+template <class Record>
+void replaceRecord(std::vector<uint8_t>& file, int number, const Record& record) {
+    const auto bytes = encode(record);
+    std::copy(bytes.begin(), bytes.end(),
+              file.begin() + static_cast<std::ptrdiff_t>(number - 1) * bytes.size());
+}
+
+TEST(EditorTerminal, AnAccentedNameIsStoredInTheCodePageAndShownBack) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    const int h = firstOfList(inst, false);
+    PlayerHeader header;
+    ASSERT_TRUE(readHeader(inst.dataSet(), h, header));
+    auto expected = inst.files();
+
+    PtySession s(inst.options());
+    toBiography(s);
+    enter(s, "1");
+    at(s, valueLevel, {});
+    // "€" is not in the code page: refused with the bell, not dropped unheard.
+    const int bells = s.bells();
+    s.type("Pe\u20ac");
+    ASSERT_TRUE(s.waitUntil([&] { return s.bells() > bells; })) << describeScreen(s);
+    enter(s, "\u00f1a");
+    ASSERT_TRUE(s.waitUntil([&] { return rowHas(s, 6, "Real Name : Pe\u00f1a"); }))
+        << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("Field Number : .."));
+    ASSERT_TRUE(s.waitForQuiet());
+    s.press(PtyKey::f10);
+    ASSERT_TRUE(s.waitForText("Changes have been Saved")) << describeScreen(s);
+    at(s, bioInitialLevel, {}, messageWait);
+
+    // Stored as the code page's bytes: P e 164 a.
+    PlayerHeader saved = header;
+    saved.realName.assign(
+        "Pe\xa4"
+        "a");
+    saved.editFlag.assign("Y");
+    replaceRecord(expected["HEADER.DAT"], h, saved);
+    EXPECT_EQ(inst.files(), expected);
+
+    // Read back: the glyph again.
+    s.press(PtyKey::enter);
+    at(s, bioPlayerLevel, {PtyKey::enter});
+    at(s, editLevel, {});
+    EXPECT_TRUE(rowHas(s, 6, "Real Name : Pe\u00f1a")) << describeScreen(s);
+}
+
+TEST(EditorTerminal, TwoEditorsOnOnePlayerTheSecondSaveIsRefused) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    const int h = firstOfList(inst, false);
+    PlayerHeader header;
+    ASSERT_TRUE(readHeader(inst.dataSet(), h, header));
+    const std::string fame = header.hallOfFame.trimmed() == "Y" ? "N" : "Y";
+    const std::string bats = header.bats.trimmed() == "B" ? "L" : "B";
+    auto expected = inst.files();
+
+    // Both editors show the player before either saves.
+    PtySession a(inst.options());
+    PtySession b(inst.options());
+    toBiography(a);
+    toBiography(b);
+    setField(a, 5, fame, 13, "Hall of Fame : " + fame);
+    setField(b, 2, bats, 8, "Bats   : " + bats);
+    a.press(PtyKey::f10);
+    ASSERT_TRUE(a.waitForText("Changes have been Saved")) << describeScreen(a);
+    at(a, bioInitialLevel, {}, messageWait);
+
+    b.press(PtyKey::f10);
+    ASSERT_TRUE(b.waitForText(changedElsewhere)) << describeScreen(b);
+    EXPECT_TRUE(b.waitForText("Changes have not been Saved")) << describeScreen(b);
+    EXPECT_FALSE(b.waitForText("Changes have been Saved", 0ms));
+    // The edit stays on screen, its change kept.
+    ASSERT_TRUE(boxGone(b)) << describeScreen(b);
+    EXPECT_TRUE(rowHas(b, 8, "Bats   : " + bats)) << describeScreen(b);
+
+    // On disk: the first editor's change and its mark, nothing of the second's.
+    PlayerHeader saved = header;
+    saved.hallOfFame.assign(fame);
+    saved.editFlag.assign("Y");
+    replaceRecord(expected["HEADER.DAT"], h, saved);
+    EXPECT_EQ(inst.files(), expected);
+
+    // Refused again on a second try: the screen still started from the old record.
+    b.press(PtyKey::f10);
+    ASSERT_TRUE(b.waitForText(changedElsewhere)) << describeScreen(b);
+    ASSERT_TRUE(boxGone(b)) << describeScreen(b);
+    b.press(PtyKey::escape);
+    ASSERT_TRUE(b.waitForText("OK (Y/N)? ")) << describeScreen(b);
+    ASSERT_TRUE(b.waitForQuiet());
+    b.type("y");
+    at(b, bioInitialLevel, {});
+    EXPECT_EQ(inst.files(), expected);
+}
+
+TEST(EditorTerminal, TwoEditorsOnDifferentRecordsBothSave) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    const int h = firstOfList(inst, true);
+    PlayerHeader header;
+    ASSERT_TRUE(readHeader(inst.dataSet(), h, header));
+    ASSERT_GE(seasonCount(header), 2) << "the first batter of the demo has one season";
+    BattingSeason first, second;
+    ASSERT_TRUE(readBattingSeason(inst.dataSet(), header.batRecord, first));
+    ASSERT_TRUE(readBattingSeason(inst.dataSet(), header.batRecord + 1, second));
+    auto expected = inst.files();
+
+    PtySession a(inst.options());
+    PtySession b(inst.options());
+    toSeason(a, 0);
+    toSeason(b, 1);
+    const int runs = first.field(bat::homeRuns) == 33 ? 34 : 33;
+    const int walks = second.field(bat::walks) == 99 ? 98 : 99;
+    setField(a, 8, std::to_string(runs), 12, "Home Runs   : " + std::to_string(runs));
+    setField(b, 11, std::to_string(walks), 6, "Walks           : " + std::to_string(walks));
+    a.press(PtyKey::f10);
+    ASSERT_TRUE(a.waitForText("Changes have been Saved")) << describeScreen(a);
+    b.press(PtyKey::f10);
+    ASSERT_TRUE(b.waitForText("Changes have been Saved")) << describeScreen(b);
+    at(a, categoryLevel, {}, messageWait);
+    at(b, categoryLevel, {}, messageWait);
+
+    first.setField(bat::homeRuns, static_cast<int16_t>(runs));
+    second.setField(bat::walks, static_cast<int16_t>(walks));
+    replaceRecord(expected["BATTER.DAT"], header.batRecord, first);
+    replaceRecord(expected["BATTER.DAT"], header.batRecord + 1, second);
+    PlayerHeader marked = header;
+    marked.editFlag.assign("Y");
+    replaceRecord(expected["HEADER.DAT"], h, marked);
+    EXPECT_EQ(inst.files(), expected);
+}
+
+TEST(EditorTerminal, WithTheSeasonFileUnwritableASaveChangesNoFile) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    // The program runs as an ordinary user even when the test runs as root, so that the
+    // file's permissions bind it; the directories and the other files are open to it.
+    PtyOptions o = inst.options();
+    if (::geteuid() == 0) o.user = o.group = 65534;
+    inst.openToEveryone();
+    ASSERT_EQ(::chmod(inst.dataFile("BATTER.DAT").c_str(), 0444), 0);
+    const auto before = inst.files();
+
+    PtySession s(o);
+    toSeason(s, 0);
+    BattingSeason season;
+    ASSERT_TRUE(readBattingSeason(inst.dataSet(), firstSeasonRecord(inst), season));
+    const std::string runs = season.field(bat::homeRuns) == 42 ? "43" : "42";
+    setField(s, 8, runs, 12, "Home Runs   : " + runs);
+    s.press(PtyKey::f10);
+    ASSERT_TRUE(s.waitForText("Player Statistical File Not Written")) << describeScreen(s);
+    EXPECT_TRUE(s.waitForText("Changes have not been Saved"));
+    ASSERT_TRUE(boxGone(s)) << describeScreen(s);
+    EXPECT_TRUE(rowHas(s, 12, "Home Runs   : " + runs)) << describeScreen(s);
     EXPECT_EQ(inst.files(), before);
 }
 

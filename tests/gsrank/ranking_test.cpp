@@ -497,18 +497,36 @@ TEST(SeasonFields, UnknownValuesMarkAndClearOrAreLeftOut) {
 }
 
 TEST(SeasonalAverage, SeasonsEquivalentAndItsDisplayValue) {
+    // round(equivalent x 100 + 0.5), ties to even, on the counts.
     struct Case {
-        float equivalent;
+        const char* what;
+        int category;
+        int games;  // G, or DG for fielding
+        int starts;
         int display;
     } cases[] = {
-        {0.5f, 50},                       // 50.5 goes to the even 50
-        {1.5f, 150},                      // 150.5 to 150
-        {1.0f, 100},                      // 100.5 to 100
-        {100 / 162.0f, 62},               // 61.73 + .5
-        {0.0f, 0},          {0.005f, 1},  // 0.5 + 0.5
+        {"Moore 1960-1991: 810 + .5 goes to the even 810", 4, 328, 318, 810},
+        {"Curtis 1960-1991: 856 + .5 to 856", 4, 438, 199, 856},
+        {"Billingham 1960-1991: 1019 + .5 to 1020", 4, 476, 305, 1020},
+        {"a pitcher's exact half: 1.5 + .5 is 2", 4, 1, 0, 2},
+        {"81 games: 50 + .5 to the even 50", 1, 81, 0, 50},
+        {"243 games: 150 + .5 to 150", 1, 243, 0, 150},
+        {"100 games: 61.73 + .5", 1, 100, 0, 62},
+        {"81 defensive games", 3, 81, 0, 50},
+        {"no games", 1, 0, 0, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(seasonsDisplayValue(c.equivalent), c.display) << c.equivalent;
+    for (const Case& c : cases) {
+        SeasonTotals t;
+        t.clear();
+        if (c.category == 3) {
+            t.value[bstat::defensiveGames] = static_cast<float>(c.games);
+        } else {
+            t.value[c.category == 4 ? int{pstat::games} : int{bstat::games}] =
+                static_cast<float>(c.games);
+            if (c.category == 4) t.value[pstat::gamesStarted] = static_cast<float>(c.starts);
+        }
+        EXPECT_EQ(seasonsDisplayValue(c.category, t), c.display) << c.what;
+    }
     SeasonTotals t;
     t.clear();
     t.value[pstat::games] = 30;
@@ -578,19 +596,33 @@ TEST(CareerRanking, GapYearsAreNotCountedAndPrimePositionPercentStopsAt100) {
 }
 
 TEST(CareerRanking, AgeCountsFromTheYearAfterBirthForALateBirthday) {
+    // Single 1960 seasons with 4, 3, 2 and 1 home runs, so the rows keep this order.
+    const struct {
+        const char* name;
+        int birthYear;
+        int birthMonth;
+        int age;  // 0: shown as N/A
+    } cases[] = {
+        {"Jay July", 1935, 7, 24},
+        {"Jim June", 1935, 6, 25},
+        {"Ned Noyear", 0, 7, 0},  // an unknown birth year gives no age, not 1959
+        {"Odd Oneyear", 0, 3, 0},
+    };
     League league;
-    LeaguePlayer july{"Jay", "July", 5, 1960};
-    july.birthYear = 1935;
-    july.birthMonth = 7;
-    july.batting = {season(66, {{bat::games, 10}, {bat::homeRuns, 1}})};
-    LeaguePlayer june{"Jim", "June", 5, 1960};
-    june.birthYear = 1935;
-    june.birthMonth = 6;
-    june.batting = {season(66, {{bat::games, 10}, {bat::homeRuns, 1}})};
-    league.add(july).add(june);
-    const LeaderBoard board = ranked(league.write(), requestFor(1, homeRuns, period::singleSeason));
-    EXPECT_EQ(board.table[0].age, 24);
-    EXPECT_EQ(board.table[1].age, 25);
+    int homeRuns = 5;
+    for (const auto& c : cases) {
+        const std::string name(c.name);
+        LeaguePlayer p{name.substr(0, name.find(' ')), name.substr(name.find(' ') + 1), 5, 1960};
+        p.birthYear = c.birthYear;
+        p.birthMonth = c.birthMonth;
+        p.batting = {season(66, {{bat::games, 10}, {bat::homeRuns, --homeRuns}})};
+        league.add(p);
+    }
+    const LeaderBoard board = ranked(league.write(), requestFor(1, 10, period::singleSeason));
+    ASSERT_EQ(board.rowCount, 4);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(board.table[k].age, cases[k].age) << cases[k].name;
+    }
 }
 
 // Runs created of a 1985 season (version 1), and a career over 1915 (caught stealing

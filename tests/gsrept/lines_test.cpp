@@ -163,7 +163,7 @@ TEST(Breakdown, CountsRowTotalsColumnTotalsAndTheNote) {
     countPlayer(b, headerOf(p, 4));  // an unknown position has no column
     p.primary = 3;
     p.firstYear = 1860;
-    countPlayer(b, headerOf(p, 5));  // a debut before 1870 has no row
+    countPlayer(b, headerOf(p, 5));  // a debut before 1870: no row, counted in the totals
     p.primary = 5;
     p.firstYear = 2000;
     countPlayer(b, headerOf(p, 6));  // the 2000s: the empty row, counted in the totals
@@ -175,7 +175,9 @@ TEST(Breakdown, CountsRowTotalsColumnTotalsAndTheNote) {
     EXPECT_EQ(breakdownRowText(b, 11),
               "    1970     2    0    0    0    0    0    0    0    0    0    0    0      2");
     EXPECT_EQ(breakdownRowText(b, 15),
-              "    Total    2    0    0    0    0    1    0    0    0    0    1    0      4");
+              "    Total    2    0    0    1    0    1    0    0    0    0    1    0      5");
+    EXPECT_EQ(b.debutedBefore, 1);
+    EXPECT_EQ(earlierDebutsNote(b), "Note : The Total includes 1 Player who debuted before 1870");
     EXPECT_EQ(breakdownTitle(4, "DEMO        "),
               "Decade Breakdown by Primary Position (Data Set = DEMO)");
 }

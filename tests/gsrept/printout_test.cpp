@@ -174,7 +174,8 @@ TEST_F(PrintoutTest, DecadeBreakdown) {
 
 TEST_F(PrintoutTest, YearlyBreakdownFrom1960WithoutHistory) {
     // Last season 1990 and no history: rows 1960 to 1990, the empty row and the totals
-    // (33 rows) on one page. The debuts before 1960 have no row.
+    // (33 rows) on one page. The three debuts before 1960 have no row: they count in the
+    // totals, and a note says so.
     std::vector<std::string> job = breakdownStart("Yearly");
     for (int year = 1960; year <= 1990; ++year) {
         if (year == 1960) {
@@ -192,13 +193,14 @@ TEST_F(PrintoutTest, YearlyBreakdownFrom1960WithoutHistory) {
     }
     job.push_back("\r\n");
     job.push_back(
-        "    Total    1    0    0    0    0    0    1    0    0    0    0    1      3\r\n");
+        "    Total    2    1    0    0    0    0    2    0    0    0    0    1      6\r\n");
     job.push_back("\r\n");
+    job.push_back("    Note : The Total includes 3 Players who debuted before 1960\r\n");
     append(job, breakdownEnd());
     EXPECT_EQ(printed(5), sent(job));
 }
 
-TEST(BreakdownNote, NoNoteWithoutAnAmbidextrousThrower) {
+TEST(BreakdownNote, NoNoteWithoutAnAmbidextrousThrowerOrAnEarlierDebut) {
     // The decade table keeps its blank line after the totals; the season table closes
     // right after them.
     struct Case {
@@ -216,6 +218,11 @@ TEST(BreakdownNote, NoNoteWithoutAnAmbidextrousThrower) {
         dir.addPrograms({"gsmenu"});
         std::vector<Player> players = smallLeague();
         players[2].throws = "R";  // the only one who threw with both hands
+        for (Player& p : players) {
+            // No debut before the first season either, which would have its own note.
+            p.lastYear += std::max(0, 1960 - p.firstYear);
+            p.firstYear = std::max(p.firstYear, 1960);
+        }
         writeLeague(dir, dir.storedSetup(), players, smallLeagueOrders());
         ReportUser user;
         printReport(user, c.report);

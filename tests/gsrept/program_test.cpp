@@ -210,6 +210,49 @@ TEST_F(ProgramTest, PrinterNotReadyAtTheFirstLine) {
     }
 }
 
+TEST(PrintBoxes, ReadableInEveryColourScheme) {
+    // The selection bar's pair of each scheme: never white on the frame colour (white on
+    // yellow in Blue and Brown, white on white in Mono).
+    struct Case {
+        int scheme;
+        int text;
+        int back;
+    };
+    const std::string notReady = " .. PRINTER NOT READY .. ";
+    const std::string cancelled = "    Printing Has Been    ";
+    const std::string printing = "        PRINTING         ";
+    for (const Case c :
+         {Case{0, 15, 1}, Case{1, 0, 3}, Case{2, 15, 0}, Case{3, 15, 0}, Case{4, 15, 0}}) {
+        SCOPED_TRACE("scheme " + std::to_string(c.scheme));
+        SetupRecord setup = leagueSetup("SMALL", 6, 5, 3, 1990, 0);
+        setup.colourScheme = static_cast<int16_t>(c.scheme);
+        ProgramDirectory dir(setup);
+        dir.addPrograms({"gsmenu"});
+        writeLeague(dir, dir.storedSetup(), smallLeague(), smallLeagueOrders());
+        ReportUser user;
+        user.watch(cancelled);
+        user.watch(printing);
+        user.setPrinterReady(1, false);
+        printReport(user, 6);
+        Cell box;
+        user.when([&](ReportUser& u) { return u.shows(notReady); },
+                  [&](ReportUser& u) {
+                      box = u.cellOf(notReady);
+                      u.pushKey(key::escape);
+                  });
+        user.whenKeys(selectionShown, {key::escape});
+        runReportsProgram();
+        ASSERT_TRUE(user.done());
+        EXPECT_EQ(box.foreground(), c.text);
+        EXPECT_EQ(box.background(), c.back);
+        for (const std::string& shown : {printing, cancelled}) {
+            ASSERT_TRUE(user.seen(shown)) << shown;
+            EXPECT_EQ(user.seenCell(shown).foreground(), c.text) << shown;
+            EXPECT_EQ(user.seenCell(shown).background(), c.back) << shown;
+        }
+    }
+}
+
 TEST_F(ProgramTest, AMissingFileIsNamedAndTheMenuStarted) {
     struct Case {
         std::string removed;

@@ -171,16 +171,36 @@ class ReportUser : public HeadlessConsole {
 
     // Texts looked for on the visual page during every timed wait (a message box stays
     // up only for its wait), and whether each was seen.
-    void watch(const std::string& text) { watched_.push_back({text, false}); }
+    void watch(const std::string& text) { watched_.push_back({text, false, {}}); }
     bool seen(const std::string& text) const {
-        for (const auto& [watched, found] : watched_)
-            if (watched == text) return found;
+        for (const Watched& w : watched_)
+            if (w.text == text) return w.found;
         return false;
     }
+    // The cell of the text's first character when it was first seen.
+    Cell seenCell(const std::string& text) const {
+        for (const Watched& w : watched_)
+            if (w.text == text) return w.cell;
+        return {};
+    }
     void waitTicks(int n) override {
-        for (auto& [watched, found] : watched_)
-            if (!found && shows(watched)) found = true;
+        for (Watched& w : watched_) {
+            if (!w.found && shows(w.text)) {
+                w.found = true;
+                w.cell = cellOf(w.text);
+            }
+        }
         HeadlessConsole::waitTicks(n);
+    }
+
+    // The cell of the first character of a text on the visual page.
+    Cell cellOf(const std::string& text) const {
+        for (int r = 1; r <= normalRows; ++r) {
+            const auto column = screenRow(r).find(text);
+            if (column != std::string::npos)
+                return cell(displayedPage(), r, static_cast<int>(column) + 1);
+        }
+        return {};
     }
 
     // True when the text is on the visual page.
@@ -195,8 +215,13 @@ class ReportUser : public HeadlessConsole {
         Condition ready;
         Action act;
     };
+    struct Watched {
+        std::string text;
+        bool found;
+        Cell cell;
+    };
     std::deque<Step> steps_;
-    std::vector<std::pair<std::string, bool>> watched_;
+    std::vector<Watched> watched_;
 };
 
 // The moments the user waits for.

@@ -43,4 +43,9 @@ PtyOptions DemoInstallation::options(const std::string& program, int rows) const
     return o;
 }
 
+std::string DemoInstallation::contents(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 }  // namespace gs::test

@@ -30,6 +30,8 @@ class DemoInstallation {
     std::string directory() const { return programs_.slash(); }
     // A path inside the program directory.
     std::string path(const std::string& name) const { return programs_.file(name); }
+    // The bytes of a file in the program directory ("" when there is none).
+    std::string contents(const std::string& name) const;
 
     // Copies the built program `from` into the program files under the name.
     void installProgram(const std::string& name, const std::string& from) const;

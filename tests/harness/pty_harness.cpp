@@ -2,6 +2,7 @@
 #include "tests/harness/pty_harness.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -142,6 +143,15 @@ PtySession::PtySession(const PtyOptions& options)
     ws.ws_col = static_cast<unsigned short>(options.columns);
     pid_ = ::forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
+        if (options.user >= 0) {
+            // The terminal becomes the user's, as a login would make it.
+            const auto uid = static_cast<uid_t>(options.user);
+            const auto gid = static_cast<gid_t>(options.group >= 0 ? options.group : options.user);
+            if (::fchown(STDIN_FILENO, uid, gid) != 0 || ::setgroups(0, nullptr) != 0 ||
+                ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+                ::_exit(125);
+            }
+        }
         if (::chdir(options.directory.c_str()) != 0) ::_exit(126);
         ::execve(options.program.c_str(), argv.data(), envp.data());
         ::_exit(127);
@@ -446,6 +456,15 @@ std::string describeScreen(const PtySession& session) {
         text += number + session.rowText(r) + "|\n";
     }
     return text;
+}
+
+// A text, then the keys.
+bool pressWhenShown(PtySession& session, std::string_view utf8, const std::vector<PtyKey>& keys,
+                    Millis timeout) {
+    if (!session.waitForText(utf8, timeout)) return false;
+    for (PtyKey key : keys)
+        session.press(key);
+    return true;
 }
 
 }  // namespace gs::test

@@ -45,6 +45,10 @@ struct PtyOptions {
     int columns = 80;
     std::string term = "xterm-256color";
     std::vector<std::string> environment;  // extra "NAME=value" entries
+    // Run as this user and group instead of the test's own (a test running as root uses it
+    // so that file permissions bind the program); -1: unchanged.
+    int user = -1;
+    int group = -1;
 };
 
 // Keys by name.
@@ -158,5 +162,10 @@ class PtySession {
 
 // A screen dump for failure messages: every row with its number.
 std::string describeScreen(const PtySession& session);
+
+// Waits for a text on the screen (a window's key help), then presses the keys; false when
+// the text did not come.
+bool pressWhenShown(PtySession& session, std::string_view utf8, const std::vector<PtyKey>& keys,
+                    Millis timeout = defaultWait);
 
 }  // namespace gs::test

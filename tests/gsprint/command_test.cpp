@@ -1,0 +1,287 @@
+// The gsprint program on fixture port files: the text and the PDF of both printer types
+// (pages, paper, the compressed line inside the margins, the text inside the PDF), the
+// choice of jobs, the listing, and the messages and exit statuses of bad input. The port
+// file is never changed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/data/testfiles.h"
+#include "tests/gsprint/portfixtures.h"
+
+namespace gs::testing {
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Single quotes for the shell.
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs a command line, collecting its output.
+ProgramRun shell(const TempDir& dir, const std::string& command) {
+    const std::string out = dir.file("stdout"), err = dir.file("stderr");
+    const int raw = std::system((command + " >" + quoted(out) + " 2>" + quoted(err)).c_str());
+    ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contentsOf(out), contentsOf(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+}
+
+ProgramRun gsprint(const TempDir& dir, const std::string& arguments) {
+    return shell(dir, quoted(GS_PRINT_EXE) + " " + arguments);
+}
+
+bool havePoppler() {
+    return std::system(
+               "command -v pdfinfo >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0;
+}
+#define REQUIRE_POPPLER()                                               \
+    if (!havePoppler())                                                 \
+    GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are needed " \
+                    "to read the PDF back; scripts/install-deps.sh installs them"
+
+// A field of pdfinfo's report ("Pages", "Page size").
+std::string pdfInfo(const TempDir& dir, const std::string& pdf, const std::string& field) {
+    const ProgramRun info = shell(dir, "pdfinfo " + quoted(pdf));
+    std::istringstream lines(info.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(field + ":", 0) == 0) {
+            const std::size_t value = line.find_first_not_of(' ', field.size() + 1);
+            return value == std::string::npos ? "" : line.substr(value);
+        }
+    return "";
+}
+
+class GsprintTest : public ::testing::Test {
+  protected:
+    // A port file in the temporary directory; its bytes and time are checked at the end.
+    std::string port(const std::string& name, const std::string& bytes) {
+        const std::string path = dir.file(name);
+        writeFile(path, bytes);
+        ports[path] = bytes;
+        return quoted(path);
+    }
+    void TearDown() override {
+        for (const auto& [path, bytes] : ports)
+            EXPECT_EQ(contentsOf(path), bytes) << path << " was changed";
+    }
+    TempDir dir;
+    std::map<std::string, std::string> ports;
+};
+
+TEST_F(GsprintTest, TextOfBothPrinterTypes) {
+    for (const auto& type : printerTypes()) {
+        SCOPED_TRACE(type.name);
+        const std::string file = port("LPT1.PRN", twoJobs(type));
+        const ProgramRun all = gsprint(dir, "--text " + file);
+        EXPECT_EQ(all.status, 0) << all.err;
+        EXPECT_EQ(all.out, twoJobsText());
+        EXPECT_EQ(all.err, "");
+        const ProgramRun second = gsprint(dir, "--text --job 2 " + file);
+        EXPECT_EQ(second.out, "\nSecond job │─█ X\n");
+        EXPECT_EQ(gsprint(dir, "--last --text " + file).out, second.out);
+        const ProgramRun first = gsprint(dir, "--text --job 1 " + file);
+        EXPECT_EQ(first.out, "\n      Title Line\nCafé Peña PEÑA\nWide\n\f\nPage two\n");
+        const ProgramRun list = gsprint(dir, "--list " + file);
+        EXPECT_EQ(list.status, 0);
+        EXPECT_EQ(list.out,
+                  "   1     2 pages  Title Line\n"
+                  "   2     1 page   Second job │─█ X\n");
+    }
+}
+
+TEST_F(GsprintTest, PdfPagesAndPaperOfBothPrinterTypes) {
+    REQUIRE_POPPLER();
+    struct Case {
+        std::string options;
+        std::string pages;
+        std::string paper;
+    };
+    const std::vector<Case> cases{
+        {"", "3", "612 x 792 pts (letter)"},
+        {"--a4", "3", "595.276 x 841.89 pts (A4)"},
+        {"--job 1", "2", "612 x 792 pts (letter)"},
+        {"--last --a4", "1", "595.276 x 841.89 pts (A4)"},
+    };
+    for (const auto& type : printerTypes())
+        for (const Case& c : cases) {
+            SCOPED_TRACE(type.name + " " + c.options);
+            const std::string file = port("LPT2.PRN", twoJobs(type));
+            const std::string pdf = dir.file("out.pdf");
+            const ProgramRun run = gsprint(dir, c.options + " --pdf " + quoted(pdf) + " " + file);
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(pdfInfo(dir, pdf, "Pages"), c.pages);
+            EXPECT_EQ(pdfInfo(dir, pdf, "Page size"), c.paper);
+            std::filesystem::remove(pdf);
+        }
+    // The text inside the PDF: the glyphs carry their characters, accents and boxes too.
+    const std::string file = port("LPT1.PRN", twoJobs(printerTypes()[0]));
+    const std::string pdf = dir.file("jobs.pdf");
+    ASSERT_EQ(gsprint(dir, "--pdf " + quoted(pdf) + " " + file).status, 0);
+    const ProgramRun text = shell(dir, "pdftotext -layout " + quoted(pdf) + " -");
+    EXPECT_NE(text.out.find("Title Line"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Café Peña PEÑA"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Second job │─█ X"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("_"), std::string::npos) << "underlines are rules, not text";
+}
+
+// The words of a pdftotext -bbox page as (xMin, xMax).
+std::vector<std::pair<double, double>> wordSpans(const std::string& html) {
+    std::vector<std::pair<double, double>> spans;
+    for (std::size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+        const double xMin = std::stod(html.substr(html.find("xMin=\"", at) + 6));
+        const double xMax = std::stod(html.substr(html.find("xMax=\"", at) + 6));
+        spans.push_back({xMin, xMax});
+    }
+    return spans;
+}
+
+TEST_F(GsprintTest, ACompressedLineOf132AndANormalLineOf80StayInsideTheMargins) {
+    REQUIRE_POPPLER();
+    std::string wide, normal;
+    for (int i = 0; i < 132; ++i)
+        wide += static_cast<char>('A' + i % 26);
+    for (int i = 0; i < 80; ++i)
+        normal += static_cast<char>('a' + i % 26);
+    for (const auto& type : printerTypes()) {
+        const std::string file = port("LPT1.PRN", sent(type.compressedPitch + wide + "\r\n") +
+                                                      sent(type.normalPitch + normal + "\r\n") +
+                                                      sent("\f" + type.printerReset + "\r\n"));
+        for (const auto& [option, width] :
+             std::vector<std::pair<std::string, double>>{{"", 612}, {"--a4", 595.276}}) {
+            SCOPED_TRACE(type.name + " " + option);
+            const std::string pdf = dir.file("wide.pdf");
+            ASSERT_EQ(gsprint(dir, option + " --pdf " + quoted(pdf) + " " + file).status, 0);
+            const ProgramRun boxes = shell(dir, "pdftotext -bbox " + quoted(pdf) + " -");
+            const auto spans = wordSpans(boxes.out);
+            ASSERT_EQ(spans.size(), 2u) << boxes.out;
+            // The 8-inch line is centred: the normal line of 80 fills it, the compressed
+            // line of 132 (7.92 inches) starts at the same margin.
+            const double margin = (width - 576) / 2;
+            EXPECT_GT(margin, 9.0);
+            EXPECT_NEAR(spans[0].first, margin, 0.5);
+            EXPECT_NEAR(spans[0].second, margin + 132 * 72 / 16.67, 0.5);
+            EXPECT_NEAR(spans[1].first, margin, 0.5);
+            EXPECT_NEAR(spans[1].second, width - margin, 0.5);
+        }
+    }
+}
+
+TEST_F(GsprintTest, ACutOffJobIsShownAndReported) {
+    for (const auto& type : printerTypes()) {
+        SCOPED_TRACE(type.name);
+        const std::string bytes = twoJobs(type) + cutOffJob(type);
+        const std::string file = port("LPT1.PRN", bytes);
+        const ProgramRun text = gsprint(dir, "--text " + file);
+        EXPECT_EQ(text.status, 3);
+        EXPECT_EQ(text.out, twoJobsText() + "\f\nPage one\n\f\nPage two, cut\n");
+        EXPECT_NE(text.err.find("job 3 is cut off: the file ends at byte " +
+                                std::to_string(bytes.size()) + " inside it"),
+                  std::string::npos)
+            << text.err;
+        // The complete jobs alone are not reported.
+        EXPECT_EQ(gsprint(dir, "--text --job 2 " + file).status, 0);
+        const ProgramRun list = gsprint(dir, "--list " + file);
+        EXPECT_EQ(list.status, 3);
+        EXPECT_NE(list.out.find("   3     2 pages  Page one  (cut off)\n"), std::string::npos)
+            << list.out;
+        if (havePoppler()) {
+            const std::string pdf = dir.file("cut.pdf");
+            EXPECT_EQ(gsprint(dir, "--last --pdf " + quoted(pdf) + " " + file).status, 3);
+            EXPECT_EQ(pdfInfo(dir, pdf, "Pages"), "2");
+        }
+    }
+}
+
+TEST_F(GsprintTest, RefusalsWriteNothing) {
+    const std::string good = port("LPT1.PRN", twoJobs(printerTypes()[0]));
+    const std::string unknown =
+        port("LPT2.PRN", twoJobs(printerTypes()[1]) + sent("\x12\r\n") + sent("AB\x1b&l1OCD"));
+    const std::string empty = port("EMPTY.PRN", "");
+    const std::string pdf = dir.file("out.pdf");
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const std::string unknownAt = std::to_string(twoJobs(printerTypes()[1]).size() + 9);
+    const std::vector<Case> cases{
+        {"--text " + quoted(dir.file("NONE.PRN")), 1,
+         "gsprint: cannot read " + dir.file("NONE.PRN") + ": No such file or directory\n"},
+        {"--text " + quoted(dir.slash()), 1, "not a plain file"},
+        {"--text " + unknown, 1,
+         "unknown control sequence ESC \"&\" at byte " + unknownAt + " (job 3); nothing written\n"},
+        {"--pdf " + quoted(pdf) + " " + unknown, 1, "unknown control sequence ESC \"&\""},
+        {"--text --job 3 " + good, 1, "holds 2 jobs; there is no job 3\n"},
+        {"--pdf " + quoted(pdf) + " " + empty, 1, "nothing printed (no jobs); no PDF written\n"},
+        {"--pdf " + good + " " + good, 1, "is the port file; the PDF goes elsewhere\n"},
+        {"--pdf " + quoted(dir.file("no/such/dir/out.pdf")) + " " + good, 1, "cannot write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ProgramRun run = gsprint(dir, c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+    // Nothing but the port files and no partial PDF is left behind.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.slash()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"EMPTY.PRN", "LPT1.PRN", "LPT2.PRN"}));
+    EXPECT_EQ(gsprint(dir, "--text " + empty).out, "");
+}
+
+TEST_F(GsprintTest, HelpAndWrongUsage) {
+    const std::string file = port("LPT1.PRN", twoJobs(printerTypes()[0]));
+    for (const char* help : {"--help", "-h", "--text --help"}) {
+        const ProgramRun run = gsprint(dir, help);
+        EXPECT_EQ(run.status, 0) << help;
+        EXPECT_EQ(run.out.rfind("Usage: gsprint --pdf OUT.pdf", 0), 0u) << help;
+        EXPECT_EQ(run.err, "");
+    }
+    for (const std::string& wrong : std::vector<std::string>{
+             "", file, "--text", "--bogus " + file, "--text --list " + file, "--pdf",
+             "--text --job " + file, "--text --job 0 " + file, "--text --job 2x " + file,
+             "--text --job 1 --last " + file, "--list --last " + file, "--a4 --text " + file,
+             "--text " + file + " " + file}) {
+        SCOPED_TRACE(wrong);
+        const ProgramRun run = gsprint(dir, wrong);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("gsprint: ", 0), 0u);
+        EXPECT_NE(run.err.find("Usage: gsprint --pdf OUT.pdf"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace gs::testing
