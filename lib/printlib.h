@@ -94,6 +94,11 @@ PrintState& printState();
 // printer strings, the dialogue colours (categoryColour for the print windows), the player
 // count and the window record the dialogues use; no statistics table, no heading texts.
 void usePrintSettings(const SessionSettings& session, int categoryColour, WindowRecord& window);
+// The part of the print state every program sets before a job: the port, the printer
+// strings, the dialogue colours (categoryColour for the print windows), the player count
+// and the window record the dialogues use.
+void usePrinter(int printerPort, const PrinterStrings& printer, const SchemeColours& colours,
+                int categoryColour, int playerCount, WindowRecord& window);
 // The window record the library uses: the program's, or its own when none is set.
 WindowRecord& printWindow();
 
