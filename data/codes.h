@@ -9,14 +9,33 @@
 
 namespace gs {
 
-constexpr int teamCodeCount = 150;     // codes 0..149
-constexpr int positionCodeCount = 13;  // codes 0..12
+// Codes 0..149 are the table every stored data set was written with; codes 150 and up are
+// the clubs of 1993 onward, added after it so that the older codes keep their meaning.
+constexpr int originalTeamCodeCount = 150;  // codes 0..149
+constexpr int teamCodeCount = 162;          // codes 0..161
+constexpr int positionCodeCount = 13;       // codes 0..12
+
+// A last season of stillInExistence marks a club still playing: it fits every later season.
+constexpr int stillInExistence = 2000;
+
+// The leagues of team codes, numbered as the league names are listed everywhere.
+enum League : int {
+    noLeague = 0,  // the special codes 0..2
+    americanAssociation = 1,
+    unionAssociation = 2,
+    playersLeague = 3,
+    federalLeague = 4,
+    americanLeague = 5,
+    nationalLeague = 6,
+};
+constexpr int leagueNameCount = 7;  // 0 (none) .. 6
 
 struct TeamCode {
     std::string_view abbreviation;  // six characters, e.g. "BOS AL"
     std::string_view name;          // full team name
+    League league;
     int firstYear;
-    int lastYear;  // 2000 marks a club still in existence
+    int lastYear;  // stillInExistence marks a club still in existence
     // A second period under the same code (codes 97, 101, 110 and 133); 0 when none.
     int secondFirstYear;
     int secondLastYear;
@@ -24,10 +43,11 @@ struct TeamCode {
 
 // Entry for a team code; an unknown code gives a blank entry (six spaces, empty name).
 const TeamCode& teamCode(int code);
-// True when code is 0..149.
+// True when code is 0..161.
 bool isTeamCode(int code);
-// Whether the club of this code existed in the given season (either period). The special
-// codes 0..2 fit every season; unknown codes fit none.
+// Whether the club of this code existed in the given season (either period; a period ending
+// in stillInExistence has no end). The special codes 0..2 fit every season; unknown codes
+// fit none.
 bool teamExistedIn(int code, int year);
 
 // Short ("1B") and long ("First Base") forms; unknown codes give blanks.
@@ -40,9 +60,13 @@ std::string_view positionColumn(int code);
 // unknown codes: the biographical lists.
 std::string_view positionListText(int code);
 
+// The league of a team code; noLeague for codes 0..2 and unknown codes.
+League leagueOf(int code);
+// Name of a league ("American League"), "" for noLeague and numbers outside 0..6.
+std::string_view leagueTitle(int league);
 // League name of a team code, "" for codes 0..2 and unknown codes.
 std::string_view leagueName(int code);
-bool isAmericanLeague(int code);  // codes 62..90
+bool isAmericanLeague(int code);
 
 // The season's team text: full name of team1 when team2 is 0, else
 // abbreviation(team1) + ", " + abbreviation(team2).

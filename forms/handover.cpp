@@ -123,14 +123,6 @@ constexpr std::array<int16_t, 33> pitchingOrder{0,  1,  2,  31, 3,  4,  5,  6,  
                                                 14, 25, 7,  11, 12, 13, 15, 16, 17, 18, 19,
                                                 20, 28, 29, 26, 21, 23, 24, 22, 27, 30, 32};
 
-constexpr std::array<std::string_view, 7> leagueTexts{"",
-                                                      "American Association",
-                                                      "Union Association",
-                                                      "Players League",
-                                                      "Federal League",
-                                                      "American League",
-                                                      "National League"};
-
 // Copies a table of views into a table of texts of the same shape.
 template <std::size_t N>
 void copyTexts(std::array<std::string, N>& to, const std::array<std::string_view, N>& from) {
@@ -438,6 +430,7 @@ void transfer(Io& io, Block& b) {
     shorts(io, b.pitchingColumnOrder);
     texts(io, b.teamAbbreviations);
     texts(io, b.teamNames);
+    shorts(io, b.teamLeagues);
     texts(io, b.leagueNames);
     texts(io, b.letterItems);
     texts(io, b.categoryItems);
@@ -467,8 +460,10 @@ void loadConstantTables(FormHandOver& b) {
     for (int code = 0; code < teamCodeCount; ++code) {
         b.teamAbbreviations[code] = teamCode(code).abbreviation;
         b.teamNames[code] = teamCode(code).name;
+        b.teamLeagues[code] = static_cast<int16_t>(teamCode(code).league);
     }
-    copyTexts(b.leagueNames, leagueTexts);
+    for (int league = 0; league < leagueNameCount; ++league)
+        b.leagueNames[league] = leagueTitle(league);
     for (int k = 0; k < 26; ++k) {
         b.letterItems[k] = std::string(" ") + static_cast<char>('A' + k) + " ";
     }

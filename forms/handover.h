@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/codes.h"
 #include "data/playerlists.h"
 #include "data/records.h"
 #include "data/session.h"
@@ -118,10 +119,11 @@ struct FormHandOver : SchemeColours, DataSetPaths, DrawingStrings, PrinterString
     StatisticLabels statisticNames;
     std::array<int16_t, 33> battingColumnOrder{};   // entries 1..32 (0 unused)
     std::array<int16_t, 33> pitchingColumnOrder{};  // entries 1..32 (0 unused)
-    std::array<std::string, 150> teamAbbreviations;
-    std::array<std::string, 150> teamNames;
-    std::array<std::string, 7> leagueNames;   // 1..6; 0 empty
-    std::array<std::string, 26> letterItems;  // " A " .. " Z "
+    std::array<std::string, teamCodeCount> teamAbbreviations;
+    std::array<std::string, teamCodeCount> teamNames;
+    std::array<int16_t, teamCodeCount> teamLeagues{};      // league number of each code, 0 none
+    std::array<std::string, leagueNameCount> leagueNames;  // 1..6; 0 empty
+    std::array<std::string, 26> letterItems;               // " A " .. " Z "
     std::array<std::string, 2> categoryItems;
     std::array<std::string, 2> displayItems;
     std::array<std::string, 3> formatItems;
@@ -161,6 +163,6 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out);
 
 // The layout's identification, written at the front of every encoded block.
 inline constexpr uint32_t handOverMagic = 0x4F484746;  // "FGHO"
-inline constexpr uint16_t handOverVersion = 1;
+inline constexpr uint16_t handOverVersion = 2;
 
 }  // namespace gs

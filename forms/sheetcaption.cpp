@@ -10,28 +10,6 @@ namespace gs::sheet {
 
 namespace {
 
-// League of each range of team codes: the index into the block's league names.
-struct LeagueRange {
-    int firstCode;
-    int lastCode;
-    int league;
-};
-constexpr std::array<LeagueRange, 6> leagueRanges{{
-    {3, 29, 1},    // American Association
-    {30, 42, 2},   // Union Association
-    {43, 50, 3},   // Players League
-    {51, 61, 4},   // Federal League
-    {62, 90, 5},   // American League
-    {91, 149, 6},  // National League
-}};
-
-// The league number of a team code, 0 for the special codes 0 to 2 and unknown codes.
-int leagueOf(int code) {
-    for (const LeagueRange& range : leagueRanges)
-        if (code >= range.firstCode && code <= range.lastCode) return range.league;
-    return 0;
-}
-
 // An entry of a text table, or "" for an index outside it.
 template <std::size_t N>
 const std::string& entry(const std::array<std::string, N>& table, int index) {
@@ -75,7 +53,9 @@ std::string seasonTeamText(const FormHandOver& block, int team1, int team2) {
     if (team2 != 0)
         return entry(block.teamAbbreviations, team1) + ", " + entry(block.teamAbbreviations, team2);
     std::string text = entry(block.teamNames, team1);
-    const int league = leagueOf(team1);
+    const int league = team1 >= 0 && team1 < static_cast<int>(block.teamLeagues.size())
+                           ? block.teamLeagues[team1]
+                           : 0;
     if (league != 0) text += ", " + entry(block.leagueNames, league);
     return text;
 }

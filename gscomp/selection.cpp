@@ -130,7 +130,7 @@ void ComparisonProgram::playerLevel(int which, int letter) {
         const int preselected = playerPreselection(letter, r.chosenLetter, r.position, false);
         const PlayerChoice choice =
             choosePlayer(names, layoutOf(which), which == 0 ? texts.firstTitle : texts.secondTitle,
-                         window_, preselected);
+                         window_, preselected, typed_);
         if (!choice.chosen()) return;
         r.chosenLetter = letter;
         r.position = choice.position;
@@ -155,8 +155,8 @@ void ComparisonProgram::initialLevel(int which) {
     for (;;) {
         showHelp(which == 0 ? texts.firstInitialHelp : texts.secondInitialHelp);
         RememberedPlayer& r = remembered(which);
-        const int letter =
-            chooseInitial(*lists_, column(), layoutOf(which), window_, colours, r.letter);
+        const int letter = chooseInitial(*lists_, column(), layoutOf(which), window_, colours,
+                                         r.letter, headerFile_, typed_);
         if (letter == 0) return;
         r.letter = letter;
         playerLevel(which, letter);

@@ -73,6 +73,7 @@ class ComparisonProgram {
     StatisticTables tables_;
     WindowRecord window_;
     RecordFile headerFile_;
+    TypedName typed_;   // letters typed in an initial window, for the player window
     int category_ = 1;  // 1 batting, 2 pitching
     std::array<std::array<RememberedPlayer, 2>, 2> remembered_{};
     std::array<PlayerHeader, 2> chosen_{};

@@ -99,6 +99,7 @@ class Chain {
 
     FormHandOver& b_;
     RecordFile headerFile_;
+    TypedName typed_;  // letters typed in the initial window, for the player window
 };
 
 int Chain::openChoice(const ChoiceWindow& place, std::span<const std::string> items,
@@ -138,8 +139,8 @@ void Chain::initialScreen() {
     const PlayerChoiceColours colours{b_.frameColour, b_.backColour};
     for (;;) {
         int remembered = b_.rememberedLetter;
-        const int letter =
-            chooseInitial(b_.lists, column(), browserChoiceLayout, b_.window, colours, remembered);
+        const int letter = chooseInitial(b_.lists, column(), browserChoiceLayout, b_.window,
+                                         colours, remembered, headerFile_, typed_);
         b_.rememberedLetter = static_cast<int16_t>(remembered);
         if (letter == 0) break;
         playerLevel(letter);
@@ -156,7 +157,7 @@ void Chain::playerLevel(int letter) {
         const int preselected = openPlayerWindow(b_, letter);
         const PlayerChoice choice =
             choosePlayer(names, browserChoiceLayout, pitching() ? " Pitcher " : " Batter ",
-                         b_.window, preselected);
+                         b_.window, preselected, typed_);
         if (!choice.chosen()) return;
         PlayerHeader header;
         headerFile_.read(choice.header, header);  // a record that cannot be read is blank

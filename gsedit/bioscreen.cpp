@@ -70,7 +70,7 @@ class BioScreen : public EditScreen {
 
     ValueInput paintValuePrompt(int f) override {
         clearValueHelp();
-        const HelpLines help = bioHelp(h_, f);
+        const HelpLines help = bioHelp(h_, f, latestYear());
         TXTPAINT(s_.titleColour, s_.backColour, helpRow, helpColumn, help.first, 0);
         TXTPAINT(s_.titleColour, s_.backColour, helpRow + 1, helpColumn, help.second, 0);
         const BioField* field = bioFieldByNumber(f);
@@ -81,7 +81,12 @@ class BioScreen : public EditScreen {
         LINPAINT(s_.backColour, helpRow, helpRow + 1, helpColumn, helpWidth);
     }
 
-    bool accept(int f, const std::string& typed) override { return acceptBioValue(h_, f, typed); }
+    bool accept(int f, const std::string& typed) override {
+        return acceptBioValue(h_, f, typed, latestYear());
+    }
+
+    // The current year by the console's clock: the last year a death year may take.
+    static int latestYear() { return yearOfDateText(con().dateText()); }
 
     // Written only while the record holds what the screen started from; a change of the
     // edited mark alone (a season saved meanwhile) is no conflict.

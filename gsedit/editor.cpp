@@ -127,6 +127,7 @@ class Editor {
     const SessionSettings& s_;
     WindowRecord window_;
     RecordFile headerFile_;
+    TypedName typed_;  // letters typed in an initial window, for the player window
     EditorChoices choices_;
 };
 
@@ -154,7 +155,7 @@ void Editor::biographical() {
             keyHelp(bioInitialHelp);
             const int letter =
                 chooseInitial(lists_, PlayerListColumn::allPlayers, editorBiographyChoiceLayout,
-                              window_, colours, highlight);
+                              window_, colours, highlight, headerFile_, typed_);
             if (letter == 0) {
                 headerFile_.close();
                 return;
@@ -165,8 +166,8 @@ void Editor::biographical() {
             const int preselected =
                 playerPreselection(letter, choices_.bioLetter, choices_.bioPlayer, false);
             choices_.bioLetter = highlight = letter;
-            const PlayerChoice choice =
-                choosePlayer(names, editorBiographyChoiceLayout, " Player ", window_, preselected);
+            const PlayerChoice choice = choosePlayer(names, editorBiographyChoiceLayout, " Player ",
+                                                     window_, preselected, typed_);
             if (!choice.chosen()) {
                 WINCLOSE();  // the initial window, opened again on the same letter
                 continue;
@@ -218,7 +219,7 @@ bool Editor::statisticalInitial() {
     for (;;) {
         keyHelp(statInitialHelp);
         const int letter = chooseInitial(lists_, statColumn(), editorStatisticsChoiceLayout,
-                                         window_, choiceColours(), highlight);
+                                         window_, choiceColours(), highlight, headerFile_, typed_);
         if (letter == 0) return false;
         const NameList names = buildNameList(lists_, statColumn(), letter, headerFile_);
         const int preselected =
@@ -234,7 +235,7 @@ bool Editor::statisticalPlayer(const NameList& names, int preselected) {
     for (;;) {
         keyHelp(texts().playerHelp);
         const PlayerChoice choice = choosePlayer(names, editorStatisticsChoiceLayout,
-                                                 texts().playerTitle, window_, preselected);
+                                                 texts().playerTitle, window_, preselected, typed_);
         if (!choice.chosen()) return false;
         preselected = choice.position;
         PlayerHeader header;

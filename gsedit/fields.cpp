@@ -34,10 +34,6 @@ bool secondaryAllowed(int primary, int v) {
     return v != primary && v <= 11;
 }
 
-constexpr int lastDeathYear = 2010;
-constexpr int shownLastDeathYear = 2000;
-constexpr int teamCodeMaximum = 149;
-
 // The tests of the two team fields, in their order; true when the code may be stored.
 bool teamAllowed(const SeasonRecord& season, int year, int field, int v) {
     const int team1 = season.field(1);
@@ -45,11 +41,18 @@ bool teamAllowed(const SeasonRecord& season, int year, int field, int v) {
     if (field == 1 && team2 != 0 && v == team2) return false;
     if (field == 2 && (team1 == 0 || v == 1 || v == 2 || v == team1 || team1 == 1 || team1 == 2))
         return false;
-    if (v > teamCodeMaximum) return false;
+    if (v > teamFieldMaximum) return false;
     return v < 3 || teamExistedIn(v, year);
 }
 
 }  // namespace
+
+int yearOfDateText(const std::string& date) {
+    // "MM-DD-YYYY": the year is the last four characters.
+    if (date.size() < 4) return 0;
+    const int year = typedNumber(date.substr(date.size() - 4));
+    return year < 0 ? 0 : year;
+}
 
 int typedNumber(const std::string& typed) {
     if (typed.empty() || typed.size() > 4) return -1;
@@ -117,7 +120,7 @@ bool bioFieldReady(const PlayerHeader& h, int number) {
     return true;
 }
 
-HelpLines bioHelp(const PlayerHeader& h, int number) {
+HelpLines bioHelp(const PlayerHeader& h, int number, int latestYear) {
     switch (number) {
         case bioField::realName:
             return {"Enter Players First and Middle Name", "or a single space to remove the name"};
@@ -141,9 +144,9 @@ HelpLines bioHelp(const PlayerHeader& h, int number) {
         case bioField::deathMonth:
             return {"Enter a month between 0 and 12", "Zero will also reset Fields 10 & 11"};
         case bioField::deathYear:
-            return {"Enter a year between" + spacedYear(h.lastYear) + " and" +
-                        spacedYear(shownLastDeathYear),
-                    ""};
+            return {
+                "Enter a year between" + spacedYear(h.lastYear) + " and" + spacedYear(latestYear),
+                ""};
         default:
             return {};
     }
@@ -162,7 +165,7 @@ char bioFieldKind(int number) {
     }
 }
 
-bool acceptBioValue(PlayerHeader& h, int number, const std::string& typed) {
+bool acceptBioValue(PlayerHeader& h, int number, const std::string& typed, int latestYear) {
     switch (number) {
         case bioField::realName: {
             if (typed.empty()) return false;
@@ -220,7 +223,7 @@ bool acceptBioValue(PlayerHeader& h, int number, const std::string& typed) {
             }
             return true;
         case bioField::deathYear:
-            if (v < h.lastYear || v > lastDeathYear) return false;
+            if (v < h.lastYear || v > latestYear) return false;
             h.deathYear = static_cast<int16_t>(v);
             return true;
         default:
@@ -241,7 +244,7 @@ int statFieldCount(Category category) {
 }
 
 int statFieldMaximum(Category category, int field) {
-    if (field == 1 || field == 2) return shownTeamMaximum;
+    if (field == 1 || field == 2) return teamFieldMaximum;
     if (field < 1 || field > SeasonRecord::fieldCount) return 0;
     if (category == Category::pitching && field == pit::inningsPitchedX10) return 9997;
     switch (statFields(category)[field - 1].width) {

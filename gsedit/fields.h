@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/codes.h"
 #include "data/records.h"
 
 namespace gs {
@@ -79,6 +80,9 @@ inline constexpr PromptPlace pitchingPrompts{18, 3, 19, 3, 26};
 // The number a typed text of one to four digits stands for; -1 for any other text.
 int typedNumber(const std::string& typed);
 
+// The year of a date text "MM-DD-YYYY" (the console's date); 0 when it has none.
+int yearOfDateText(const std::string& date);
+
 // The table row of a biographical field number 1..11; nullptr for any other number.
 const BioField* bioFieldByNumber(int number);
 
@@ -103,15 +107,18 @@ struct HelpLines {
     std::string second;
     bool operator==(const HelpLines&) const = default;
 };
-HelpLines bioHelp(const PlayerHeader& header, int number);
+// latestYear is the last year a death year may take (the current year); the death year's
+// help line names it.
+HelpLines bioHelp(const PlayerHeader& header, int number, int latestYear);
 
 // The input kind of a field: "s" for the real name, "S" for the one-letter fields, "N" for
 // the numbers.
 char bioFieldKind(int number);
 
 // Tests the value typed for a field and, when it is accepted, stores it in the header
-// (with the fields it resets). False, with the header untouched, when it is refused.
-bool acceptBioValue(PlayerHeader& header, int number, const std::string& typed);
+// (with the fields it resets). False, with the header untouched, when it is refused. A
+// death year is accepted from the player's last season up to latestYear.
+bool acceptBioValue(PlayerHeader& header, int number, const std::string& typed, int latestYear);
 
 // One row of a season field table.
 struct StatField {
@@ -155,8 +162,8 @@ const PromptPlace& statPrompts(Category category);
 // The number of fields the screen of a category shows and edits: 25 or 26.
 int statFieldCount(Category category);
 
-// The largest team code the team fields' help line names (the check stops at 149).
-constexpr int shownTeamMaximum = 156;
+// The largest team code, which the team fields' help line names and their check accepts.
+constexpr int teamFieldMaximum = teamCodeCount - 1;
 
 // The largest value a counting field takes apart from 9999 (from its width, 9997 for the
 // innings), or for the team fields the maximum their help line names.

@@ -4,27 +4,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/codes.h"
 #include "gsrank/catalogue.h"
 
 namespace gs::rank {
 
 namespace {
 
-// The league ranges of team codes, league 2..7.
-struct CodeRange {
-    int first;
-    int last;
+// The league of the team table that each league choice 2..7 stands for.
+constexpr std::array<League, leagueCount + 1> leagueOfChoice{
+    noLeague,             // (unused)
+    noLeague,             // any league
+    americanLeague,       // 2
+    nationalLeague,       // 3
+    americanAssociation,  // 4
+    unionAssociation,     // 5
+    playersLeague,        // 6
+    federalLeague,        // 7
 };
-constexpr std::array<CodeRange, leagueCount + 1> leagueRanges{{
-    {0, -1},    // (unused)
-    {0, -1},    // any league
-    {62, 90},   // American League
-    {91, 149},  // National League
-    {3, 29},    // American Association
-    {30, 42},   // Union Association
-    {43, 50},   // Players League
-    {51, 61},   // Federal League
-}};
 
 constexpr std::array<int, thresholdEntryCount> atBatThresholds{0, 50, 100, 250, 350, 400, 450, 500};
 constexpr std::array<int, thresholdEntryCount> stealThresholds{0, 10, 20, 30, 40, 50, 60, 70};
@@ -74,9 +71,8 @@ bool handAccepted(int category, char hand, char bats, char throws) {
 bool acceptsLeague(int team1, int team2, int league) {
     if (league == anyLeague) return true;
     if (league < 2 || league > leagueCount) return false;
-    const CodeRange r = leagueRanges[static_cast<std::size_t>(league)];
-    auto inside = [&r](int code) { return code >= r.first && code <= r.last; };
-    return inside(team1) && (team2 == 0 || inside(team2));
+    const League chosen = leagueOfChoice[static_cast<std::size_t>(league)];
+    return leagueOf(team1) == chosen && (team2 == 0 || leagueOf(team2) == chosen);
 }
 
 int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear) {

@@ -68,7 +68,8 @@ bool positionAccepted(int positionFilter, int primaryPosition);
 bool handAccepted(int category, char hand, char bats, char throws);
 
 // Whether a season's teams lie in the chosen league: always for any league; otherwise
-// team1 in the league's code range and team2 0 or also in it. Codes 0..2 are in no league.
+// team1 of the league (the league column of the team table) and team2 0 or also of it.
+// Codes 0..2 are in no league.
 bool acceptsLeague(int team1, int team2, int league);
 
 // Number of seasons of [firstYear, lastYear] that lie in [startYear, endYear].

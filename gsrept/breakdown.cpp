@@ -1,6 +1,8 @@
 // The position breakdowns: counting the debuts and printing the table page by page.
 #include "gsrept/breakdown.h"
 
+#include <algorithm>
+
 #include "data/recordfile.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
@@ -69,7 +71,8 @@ bool printRows(const Breakdown& b, const std::string& title) {
 }  // namespace
 
 int Breakdown::pageLength() const {
-    return report == report::decadeBreakdown ? decadePageLength : seasonPageLength;
+    if (report == report::decadeBreakdown) return std::max(decadePageLength, rowCount);
+    return seasonPageLength;
 }
 
 int firstSeasonOf(int historyFlag) {
@@ -88,7 +91,8 @@ Breakdown emptyBreakdown(int report, int lastYear, int historyFlag) {
     b.report = report;
     if (report == report::decadeBreakdown) {
         b.firstSeason = firstDecade;
-        b.rowCount = decadeRows + 2;
+        const int lastDecadeRow = (lastYear - firstDecade) / 10 + 1;
+        b.rowCount = std::max(decadeRows, lastDecadeRow) + 2;
     } else {
         b.firstSeason = firstSeasonOf(historyFlag);
         // A last season before the first leaves only the empty row and the totals.

@@ -20,7 +20,8 @@ constexpr int positionColumns = 12;
 constexpr int totalColumn = 12;
 using BreakdownRow = std::array<int, positionColumns + 1>;
 
-// The first decade of report 4 and its rows of decades (1870 to 1990).
+// The first decade of report 4 and its fewest rows of decades (1870 to 1990); a data set
+// reaching a later decade has a row for every decade up to its last season's.
 constexpr int firstDecade = 1870;
 constexpr int decadeRows = 13;
 
@@ -39,7 +40,7 @@ struct Breakdown {
     bool ambidextrous = false;
     int debutedBefore = 0;  // players before row 1: counted in the totals, named in a note
 
-    // Rows a page: 15 for the decades, 50 for the seasons.
+    // Rows a page: 50 for the seasons; the decades are one page (15 rows up to the 1990s).
     int pageLength() const;
     // Count of row r (1-based), column c (0..12).
     int at(int r, int c) const { return rows[r - 1][c]; }

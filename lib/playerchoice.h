@@ -6,11 +6,19 @@
 // (PlayerChoiceLayout); the remembered letter and position belong to the caller. Both
 // windows are selection lists of the window manager with a single-line frame; the initial
 // window stays open while the player window is shown.
+//
+// Both windows type ahead (lib/typeahead.h): in the player window the letters typed find
+// the name; in the initial window a second letter opens that initial's player window at
+// the first name matching the letters, where the typing goes on. Where a player window
+// holds the same name more than once, its bottom frame shows the highlighted namesake's
+// career years and primary position.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "lib/typeahead.h"
 
 namespace gs {
 
@@ -77,20 +85,37 @@ struct PlayerChoiceColours {
     int backColour;
 };
 
+// Letters typed in the initial window that go on in the player window they open: the
+// prefix with the time of its last key, and the first name it matched.
+struct TypedName {
+    TypeAhead typing;
+    int position = 0;  // in the letter's block; 0 when the initial was chosen otherwise
+};
+
 // Shows the initial window with rememberedLetter highlighted and returns the letter 1..26
 // the user chose, or 0 after ESC (the window is then closed). A letter without players in
 // the list is stored in rememberedLetter and shown again. On a letter with players the
-// window stays open and the caller closes it later with WINCLOSE.
+// window stays open and the caller closes it later with WINCLOSE. Two or more letters
+// typed choose the letter of the first one when a name of its players (read from the open
+// HEADER.DAT) begins with them, and leave the prefix and that name in `typed` for the
+// player window; when none does, the refusal tune sounds and the window stays.
 int chooseInitial(const PlayerLists& lists, PlayerListColumn column,
                   const PlayerChoiceLayout& layout, WindowRecord& window,
-                  const PlayerChoiceColours& colours, int& rememberedLetter);
+                  const PlayerChoiceColours& colours, int& rememberedLetter,
+                  const RecordFile& headerFile, TypedName& typed);
 
 // The names and header record numbers of one letter's players, read from the open
 // HEADER.DAT.
 struct NameList {
-    std::vector<std::string> items;  // items[0] is item 1
-    std::vector<int> headers;        // header record number of each item
+    std::vector<std::string> items;     // items[0] is item 1
+    std::vector<int> headers;           // header record number of each item
+    std::vector<std::string> namesake;  // an item's career caption when its name is there
+                                        // more than once, else ""
 };
+
+// What tells namesakes apart: " 1964-1978 2B " (career years, primary position), " 1990 C "
+// for one season; unknown years or position are left out, "" when nothing is known.
+std::string careerCaption(const PlayerHeader& header);
 NameList buildNameList(const PlayerLists& lists, PlayerListColumn column, int letter,
                        const RecordFile& headerFile);
 
@@ -105,6 +130,12 @@ struct PlayerChoice {
 // Shows the player window over names with item `preselected` highlighted. After ENTER the
 // window stays open (the caller closes it with WINCLOSE); after ESC it is closed and the
 // caller closes the initial window. An empty name list returns at once with no choice.
+// Letters typed in the initial window that opened it (`typed`) highlight their name first
+// instead, and the typing goes on; they are used once.
+PlayerChoice choosePlayer(const NameList& names, const PlayerChoiceLayout& layout,
+                          std::string_view title, WindowRecord& window, int preselected,
+                          TypedName& typed);
+// The same, with nothing typed before.
 PlayerChoice choosePlayer(const NameList& names, const PlayerChoiceLayout& layout,
                           std::string_view title, WindowRecord& window, int preselected);
 

@@ -1,5 +1,6 @@
 // WINDOWS: opening, drawing and closing windows on the display pages, and the selection
-// list with its wrap-around, page jumps and initial-letter search.
+// list with its wrap-around, page jumps, initial-letter search and, for lists that type
+// ahead, the footer of the highlighted item.
 #include "lib/windows.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int lastWindowPage = 6;
 constexpr int windowScreenRows = 25;
-constexpr int noInitial = -1;
 
 // The six frame characters of one edge type.
 struct FrameChars {
@@ -29,6 +29,11 @@ struct FrameChars {
     c.showPage(0);
     c.writeLine(message);
     endProgram(1, message);
+}
+
+// A letter's upper-case code; any other code as it is.
+int upperCase(int code) {
+    return code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
 }
 
 // Text cut or padded with spaces to exactly width characters.
@@ -65,12 +70,23 @@ class OpenWindow {
         c.locate(w_.top, w_.left);
         c.write(frame_.topLeft + cp437::repeated(frame_.horizontal, width_ + 2) + frame_.topRight);
         drawItemLines(o);
+        paintCaption(title, w_.top, w_.titleFg, w_.titleBg);
+        paintBottom(footer);
+    }
+
+    // Draws the bottom frame line with the footer, if any, on the active page.
+    void paintBottom(std::string_view footer) const {
+        Console& c = con();
         c.setColour(w_.frameFg, w_.frameBg);
         c.locate(bottom_, w_.left);
         c.write(frame_.bottomLeft + cp437::repeated(frame_.horizontal, width_ + 2) +
                 frame_.bottomRight);
-        paintCaption(title, w_.top, w_.titleFg, w_.titleBg);
-        paintCaption(footer, bottom_, w_.footFg, w_.footBg);
+        paintCaption(cutCaption(footer), bottom_, w_.footFg, w_.footBg);
+    }
+
+    // A title or footer cut to the window's full width.
+    std::string_view cutCaption(std::string_view text) const {
+        return text.substr(0, std::min<std::size_t>(text.size(), right_ - w_.left + 1));
     }
 
     // Draws every item line (edges and texts) for offset o.
@@ -98,14 +114,27 @@ class OpenWindow {
         c.write(fitted(items_[s - 1], width_));
     }
 
-    // Runs the selection list from item s with offset o; returns the item or -1.
-    int select(int s, int o) {
-        const std::vector<int> initials = buildInitials();
+    // Runs the selection list from item s with offset o; returns the item or -1. Character
+    // keys go to typing, when given, which also names each item's footer (the window's own
+    // footer where it names none); without it they make the letter jump.
+    int select(int s, int o, SelectionTyping* typing, std::string_view footer) {
         int shown = s;
+        std::string footerShown(footer);
+        const auto showFooter = [&](int item) {
+            if (typing == nullptr) return;
+            std::string wanted = typing->footer(item);
+            if (wanted.empty()) wanted = footer;
+            if (wanted == footerShown) return;
+            paintBottom(wanted);
+            footerShown = std::move(wanted);
+        };
+        showFooter(s);
         paintItem(s, o, w_.highFg, w_.highBg);
         for (;;) {
-            int code = KEYWAIT();
-            if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+            const int code = KEYWAIT();
+            const bool character =
+                code >= 1 && code <= 255 && code != key::enter && code != key::escape;
+            if (typing != nullptr && !character) typing->interrupted();
             bool pageJump = false;
             switch (code) {
                 case key::home:
@@ -137,22 +166,41 @@ class OpenWindow {
                 case key::escape:
                     return -1;
                 default:
-                    if (code >= 1 && code <= 255) s = findInitial(initials, code, s);
+                    if (!character) break;
+                    if (typing != nullptr) {
+                        const SelectionTyping::Outcome outcome = typing->typed(code, s);
+                        if (outcome.item >= 1 && outcome.item <= n_) s = outcome.item;
+                        if (outcome.choose) {
+                            moveHighlight(shown, s, o, false);
+                            return s;
+                        }
+                    } else if (const int found = letterJump(items_.first(n_), code, s)) {
+                        s = found;
+                    }
                     break;
             }
             if (s == shown && !pageJump) continue;
-            paintItem(shown, o, w_.textFg, w_.textBg);
-            if (s - o < 1 || s - o > r_ || pageJump) {
-                const bool oneStep = (s - shown == 1 || shown - s == 1) && !pageJump;
-                o = clampOffset(oneStep ? o + (s - shown) : s - 1);
-                scrollTo(o);
-            }
-            paintItem(s, o, w_.highFg, w_.highBg);
+            o = moveHighlight(shown, s, o, pageJump);
+            showFooter(s);
             shown = s;
         }
     }
 
   private:
+    // Moves the highlight from item `shown` to item s, scrolling when s is out of view or
+    // after a page jump; returns the new offset.
+    int moveHighlight(int shown, int s, int o, bool pageJump) const {
+        if (s == shown && !pageJump) return o;
+        paintItem(shown, o, w_.textFg, w_.textBg);
+        if (s - o < 1 || s - o > r_ || pageJump) {
+            const bool oneStep = (s - shown == 1 || shown - s == 1) && !pageJump;
+            o = clampOffset(oneStep ? o + (s - shown) : s - 1);
+            scrollTo(o);
+        }
+        paintItem(s, o, w_.highFg, w_.highBg);
+        return o;
+    }
+
     // Writes a title or footer, if any, centred on a frame row.
     void paintCaption(std::string_view text, int row, int fg, int bg) const {
         if (text.empty()) return;
@@ -174,31 +222,6 @@ class OpenWindow {
         c.showPage(page_);
     }
 
-    // The upper-case first non-blank character of each item; noInitial for a blank item.
-    std::vector<int> buildInitials() const {
-        std::vector<int> initials(n_ + 1, noInitial);
-        for (int k = 1; k <= n_; ++k) {
-            const std::string& item = items_[k - 1];
-            const auto first = item.find_first_not_of(' ');
-            if (first == std::string::npos) continue;
-            int ch = static_cast<unsigned char>(item[first]);
-            if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
-            initials[k] = ch;
-        }
-        return initials;
-    }
-
-    // The next item after s whose initial is code, wrapping to the first; s when none.
-    int findInitial(const std::vector<int>& initials, int code, int s) const {
-        for (int k = s + 1; k <= n_; ++k) {
-            if (initials[k] == code) return k;
-        }
-        for (int k = 1; k <= s && k <= n_; ++k) {
-            if (initials[k] == code) return k;
-        }
-        return s;
-    }
-
     WindowRecord& w_;
     std::span<const std::string> items_;
     int page_;
@@ -218,7 +241,26 @@ constexpr FrameChars doubleFrame{cp437::doubleTopLeft,    cp437::doubleTopRight,
                                  cp437::doubleBottomLeft, cp437::doubleBottomRight,
                                  cp437::doubleVertical,   cp437::doubleHorizontal};
 
+// The upper-case first non-blank character of an item; -1 for a blank item.
+int itemInitial(std::string_view item) {
+    const auto first = item.find_first_not_of(' ');
+    if (first == std::string_view::npos) return -1;
+    return upperCase(static_cast<unsigned char>(item[first]));
+}
+
 }  // namespace
+
+int letterJump(std::span<const std::string> items, int code, int s) {
+    const int n = static_cast<int>(items.size());
+    const int wanted = upperCase(code);
+    for (int k = s + 1; k <= n; ++k) {
+        if (itemInitial(items[k - 1]) == wanted) return k;
+    }
+    for (int k = 1; k <= s && k <= n; ++k) {
+        if (itemInitial(items[k - 1]) == wanted) return k;
+    }
+    return 0;
+}
 
 void setWindowColours(WindowRecord& window, const std::array<ColourPair, 5>& colours) {
     window.frameFg = static_cast<int16_t>(colours[0].fg);
@@ -259,8 +301,11 @@ void VIDSTATE(int& mode, int& columns, int& page) {
     page = c.displayedPage();
 }
 
-void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
-             std::string_view footer) {
+namespace {
+
+// WINOPEN with or without a typing list.
+void openWindow(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+                std::string_view footer, SelectionTyping* typing) {
     Console& c = con();
     int mode = 0;
     int columns = 0;
@@ -321,13 +366,25 @@ void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::stri
             window.choice = static_cast<int16_t>(KEYWAIT());
             break;
         case windowMode::selection:
-            window.choice = static_cast<int16_t>(open.select(s, o));
+            window.choice = static_cast<int16_t>(open.select(s, o, typing, footer));
             break;
         default:
             window.choice = 0;
             break;
     }
     c.locate(savedRow, savedColumn);
+}
+
+}  // namespace
+
+void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+             std::string_view footer) {
+    openWindow(window, items, title, footer, nullptr);
+}
+
+void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+             std::string_view footer, SelectionTyping& typing) {
+    openWindow(window, items, title, footer, &typing);
 }
 
 void WINCLOSE() {

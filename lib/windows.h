@@ -75,6 +75,28 @@ inline constexpr std::string_view windowPlaceError =
     "Error : Windows - part of window is off screen";
 inline constexpr std::string_view windowEdgeError = "Error : Windows - Edge line type incorrect";
 
+// The selection list's letter jump: the first item after s, then from item 1 to s, whose
+// first non-blank character is the key's character (a letter in either case); 0 when none.
+int letterJump(std::span<const std::string> items, int code, int s);
+
+// What a selection list does with the character keys beyond its letter jump, and the
+// footer it shows for the highlighted item; given to WINOPEN by a list that types ahead.
+class SelectionTyping {
+  public:
+    // Where a character key leaves the list.
+    struct Outcome {
+        int item = 0;         // the item to highlight
+        bool choose = false;  // the list ends with that item chosen, as after ENTER
+    };
+    virtual ~SelectionTyping() = default;
+    // A key of code 1-255 other than ENTER and ESC, with item s highlighted.
+    virtual Outcome typed(int code, int s) = 0;
+    // Any other key: what was being typed ends.
+    virtual void interrupted() = 0;
+    // The footer while item s is highlighted; empty: the window's own footer.
+    virtual std::string footer(int s) const = 0;
+};
+
 // Opens a window over items (item k is items[k - 1]; n = count, or all items when count is
 // 0) with the title on the top frame line and the footer on the bottom one, and runs its
 // mode: mode 1 waits for a key and stores its code in choice; mode 2 runs the selection
@@ -83,6 +105,10 @@ inline constexpr std::string_view windowEdgeError = "Error : Windows - Edge line
 // with one of the messages above.
 void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
              std::string_view footer);
+
+// The same, with the selection list's character keys and footer given to typing.
+void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+             std::string_view footer, SelectionTyping& typing);
 
 // Closes the top window: shows the page below the displayed one; nothing on page 0.
 void WINCLOSE();

@@ -2,8 +2,8 @@
 # Installs the packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libncurses-dev libvterm-dev sqlite3
-          libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils clang-format git)
+          libncurses-dev libvterm-dev sqlite3 clang-format git
+          libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,8 +2,8 @@
 // league and caught-stealing knowledge, and the outs-per-game factor of the season.
 //
 // Used by the statistics table (season rows) and by the Leader Board (season totals).
-// Seasons before 1800 use the oldest version and factor (11, 25.5), seasons after 2000
-// the newest (1, 27).
+// Seasons before 1800 use the oldest version and factor (11, 25.5); the version and factor
+// of 1955 on (1, 27) hold for every later season.
 #pragma once
 
 #include <array>
@@ -41,8 +41,8 @@ struct RunsCreatedResult {
     int version = 0;        // 1..14
 };
 
-// The version of a season: by year; in 1926..1950 by league (American League codes 62..90
-// of team1); in 1914..1916 by whether caught stealing is unknown.
+// The version of a season: by year; in 1926..1950 by league (whether team1 is an American
+// League code by the team table); in 1914..1916 by whether caught stealing is unknown.
 int runsCreatedVersion(int year, int team1, bool caughtStealingUnknown);
 
 // Outs per game of the season's era: 25.5 up to 1915, 26 for 1916..1932, 27 from 1933.

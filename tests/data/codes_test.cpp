@@ -33,11 +33,29 @@ TEST(CodesTest, TeamEntries) {
         {61, "STL FL", "St. Louis Terriers", 1914, 1915, "Federal League"},
         {62, "BAL AL", "Baltimore Orioles", 1901, 1902, "American League"},
         {66, "BOS AL", "Boston Red Sox", 1907, 2000, "American League"},
+        {67, "CAL AL", "California Angels", 1965, 1996, "American League"},
+        {72, "CLE AL", "Cleveland Indians", 1915, 2021, "American League"},
+        {78, "MIL AL", "Milwaukee Brewers", 1970, 1997, "American League"},
         {90, "WAS AL", "Washington Senators", 1957, 1971, "American League"},
         {91, "ATL NL", "Atlanta Braves", 1966, 2000, "National League"},
         {116, "HOU NL", "Houston Colt .45's", 1962, 1964, "National League"},
+        {117, "HOU NL", "Houston Astros", 1965, 2012, "National League"},
+        {126, "MON NL", "Montreal Expos", 1969, 2004, "National League"},
         {143, "SD  NL", "San Diego Padres", 1969, 2000, "National League"},
         {149, "WOR NL", "Worcester Ruby Legs", 1880, 1882, "National League"},
+        // The clubs of 1993 onward; a last season of 2000 still marks a club still playing.
+        {150, "COL NL", "Colorado Rockies", 1993, 2000, "National League"},
+        {151, "FLA NL", "Florida Marlins", 1993, 2011, "National League"},
+        {152, "ANA AL", "Anaheim Angels", 1997, 2004, "American League"},
+        {153, "TB  AL", "Tampa Bay Devil Rays", 1998, 2007, "American League"},
+        {154, "ARI NL", "Arizona Diamondbacks", 1998, 2000, "National League"},
+        {155, "MIL NL", "Milwaukee Brewers", 1998, 2000, "National League"},
+        {156, "LA  AL", "Los Angeles Angels of Anaheim", 2005, 2000, "American League"},
+        {157, "WAS NL", "Washington Nationals", 2005, 2000, "National League"},
+        {158, "TB  AL", "Tampa Bay Rays", 2008, 2000, "American League"},
+        {159, "MIA NL", "Miami Marlins", 2012, 2000, "National League"},
+        {160, "HOU AL", "Houston Astros", 2013, 2000, "American League"},
+        {161, "CLE AL", "Cleveland Guardians", 2022, 2000, "American League"},
     };
     for (const Case& c : cases) {
         const TeamCode& team = teamCode(c.code);
@@ -49,8 +67,9 @@ TEST(CodesTest, TeamEntries) {
     }
 }
 
-// The league suffix of every abbreviation agrees with the league range of its code, and
-// every club's seasons run forwards.
+// The league suffix of every abbreviation agrees with the league column of its code (the
+// original codes keep the league their range gave them), and every club's seasons run
+// forwards unless it is still playing.
 TEST(CodesTest, AbbreviationsAgreeWithLeagueRanges) {
     const std::pair<std::string, std::string> suffixes[] = {
         {"AA", "American Association"}, {"UA", "Union Association"}, {"PL", "Players League"},
@@ -67,9 +86,19 @@ TEST(CodesTest, AbbreviationsAgreeWithLeagueRanges) {
         EXPECT_EQ(leagueName(code), league) << code;
         EXPECT_EQ(isAmericanLeague(code), suffix == "AL") << code;
         EXPECT_FALSE(team.name.empty()) << code;
-        EXPECT_LE(team.firstYear, team.lastYear) << code;
+        if (team.lastYear != stillInExistence) {
+            EXPECT_LE(team.firstYear, team.lastYear) << code;
+        }
         EXPECT_GE(team.firstYear, 1876) << code;
-        EXPECT_LE(team.lastYear, 2000) << code;
+        if (code < originalTeamCodeCount) {
+            const int rangeLeague = code <= 29   ? americanAssociation
+                                    : code <= 42 ? unionAssociation
+                                    : code <= 50 ? playersLeague
+                                    : code <= 61 ? federalLeague
+                                    : code <= 90 ? americanLeague
+                                                 : nationalLeague;
+            EXPECT_EQ(leagueOf(code), rangeLeague) << code;
+        }
     }
 }
 
@@ -80,15 +109,22 @@ TEST(CodesTest, SeasonsOfATeamIncludingSecondPeriods) {
         bool existed;
     };
     const Case cases[] = {
-        {97, 1912, true},   {97, 1935, true},    {97, 1938, false}, {97, 1941, true},
-        {97, 1948, true},   {97, 1952, true},    {97, 1953, false}, {101, 1911, true},
-        {101, 1913, true},  {101, 1920, false},  {101, 1932, true}, {101, 1957, true},
-        {101, 1958, false}, {110, 1890, true},   {110, 1952, true}, {110, 1955, false},
-        {110, 1959, true},  {110, 2000, true},   {133, 1943, true}, {133, 1944, false},
-        {133, 1946, true},  {133, 2000, true},   {66, 1906, false}, {66, 1907, true},
-        {66, 2000, true},   {30, 1884, true},    {30, 1885, false}, {98, 1941, false},
-        {0, 1990, true},    {1, 1876, true},     {2, 2000, true},   {150, 1990, false},
-        {-1, 1990, false},  {32767, 1990, false}};
+        {97, 1912, true},   {97, 1935, true},     {97, 1938, false},  {97, 1941, true},
+        {97, 1948, true},   {97, 1952, true},     {97, 1953, false},  {101, 1911, true},
+        {101, 1913, true},  {101, 1920, false},   {101, 1932, true},  {101, 1957, true},
+        {101, 1958, false}, {110, 1890, true},    {110, 1952, true},  {110, 1955, false},
+        {110, 1959, true},  {110, 2000, true},    {133, 1943, true},  {133, 1944, false},
+        {133, 1946, true},  {133, 2000, true},    {66, 1906, false},  {66, 1907, true},
+        {66, 2000, true},   {30, 1884, true},     {30, 1885, false},  {98, 1941, false},
+        {0, 1990, true},    {1, 1876, true},      {2, 2000, true},    {150, 1990, false},
+        {-1, 1990, false},  {32767, 1990, false}, {66, 2024, true},   {110, 2024, true},
+        {133, 2024, true},  {67, 1996, true},     {67, 1997, false},  {78, 1997, true},
+        {78, 1998, false},  {126, 2004, true},    {126, 2005, false}, {117, 2012, true},
+        {117, 2013, false}, {72, 2021, true},     {72, 2022, false},  {150, 1993, true},
+        {150, 2024, true},  {151, 2011, true},    {151, 2012, false}, {152, 1996, false},
+        {152, 2004, true},  {152, 2005, false},   {153, 2007, true},  {153, 2008, false},
+        {156, 2004, false}, {156, 2024, true},    {160, 2012, false}, {160, 2013, true},
+        {161, 2021, false}, {161, 2022, true},    {161, 9999, true},  {162, 2024, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(teamExistedIn(c.code, c.year), c.existed) << c.code << " in " << c.year;
     }
@@ -100,7 +136,7 @@ TEST(CodesTest, SeasonsOfATeamIncludingSecondPeriods) {
 }
 
 TEST(CodesTest, CodesOutsideTheTablesGiveBlanks) {
-    for (int code : {-32768, -1, 150, 156, 999, 32767}) {
+    for (int code : {-32768, -1, 162, 999, 32767}) {
         EXPECT_FALSE(isTeamCode(code)) << code;
         EXPECT_EQ(teamCode(code).abbreviation, "      ") << code;
         EXPECT_EQ(teamCode(code).name, "") << code;
@@ -115,6 +151,9 @@ TEST(CodesTest, CodesOutsideTheTablesGiveBlanks) {
     }
     EXPECT_TRUE(isTeamCode(0));
     EXPECT_TRUE(isTeamCode(149));
+    EXPECT_TRUE(isTeamCode(161));
+    for (int league : {-1, 7, 99})
+        EXPECT_EQ(leagueTitle(league), "") << league;
 }
 
 TEST(CodesTest, Positions) {

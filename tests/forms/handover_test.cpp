@@ -241,6 +241,12 @@ TEST(HandOverTables, ConstantTablesHoldTheFormsTexts) {
     EXPECT_EQ(b->teamNames[60], "PIttsburgh Rebels");
     EXPECT_EQ(b->leagueNames[1], "American Association");
     EXPECT_EQ(b->leagueNames[6], "National League");
+    EXPECT_EQ(b->teamNames[161], "Cleveland Guardians");
+    EXPECT_EQ(b->teamAbbreviations[156], "LA  AL");
+    EXPECT_EQ(b->teamLeagues[0], 0);
+    EXPECT_EQ(b->teamLeagues[30], 2);
+    EXPECT_EQ(b->teamLeagues[150], 6);
+    EXPECT_EQ(b->teamLeagues[160], 5);
     EXPECT_EQ(b->letterItems[0], " A ");
     EXPECT_EQ(b->letterItems[25], " Z ");
     EXPECT_EQ(b->categoryItems[1], " Pitching ");

@@ -666,7 +666,7 @@ TEST_F(EditorTest, SettingTheFirstTeamToZeroClearsTheSeasonOnSave) {
                 c.pushKey(k);
         })
         .then([](ScriptedConsole& c) {
-            EXPECT_EQ(c.span(18, 35, 68), "Current Field MAXIMUM Value :  156");
+            EXPECT_EQ(c.span(18, 35, 68), "Current Field MAXIMUM Value :  161");
             EXPECT_EQ(c.span(19, 32, 71), "Consult your manual for valid Team Codes");
             EXPECT_EQ(c.span(20, 36, 67), "Zero will reset all other Fields");
             for (int k : entry("0"))

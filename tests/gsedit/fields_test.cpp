@@ -11,6 +11,9 @@
 namespace gs::testing {
 namespace {
 
+// The year the tests take as the current one: the last a death year may take.
+constexpr int currentYear = 2026;
+
 // The numeric header fields a biographical rule reads or writes.
 struct Bio {
     int primary = 9;
@@ -145,9 +148,12 @@ const BioCase bioCases[] = {
     {"death in the last season", dead, 11, "1956", true,
      with(dead, [](Bio& b) { b.deathYear = 1956; })},
     {"death before the last season", dead, 11, "1955", false, {}},
-    {"death in 2010 although the help names 2000", dead, 11, "2010", true,
-     with(dead, [](Bio& b) { b.deathYear = 2010; })},
-    {"death in 2011", dead, 11, "2011", false, {}},
+    {"death in 2010", dead, 11, "2010", true, with(dead, [](Bio& b) { b.deathYear = 2010; })},
+    {"death in 2021, past the old bound", dead, 11, "2021", true,
+     with(dead, [](Bio& b) { b.deathYear = 2021; })},
+    {"death in the current year", dead, 11, "2026", true,
+     with(dead, [](Bio& b) { b.deathYear = 2026; })},
+    {"death after the current year", dead, 11, "2027", false, {}},
     // What is not a number.
     {"empty", plain, 6, "", false, {}},
     {"a letter", plain, 6, "1a", false, {}},
@@ -158,7 +164,7 @@ TEST(EditorBioRules, ValuesAreTestedAndStoredWithWhatTheyReset) {
     for (const BioCase& c : bioCases) {
         PlayerHeader h = headerOf(c.before);
         const PlayerHeader original = h;
-        EXPECT_EQ(acceptBioValue(h, c.field, c.typed), c.accepted) << c.what;
+        EXPECT_EQ(acceptBioValue(h, c.field, c.typed, currentYear), c.accepted) << c.what;
         if (c.accepted) {
             EXPECT_EQ(bioOf(h), c.after) << c.what;
         } else {
@@ -199,7 +205,8 @@ TEST(EditorBioRules, TextFields) {
         h.throws.assign("R");
         h.hallOfFame.assign("N");
         const PlayerHeader original = h;
-        EXPECT_EQ(acceptBioValue(h, c.field, c.typed), c.accepted) << c.field << " " << c.typed;
+        EXPECT_EQ(acceptBioValue(h, c.field, c.typed, currentYear), c.accepted)
+            << c.field << " " << c.typed;
         if (!c.accepted) {
             EXPECT_EQ(h, original);
             continue;
@@ -244,7 +251,7 @@ TEST(EditorBioRules, HelpLinesFollowTheRecord) {
         {with(plain, [](Bio& b) { b.birthMonth = 8; }), 7, {"Enter a day between 1 and 31", ""}},
         {with(dead, [](Bio& b) { b.deathMonth = 6; }), 10, {"Enter a day between 1 and 30", ""}},
         {plain, 8, {"Enter a year between 1909 and 1938", ""}},
-        {plain, 11, {"Enter a year between 1956 and 2000", ""}},
+        {plain, 11, {"Enter a year between 1956 and 2026", ""}},
         {plain, 9, {"Enter a month between 0 and 12", "Zero will also reset Fields 10 & 11"}},
         {plain,
          4,
@@ -252,7 +259,14 @@ TEST(EditorBioRules, HelpLinesFollowTheRecord) {
         {plain, 1, {"Enter Players First and Middle Name", "or a single space to remove the name"}},
     };
     for (const HelpCase& c : cases)
-        EXPECT_EQ(bioHelp(headerOf(c.bio), c.field), c.help) << c.field;
+        EXPECT_EQ(bioHelp(headerOf(c.bio), c.field, currentYear), c.help) << c.field;
+}
+
+TEST(EditorBioRules, TheCurrentYearComesFromTheDateText) {
+    EXPECT_EQ(yearOfDateText("12-24-2026"), 2026);
+    EXPECT_EQ(yearOfDateText("01-01-1992"), 1992);
+    EXPECT_EQ(yearOfDateText(""), 0);
+    EXPECT_EQ(yearOfDateText("12-24-20x6"), 0);
 }
 
 // One season field test: the season's teams before, the value typed, and the teams after.
@@ -285,8 +299,18 @@ const TeamCase teamCases[] = {
     {"Phillies, second period", 1946, 0, 0, 1, 133, true, 133, 0},
     {"Phillies, first period", 1943, 0, 0, 1, 133, true, 133, 0},
     {"an ordinary club before its years", 1950, 0, 0, 1, 3, false, 0, 0},
-    {"the last code", 1880, 0, 0, 1, 149, true, 149, 0},
-    {"code 150 although 156 is named", 1880, 0, 0, 1, 150, false, 0, 0},
+    {"the last code of the first table", 1880, 0, 0, 1, 149, true, 149, 0},
+    {"Colorado Rockies before their first season", 1992, 0, 0, 1, 150, false, 0, 0},
+    {"Colorado Rockies, still playing", 2024, 0, 0, 1, 150, true, 150, 0},
+    {"California Angels in their last season", 1996, 0, 0, 1, 67, true, 67, 0},
+    {"California Angels after their last season", 1997, 0, 0, 1, 67, false, 0, 0},
+    {"Anaheim Angels", 1997, 0, 0, 1, 152, true, 152, 0},
+    {"Montreal Expos in their last season", 2004, 0, 0, 1, 126, true, 126, 0},
+    {"Montreal Expos after their last season", 2005, 0, 0, 1, 126, false, 0, 0},
+    {"Houston Astros in the AL after the NL", 2013, 0, 0, 1, 117, false, 0, 0},
+    {"Red Sox after 2000", 2022, 0, 0, 1, 66, true, 66, 0},
+    {"the last code", 2022, 0, 0, 1, 161, true, 161, 0},
+    {"a code beyond the table", 2022, 0, 0, 1, 162, false, 0, 0},
     {"9999 is no team", 1950, 0, 0, 1, 9999, false, 0, 0},
     {"three teams need no year and clear the second", 1950, 81, 66, 1, 1, true, 1, 0},
     {"four teams", 1950, 81, 66, 1, 2, true, 2, 0},
@@ -381,7 +405,7 @@ TEST(EditorStatRules, MaximumsNamedByTheHelpLine) {
         int maximum;
     };
     const MaxCase cases[] = {
-        {Category::batting, 1, 156},   {Category::batting, 2, 156},   {Category::batting, 3, 999},
+        {Category::batting, 1, 161},   {Category::batting, 2, 161},   {Category::batting, 3, 999},
         {Category::batting, 6, 99},    {Category::batting, 21, 9998}, {Category::pitching, 7, 9997},
         {Category::pitching, 8, 9998}, {Category::pitching, 26, 99},
     };
@@ -404,7 +428,10 @@ TEST(EditorStatRules, SeasonTeamText) {
         {1, 0, "Three Teams"},
         {81, 66, "NY  AL, BOS AL"},
         {60, 0, "PIttsburgh Rebels, Federal League"},
-        {150, 0, ""},
+        {150, 0, "Colorado Rockies, National League"},
+        {160, 0, "Houston Astros, American League"},
+        {156, 152, "LA  AL, ANA AL"},
+        {162, 0, ""},
         {-4, 0, ""},
     };
     for (const TextCase& c : cases) {

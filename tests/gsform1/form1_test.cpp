@@ -253,6 +253,26 @@ TEST(RowLabelText, CareerAndSeasonalPictures) {
     EXPECT_EQ(printGapRunLabel(1943, 1946), "1943 Thru  1946 ");
 }
 
+TEST(RowLabelText, AnUnknownBirthYearGivesABlankAge) {
+    using namespace form1;
+    const struct {
+        int birthYear;
+        int birthMonth;
+        const char* screen;
+        const char* print;
+    } cases[] = {
+        {1960, 3, "1987 CHI NL 27 ", "1987 CHI NL  27 "},
+        {1960, 8, "1987 CHI NL 26 ", "1987 CHI NL  26 "},
+        {0, 3, "1987 CHI NL    ", "1987 CHI NL     "},  // not 1987
+        {0, 0, "1987 CHI NL    ", "1987 CHI NL     "},
+    };
+    for (const auto& c : cases) {
+        SeasonLabel season{1987, "CHI NL", 20, 0, c.birthYear, c.birthMonth};
+        EXPECT_EQ(screenSeasonLabel(season), c.screen) << c.birthYear << "/" << c.birthMonth;
+        EXPECT_EQ(printSeasonLabel(season), c.print) << c.birthYear << "/" << c.birthMonth;
+    }
+}
+
 TEST(RowLabelText, InningsInBaseballNotation) {
     using form1::inningsNotation;
     struct Case {

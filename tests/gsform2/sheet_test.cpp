@@ -124,6 +124,18 @@ TEST_F(SheetScreen, CaptionsOfSeasonsAndCareerRows) {
          {battingSeason(66), battingSeason(97)},
          2,
          "1986 : Boston Braves, National League (Age 26)"},
+        // Codes from 150 on take their league from the table's league column.
+        {"a club of 1993 onward in the AL",
+         0,
+         {battingSeason(156)},
+         1,
+         "1985 : Los Angeles Angels of Anaheim, American League (Age 25)"},
+        {"a club of 1993 onward in the NL",
+         0,
+         {battingSeason(150)},
+         1,
+         "1985 : Colorado Rockies, National League (Age 25)"},
+        {"a code beyond the table", 0, {battingSeason(162)}, 1, "1985 :  (Age 25)"},
         // 290 starts over 40: 7.25 goes to 7.26 by the half added before rounding.
         {"seasons 7.25", 1, std::vector<SeasonRecord>(10, starter), 12,
          "Career in Seasonal Notation (7.26 Years)"},

@@ -74,16 +74,18 @@ TEST(Thresholds, DefaultEntriesAndTheWindowItems) {
     EXPECT_EQ(yearItem(1960), "   1960   ");
 }
 
-TEST(RequestFilters, LeaguesByTeamCodeRanges) {
+TEST(RequestFilters, LeaguesByTheTeamTablesLeagueColumn) {
     struct Case {
         int team1, team2, league;
         bool accepted;
     } cases[] = {
-        {1, 0, 1, true},    {1, 0, 2, false},   {2, 0, 3, false},   {0, 0, 2, false},
-        {66, 0, 2, true},   {66, 90, 2, true},  {66, 91, 2, false}, {62, 0, 3, false},
-        {91, 149, 3, true}, {29, 0, 4, true},   {30, 0, 4, false},  {30, 0, 5, true},
-        {42, 43, 5, false}, {43, 50, 6, true},  {51, 61, 7, true},  {61, 62, 7, false},
-        {3, 0, 4, true},    {150, 0, 3, false}, {66, 0, 8, false},
+        {1, 0, 1, true},    {1, 0, 2, false},     {2, 0, 3, false},   {0, 0, 2, false},
+        {66, 0, 2, true},   {66, 90, 2, true},    {66, 91, 2, false}, {62, 0, 3, false},
+        {91, 149, 3, true}, {29, 0, 4, true},     {30, 0, 4, false},  {30, 0, 5, true},
+        {42, 43, 5, false}, {43, 50, 6, true},    {51, 61, 7, true},  {61, 62, 7, false},
+        {3, 0, 4, true},    {150, 0, 3, true},    {150, 0, 2, false}, {160, 0, 2, true},
+        {160, 0, 3, false}, {117, 160, 2, false}, {160, 66, 2, true}, {162, 0, 2, false},
+        {66, 0, 8, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(acceptsLeague(c.team1, c.team2, c.league), c.accepted)

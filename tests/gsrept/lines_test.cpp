@@ -131,7 +131,15 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
           {2009, 14},
           {2010, 0},
           {-5, 0}}},
+        // A data set reaching a later decade has its rows: 1870 to 2020 for 2024.
+        {4,
+         2024,
+         1,
+         18,
+         {{1990, 13}, {2000, 14}, {2019, 15}, {2020, 16}, {2029, 16}, {2030, 17}, {2040, 0}}},
+        {4, 2000, 0, 16, {{1999, 13}, {2000, 14}, {2010, 15}, {2020, 0}}},
         {5, 1990, 0, 33, {{1959, 0}, {1960, 1}, {1990, 31}, {1991, 32}, {1992, 0}}},
+        {5, 2024, 1, 151, {{1876, 1}, {2000, 125}, {2024, 149}, {2025, 150}, {2026, 0}}},
         {5, 1973, 1, 100, {{1875, 0}, {1876, 1}, {1960, 85}, {1973, 98}, {1974, 99}, {1975, 0}}},
         {5, 1950, 0, 2, {{1949, 0}, {1950, 0}, {1960, 1}, {1961, 0}}},  // last before first
     };
@@ -142,6 +150,8 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
         EXPECT_EQ(static_cast<int>(b.rows.size()), c.rowCount);
         for (const auto& [year, row] : c.rows)
             EXPECT_EQ(breakdownRow(b, year), row) << year;
+        // The decades are always one page; the seasons run 50 rows a page.
+        EXPECT_EQ(b.pageLength(), c.report == 4 ? c.rowCount : 50);
     }
 }
 

@@ -14,9 +14,28 @@ namespace gs::test {
 namespace fs = std::filesystem;
 
 DemoInstallation::DemoInstallation(std::string importer, std::string builtPrograms)
+    : DemoInstallation(importer, std::move(builtPrograms), "--demo", "") {}
+
+DemoInstallation::DemoInstallation(const std::string& importer, std::string builtPrograms,
+                                   const std::string& before, const std::string& after)
     : builtPrograms_(std::move(builtPrograms)) {
-    const std::string command = importer + " --demo " + programs_.slash() + " >/dev/null 2>&1";
+    const std::string command =
+        importer + " " + before + " " + programs_.slash() + " " + after + " >/dev/null 2>&1";
     made_ = std::system(command.c_str()) == 0 && fs::exists(path("SETUP.REC"));
+}
+
+LahmanInstallation::LahmanInstallation(const std::string& importer, std::string builtPrograms,
+                                       const std::string& lahmanDir)
+    : DemoInstallation(importer, std::move(builtPrograms),
+                       "--lahman '" + lahmanDir + "' --first 1960 --last 1991", "AL6091") {}
+
+std::string LahmanInstallation::missing(const std::string& lahmanDir) {
+    for (const char* file : {"People.csv", "Batting.csv", "Pitching.csv"}) {
+        if (!fs::exists(fs::path(lahmanDir) / file)) {
+            return "the Lahman files are not in " + lahmanDir + " (" + file + " missing)";
+        }
+    }
+    return "";
 }
 
 void DemoInstallation::installProgram(const std::string& name, const std::string& from) const {

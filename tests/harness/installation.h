@@ -46,11 +46,26 @@ class DemoInstallation {
     // Starts an installed program in the program directory on a screen of the rows.
     PtyOptions options(const std::string& program, int rows = 25) const;
 
+  protected:
+    // Runs the importer with the arguments before the program directory and those after it.
+    DemoInstallation(const std::string& importer, std::string builtPrograms,
+                     const std::string& before, const std::string& after);
+
   private:
     std::string builtPrograms_;
     gs::testing::TempDir programs_;
     gs::testing::TempDir bin_;
     bool made_ = false;
+};
+
+// The same over the 1960-1991 data set AL6091 that `importer --lahman` makes from the
+// Lahman files.
+class LahmanInstallation : public DemoInstallation {
+  public:
+    LahmanInstallation(const std::string& importer, std::string builtPrograms,
+                       const std::string& lahmanDir);
+    // Why it cannot be made here ("" when it can): the Lahman files are missing.
+    static std::string missing(const std::string& lahmanDir);
 };
 
 }  // namespace gs::test

@@ -54,7 +54,9 @@ TEST(ImportCommandLine, WrongArgumentsGiveTheUsage) {
     for (const char* arguments :
          {"", "--lahman", "--lahman x --first 1960 p NAME",
           "--lahman x --first 1960 --last 19x1 p N", "--demo", "--demo a b", "--check p",
-          "--check p N --force", "--bogus", "--demo --check p"}) {
+          "--check p N --force", "--bogus", "--demo --check p", "--lahman x --all",
+          "--lahman x --all --first 1960 p", "--lahman x --all p NAME", "--demo --all p",
+          "--check --all p N"}) {
         ProgramRun run = gsimport(dir, arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_NE(run.err.find("usage: gsimport --lahman CSV_DIR"), std::string::npos) << arguments;
@@ -70,10 +72,10 @@ TEST(ImportCommandLine, ARefusalIsOneLineAndWritesNothing) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
-    ProgramRun late = gsimport(dir, "--lahman x --first 1990 --last 2001 " + program + " AL01");
-    EXPECT_EQ(late.status, 1);
-    EXPECT_EQ(late.err,
-              "gsimport: the last year 2001 is beyond 2000, the last season a data set "
+    ProgramRun early = gsimport(dir, "--lahman x --first 1870 --last 2001 " + program + " AL01");
+    EXPECT_EQ(early.status, 1);
+    EXPECT_EQ(early.err,
+              "gsimport: the first year 1870 is before 1876, the first season a data set "
               "can hold; nothing written\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "p"));
 }

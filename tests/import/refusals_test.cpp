@@ -33,10 +33,10 @@ TEST(ImportRefusals, SourcesThatCannotBeRepresented) {
     } cases[] = {
         {"a team-season with no code",
          goodLeague()
-             .team(1993, "NL", "COL", "Colorado Rockies")
-             .person("rocky01", "Roc", "Rocky")
-             .batting("rocky01", 1993, 1, "COL"),
-         1960, 1995, "no team code for the 1993 Colorado Rockies (NL COL)"},
+             .team(2025, "AL", "ATH", "Athletics")
+             .person("sac01", "Sam", "Sacto")
+             .batting("sac01", 2025, 1, "ATH"),
+         1960, 2025, "no team code for the 2025 Athletics (AL ATH)"},
         {"a stint of a club Teams.csv lacks",
          goodLeague().person("lost01", "Lou", "Lost").batting("lost01", 1971, 1, "XXX"), 1960, 1991,
          "Batting.csv line 3: team \"XXX\" of 1971 is not in Teams.csv"},

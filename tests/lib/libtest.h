@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +63,17 @@ class WatchedConsole : public HeadlessConsole {
     std::vector<std::vector<std::string>> frames_;
     std::vector<std::vector<std::string>> attrs_;
 };
+
+// The name of a parameterised case from its `name` text: letters and digits kept, anything
+// else written as "_".
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p != 0; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name;
+}
 
 // A fresh directory removed with its contents at the end.
 class ScratchDir {

@@ -213,9 +213,12 @@ TEST_F(PlayerData, InitialWindowReopensOnALetterWithoutPlayers) {
     setWindowColours(w, session().windowColours);
     const PlayerChoiceColours colours{session().frameColour, session().backColour};
     int remembered = 1;
+    RecordFile headers;
+    ASSERT_TRUE(headers.open(session().headerPath, headerRecordLength));
+    TypedName typed;
     c.pushKeys({'d', key::enter, 'B', key::enter});
     const int letter = chooseInitial(*lists_, PlayerListColumn::batters, browserChoiceLayout, w,
-                                     colours, remembered);
+                                     colours, remembered, headers, typed);
     EXPECT_EQ(letter, 2);
     EXPECT_EQ(remembered, 4);         // the empty letter was shown again
     EXPECT_EQ(c.displayedPage(), 1);  // the window stays open
@@ -227,7 +230,7 @@ TEST_F(PlayerData, InitialWindowReopensOnALetterWithoutPlayers) {
 
     c.pushKey(key::escape);
     EXPECT_EQ(chooseInitial(*lists_, PlayerListColumn::batters, browserChoiceLayout, w, colours,
-                            remembered),
+                            remembered, headers, typed),
               0);
     EXPECT_EQ(c.displayedPage(), 0);
 }

@@ -294,13 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"a blank item is never found", menuItems(), 0, 1, {' '}, 1, 1, 1},
         SelectionCase{"other extended keys do nothing", menuItems(), 0, 3, {key::f1}, 3, 1, 3},
         SelectionCase{"esc", numbered(3), 0, 2, {down, esc}, -1, 1, 3}),
-    [](const ::testing::TestParamInfo<SelectionCase>& info) {
-        std::string name;
-        for (const char* p = info.param.name; *p != 0; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+    caseName<SelectionCase>);
 
 TEST_F(Windows, EscLeavesTheWindowUpUntilWinclose) {
     paintBackground();

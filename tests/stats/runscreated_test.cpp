@@ -27,7 +27,7 @@ TEST(RunsCreatedVersion, ByYearLeagueAndCaughtStealing) {
         {1935, 0, false, 13},  {1938, nl, false, 13}, {1939, al, false, 4},  {1939, nl, false, 12},
         {1940, al, false, 3},  {1950, nl, false, 12}, {1951, nl, false, 3},  {1953, al, false, 3},
         {1954, nl, false, 2},  {1955, nl, false, 1},  {2000, al, false, 1},  {2001, al, false, 1},
-        {2024, nl, false, 1},
+        {2024, nl, false, 1},  {2024, 160, false, 1}, {1935, 160, false, 5}, {1935, 150, false, 13},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runsCreatedVersion(c.year, c.team, c.csUnknown), c.version)
@@ -38,7 +38,7 @@ TEST(RunsCreatedVersion, ByYearLeagueAndCaughtStealing) {
 TEST(RunsCreatedVersion, OutsPerGameFactorByEra) {
     const std::pair<int, float> cases[] = {{1700, 25.5f}, {1800, 25.5f}, {1915, 25.5f},
                                            {1916, 26.0f}, {1932, 26.0f}, {1933, 27.0f},
-                                           {2000, 27.0f}, {2001, 27.0f}};
+                                           {2000, 27.0f}, {2001, 27.0f}, {2024, 27.0f}};
     for (auto [year, factor] : cases)
         EXPECT_EQ(outsPerGameFactor(year), factor) << year;
 }

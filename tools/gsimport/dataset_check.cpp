@@ -1,6 +1,7 @@
 // Checking a data set: every file read whole, every record decoded and compared.
 #include "tools/gsimport/dataset_check.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,12 @@
 namespace gs::importer {
 
 namespace {
+
+// The latest last season a data set can have: the current year.
+int latestCheckedSeason() {
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return static_cast<int>(std::chrono::year_month_day(today).year());
+}
 
 constexpr int reportedPerKind = 20;
 
@@ -119,11 +126,12 @@ class Checker {
         } else {
             // Without a control record the files themselves give the counts to check by.
             record_.playerCount = static_cast<int16_t>(headerFile_.count);
-            record_.lastYear = 2000;
+            record_.lastYear = static_cast<int16_t>(latestCheckedSeason());
         }
-        if (record_.lastYear < 1876 || record_.lastYear > 2000)
+        if (record_.lastYear < 1876 || record_.lastYear > latestCheckedSeason())
             report("control", "CONTROL.DAT gives the last season as " +
-                                  std::to_string(record_.lastYear) + ", outside 1876 to 2000");
+                                  std::to_string(record_.lastYear) + ", outside 1876 to " +
+                                  std::to_string(latestCheckedSeason()));
         const int players = record_.playerCount;
         if (players < 0 || record_.batterCount < 0 || record_.pitcherCount < 0)
             report("control", "CONTROL.DAT holds a negative count");
@@ -241,7 +249,8 @@ class Checker {
         const int lastField =
             category == Category::batting ? int{bat::passedBalls} : int{pit::reliefLosses};
         if (!isTeamCode(team1) || !isTeamCode(team2)) {
-            report("team code", who + " has a team code outside 0 to 149 (" +
+            report("team code", who + " has a team code outside 0 to " +
+                                    std::to_string(teamCodeCount - 1) + " (" +
                                     std::to_string(team1) + ", " + std::to_string(team2) + ")");
             return;
         }

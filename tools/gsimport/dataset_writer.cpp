@@ -82,21 +82,35 @@ bool writeDataSet(const DataSetImage& image, const std::string& programDirectory
         problem = "cannot write the data set files in " + directory.string();
         return false;
     }
-    const fs::path old = scratchPath(directory, name, "old");
+    if (!installDataSet(partial.string(), programDirectory, name, replace, problem)) {
+        fs::remove_all(partial, error);
+        return false;
+    }
+    return true;
+}
+
+bool installDataSet(const std::string& folder, const std::string& programDirectory,
+                    const std::string& name, bool replace, std::string& problem) {
+    std::error_code error;
+    const fs::path directory(programDirectory);
+    const fs::path target = directory / name;
     const bool replacing = fs::exists(fs::symlink_status(target, error));
+    if (replacing && !replace) {
+        problem = "data set " + target.string() + " already exists (use --force to replace it)";
+        return false;
+    }
+    const fs::path old = scratchPath(directory, name, "old");
     if (replacing) {
         fs::remove_all(old, error);
         fs::rename(target, old, error);
         if (error) {
-            fs::remove_all(partial, error);
             problem = "cannot move the old data set " + target.string() + " aside";
             return false;
         }
     }
-    fs::rename(partial, target, error);
+    fs::rename(folder, target, error);
     if (error) {
         if (replacing) fs::rename(old, target, error);
-        fs::remove_all(partial, error);
         problem = "cannot move the new data set into place as " + target.string();
         return false;
     }

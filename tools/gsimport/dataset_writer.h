@@ -22,6 +22,12 @@ bool isValidDataSetName(std::string_view name);
 bool writeDataSet(const DataSetImage& image, const std::string& programDirectory,
                   const std::string& name, bool replace, std::string& problem);
 
+// Moves a complete data-set folder (on the program directory's file system) into place as
+// programDirectory/name, replacing an existing data set only when replace is true. False
+// with a message, and the old data set kept, when it cannot.
+bool installDataSet(const std::string& folder, const std::string& programDirectory,
+                    const std::string& name, bool replace, std::string& problem);
+
 // The setup record of a new program directory: the data set, colour scheme 1, printer type
 // 2, port 1, menu return code 1 and the data set's control words.
 SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control);

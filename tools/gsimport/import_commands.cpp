@@ -1,6 +1,8 @@
 // Running the commands: request checks, the import pipeline, the check report.
 #include "tools/gsimport/import_commands.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +11,7 @@
 #include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/demo_league.h"
 #include "tools/gsimport/player_assembly.h"
+#include "tools/gsimport/season_ranges.h"
 
 namespace gs::importer {
 
@@ -21,6 +24,35 @@ std::string dataSetPath(const std::string& programDirectory, const std::string& 
     return (fs::path(programDirectory) / name).string();
 }
 
+// A one-line summary of the records of a range.
+std::string countsText(const RecordCounts& counts) {
+    return std::to_string(counts.headers) + " players, " + std::to_string(counts.batting) +
+           " batting records, " + std::to_string(counts.pitching) + " pitching records";
+}
+
+// Whether the files reach the request's last year and its seasons fit the files of a data
+// set; false with the message (naming the widest ranges that fit) when not.
+bool seasonsFit(const RangeCounter& counter, const ImportRequest& request, std::string& problem) {
+    if (request.lastYear > counter.latestSeason()) {
+        problem = "the last year " + std::to_string(request.lastYear) + " is beyond " +
+                  std::to_string(counter.latestSeason()) +
+                  ", the latest season in the Lahman files";
+        return false;
+    }
+    if (counter.fits(request.firstYear, request.lastYear, request.recordLimit)) return true;
+    problem = rangeAdvice(counter, request.firstYear, request.lastYear, request.recordLimit);
+    return false;
+}
+
+// Removes a folder when it goes out of scope.
+struct ScratchFolder {
+    fs::path path;
+    ~ScratchFolder() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+};
+
 }  // namespace
 
 bool checkRequest(const ImportRequest& request, std::string& problem) {
@@ -32,11 +64,6 @@ bool checkRequest(const ImportRequest& request, std::string& problem) {
     if (request.firstYear < earliestSeason) {
         problem = "the first year " + std::to_string(request.firstYear) + " is before " +
                   std::to_string(earliestSeason) + ", the first season a data set can hold";
-        return false;
-    }
-    if (request.lastYear > latestSeason) {
-        problem = "the last year " + std::to_string(request.lastYear) + " is beyond " +
-                  std::to_string(latestSeason) + ", the last season a data set can hold";
         return false;
     }
     if (request.firstYear > request.lastYear) {
@@ -63,6 +90,7 @@ bool importDataSet(const LahmanSource& source, const ImportRequest& request, std
     std::vector<ImportedPlayer> players;
     DataSetImage image;
     if (!readLahmanTables(source, earliestSeason, request.lastYear, tables, problem) ||
+        !seasonsFit(RangeCounter(tables), request, problem) ||
         !assemblePlayers(tables, request.firstYear, request.lastYear, players, problem) ||
         !layOutDataSet(players, request.firstYear, request.lastYear, image, problem) ||
         !writeDataSet(image, request.programDirectory, request.name, request.force, problem)) {
@@ -84,6 +112,98 @@ bool importDataSet(const LahmanSource& source, const ImportRequest& request, std
               std::to_string(request.firstYear) + " to " + std::to_string(request.lastYear) +
               (setupCreated ? "; SETUP.REC created" : "; SETUP.REC left as it was");
     return true;
+}
+
+bool importWholeHistory(const LahmanSource& source, const std::string& programDirectory, bool force,
+                        long recordLimit, std::string& summary, std::string& problem) {
+    LahmanTables tables;
+    std::vector<SeasonRange> family;
+    if (!readLahmanTables(source, earliestSeason, latestReadableSeason, tables, problem)) {
+        problem += "; nothing written";
+        return false;
+    }
+    const RangeCounter counter(tables);
+    if (counter.latestSeason() < earliestSeason) {
+        problem = "the Lahman files hold no season from " + std::to_string(earliestSeason) +
+                  " on; nothing written";
+        return false;
+    }
+    if (!planFamily(counter, earliestSeason, counter.latestSeason(), recordLimit, family,
+                    problem)) {
+        problem += "; nothing written";
+        return false;
+    }
+    std::error_code error;
+    for (const SeasonRange& range : family) {
+        const std::string target = dataSetPath(programDirectory, range.name);
+        if (!force && fs::exists(fs::symlink_status(target, error))) {
+            problem = "data set " + target + " already exists (use --force to replace it)" +
+                      "; nothing written";
+            return false;
+        }
+    }
+    // Every set is written and checked in a scratch folder first; only when all of them pass
+    // are they moved into the program directory.
+    fs::create_directories(programDirectory, error);
+    const ScratchFolder scratch{fs::path(programDirectory) /
+                                (".all-partial-" + std::to_string(getpid()))};
+    fs::remove_all(scratch.path, error);
+    ControlRecord latestControl;
+    for (const SeasonRange& range : family) {
+        const LahmanTables upTo = seasonsUpTo(tables, range.lastYear);
+        std::vector<ImportedPlayer> players;
+        DataSetImage image;
+        if (!assemblePlayers(upTo, range.firstYear, range.lastYear, players, problem) ||
+            !layOutDataSet(players, range.firstYear, range.lastYear, image, problem) ||
+            !writeDataSet(image, scratch.path.string(), range.name, false, problem)) {
+            problem = "data set " + range.name + ": " + problem + "; nothing written";
+            return false;
+        }
+        latestControl = image.control;
+        const std::vector<std::string> faults = checkDataSet((scratch.path / range.name).string());
+        if (!faults.empty()) {
+            problem = "data set " + range.name + " would not pass the check (" + faults.front() +
+                      "); nothing written";
+            return false;
+        }
+    }
+    for (const SeasonRange& range : family) {
+        if (!installDataSet((scratch.path / range.name).string(), programDirectory, range.name,
+                            force, problem))
+            return false;
+        summary += "data set " + dataSetPath(programDirectory, range.name) + " written: seasons " +
+                   std::to_string(range.firstYear) + " to " + std::to_string(range.lastYear) +
+                   ", " + countsText(range.counts) + "\n";
+    }
+    bool setupCreated = false;
+    const SeasonRange& latest = family.back();
+    if (!createSetupIfMissing(programDirectory, latest.name, latestControl, setupCreated,
+                              problem)) {
+        problem = "the data sets were written, but " + problem;
+        return false;
+    }
+    summary +=
+        std::to_string(family.size()) + " data sets hold the seasons " +
+        std::to_string(earliestSeason) + " to " + std::to_string(latest.lastYear) +
+        (setupCreated ? "; SETUP.REC created for " + latest.name : "; SETUP.REC left as it was");
+    return true;
+}
+
+int runAllImport(const std::string& csvDirectory, const std::string& programDirectory, bool force,
+                 std::ostream& out, std::ostream& err) {
+    std::string problem, summary;
+    LahmanSource source;
+    if (!loadLahmanDirectory(csvDirectory, source, problem)) {
+        err << "gsimport: " << problem << "; nothing written\n";
+        return 1;
+    }
+    if (!importWholeHistory(source, programDirectory, force, largestRecordCount, summary,
+                            problem)) {
+        err << "gsimport: " << problem << "\n";
+        return 1;
+    }
+    out << summary << "\n";
+    return 0;
 }
 
 int runLahmanImport(const std::string& csvDirectory, const ImportRequest& request,

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "tools/gsimport/dataset_layout.h"
 #include "tools/gsimport/lahman_tables.h"
 
 namespace gs::importer {
@@ -16,6 +17,8 @@ struct ImportRequest {
     bool force = false;  // replace an existing data set of that name
     std::string programDirectory;
     std::string name;
+    // The most records a file may hold: the format's limit, lowered only by tests.
+    long recordLimit = largestRecordCount;
 };
 
 // What can be refused before any file is read: the data-set name, the years, and a data
@@ -27,6 +30,18 @@ bool checkRequest(const ImportRequest& request, std::string& problem);
 // why, and nothing was written.
 bool importDataSet(const LahmanSource& source, const ImportRequest& request, std::string& summary,
                    std::string& problem);
+
+// Makes the whole history from earliestSeason to the latest season of source as a family of
+// data sets (planFamily), each named by its seasons. Every set is written and checked in a
+// scratch folder first and moved into the program directory only when all of them pass;
+// otherwise nothing is written. SETUP.REC, when missing, is created for the latest set.
+// On success summary has one line per set (seasons and record counts) and a closing line.
+bool importWholeHistory(const LahmanSource& source, const std::string& programDirectory, bool force,
+                        long recordLimit, std::string& summary, std::string& problem);
+
+// gsimport --lahman CSV_DIR --all [--force] PROGRAM_DIR
+int runAllImport(const std::string& csvDirectory, const std::string& programDirectory, bool force,
+                 std::ostream& out, std::ostream& err);
 
 // gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME
 int runLahmanImport(const std::string& csvDirectory, const ImportRequest& request,

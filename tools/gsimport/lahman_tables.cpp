@@ -308,4 +308,22 @@ bool readLahmanTables(const LahmanSource& source, int firstYear, int lastYear, L
            readAppearances(source, firstYear, lastYear, tables, problem);
 }
 
+LahmanTables seasonsUpTo(const LahmanTables& tables, int lastYear) {
+    LahmanTables kept;
+    kept.people = tables.people;
+    kept.personIndex = tables.personIndex;
+    kept.hallOfFame = tables.hallOfFame;
+    auto copyUpTo = [lastYear](const auto& from, auto& to) {
+        for (const auto& row : from) {
+            if (row.year <= lastYear) to.push_back(row);
+        }
+    };
+    copyUpTo(tables.teams, kept.teams);
+    copyUpTo(tables.batting, kept.batting);
+    copyUpTo(tables.pitching, kept.pitching);
+    copyUpTo(tables.fielding, kept.fielding);
+    copyUpTo(tables.appearances, kept.appearances);
+    return kept;
+}
+
 }  // namespace gs::importer

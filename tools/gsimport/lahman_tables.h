@@ -124,4 +124,8 @@ struct LahmanTables {
 bool readLahmanTables(const LahmanSource& source, int firstYear, int lastYear, LahmanTables& tables,
                       std::string& problem);
 
+// The tables with the season rows after lastYear left out, as readLahmanTables would have
+// read them with that last year.
+LahmanTables seasonsUpTo(const LahmanTables& tables, int lastYear);
+
 }  // namespace gs::importer

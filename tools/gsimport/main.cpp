@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME\n"
+    "       gsimport --lahman CSV_DIR --all [--force] PROGRAM_DIR\n"
     "       gsimport --demo [--force] PROGRAM_DIR\n"
     "       gsimport --check PROGRAM_DIR NAME\n";
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     enum class Command { none, lahman, demo, check } command = Command::none;
     std::string csvDirectory;
     gs::importer::ImportRequest request;
-    bool haveFirst = false, haveLast = false;
+    bool haveFirst = false, haveLast = false, all = false;
     std::vector<std::string> operands;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             if (!value(text) || !parseYear(text, year))
                 return refuse(std::string(arg) + " needs a year");
             (arg == "--first" ? haveFirst : haveLast) = true;
+        } else if (arg == "--all") {
+            all = true;
         } else if (arg == "--force") {
             request.force = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -71,17 +74,24 @@ int main(int argc, char** argv) {
     }
     switch (command) {
         case Command::lahman:
-            if (!haveFirst || !haveLast) return refuse("--lahman needs --first and --last");
+            if (all) {
+                if (haveFirst || haveLast) return refuse("--all takes no --first or --last");
+                if (operands.size() != 1) return refuse("--all takes PROGRAM_DIR only");
+                return gs::importer::runAllImport(csvDirectory, operands[0], request.force,
+                                                  std::cout, std::cerr);
+            }
+            if (!haveFirst || !haveLast)
+                return refuse("--lahman needs --first and --last, or --all");
             if (operands.size() != 2) return refuse("give PROGRAM_DIR and NAME");
             request.programDirectory = operands[0];
             request.name = operands[1];
             return gs::importer::runLahmanImport(csvDirectory, request, std::cout, std::cerr);
         case Command::demo:
-            if (operands.size() != 1 || haveFirst || haveLast)
+            if (operands.size() != 1 || haveFirst || haveLast || all)
                 return refuse("--demo takes PROGRAM_DIR only");
             return gs::importer::runDemoImport(operands[0], request.force, std::cout, std::cerr);
         case Command::check:
-            if (operands.size() != 2 || haveFirst || haveLast || request.force)
+            if (operands.size() != 2 || haveFirst || haveLast || request.force || all)
                 return refuse("--check takes PROGRAM_DIR and NAME only");
             return gs::importer::runCheck(operands[0], operands[1], std::cout, std::cerr);
         case Command::none:

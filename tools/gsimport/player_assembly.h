@@ -18,8 +18,9 @@ namespace gs::importer {
 
 // The earliest season any data set holds.
 constexpr int earliestSeason = 1876;
-// The latest season a data set can hold.
-constexpr int latestSeason = 2000;
+// The last season the importer reads when it is asked for the whole history: far enough
+// beyond any file's latest season, which is where the history ends.
+constexpr int latestReadableSeason = 9999;
 
 struct ImportedPlayer {
     // Complete except idNumber, batRecord and pitRecord, which the layout assigns.

@@ -10,9 +10,12 @@
 // - The Union Association's Chicago club moved to Pittsburgh during 1884; Lahman has one
 //   team (CHU) for both, mapped to Chicago (33).
 // - The 1961-1971 Washington Senators (WS2) and the club that left in 1960 (WS1, from 1957)
-//   share code 90; the Anaheim Angels (ANA, 1997-2000) keep code 67.
-// - Clubs founded after the code table (Colorado, Florida, Arizona, Tampa Bay, Milwaukee
-//   in the NL from 1998) have no code, and neither has the National Association (1871-1875).
+//   share code 90.
+// - The clubs of 1993 onward, and the clubs that moved or took a new name from 1993 on,
+//   have the codes from 150 (taken from the names and leagues of Teams.csv); Lahman's LAA
+//   is the Los Angeles Angels of 1961-1964 (76) and the club of 2005 on (156), WAS the
+//   Senators of 1892-1899 (148) and the Nationals of 2005 on (157).
+// - The National Association (1871-1875) has no code.
 #include "tools/gsimport/team_mapping.h"
 
 #include <array>
@@ -86,101 +89,113 @@ constexpr TeamMappingEntry mapping[] = {
     {"FL", "PTF", 1914, 1915, 60},  // Pittsburgh Rebels
     {"FL", "SLF", 1914, 1915, 61},  // St. Louis Terriers
     // American League, 1901 on
-    {"AL", "BLA", 1901, 1902, 62},  // Baltimore Orioles
-    {"AL", "BAL", 1954, 2000, 63},  // Baltimore Orioles
-    {"AL", "BOS", 1901, 1902, 64},  // Boston Americans (Somersets)
-    {"AL", "BOS", 1903, 1906, 65},  // Boston Americans (Pilgrims)
-    {"AL", "BOS", 1907, 2000, 66},  // Boston Red Sox
-    {"AL", "CAL", 1965, 1996, 67},  // California Angels
-    {"AL", "ANA", 1997, 2000, 67},  // Anaheim Angels
-    {"AL", "CHA", 1901, 1903, 68},  // Chicago White Stockings
-    {"AL", "CHA", 1904, 2000, 69},  // Chicago White Sox
-    {"AL", "CLE", 1901, 1904, 70},  // Cleveland Blues, Bronchos
-    {"AL", "CLE", 1905, 1914, 71},  // Cleveland Naps
-    {"AL", "CLE", 1915, 2000, 72},  // Cleveland Indians
-    {"AL", "DET", 1901, 2000, 73},  // Detroit Tigers
-    {"AL", "KC1", 1955, 1967, 74},  // Kansas City Athletics
-    {"AL", "KCA", 1969, 2000, 75},  // Kansas City Royals
-    {"AL", "LAA", 1961, 1964, 76},  // Los Angeles Angels
-    {"AL", "MLA", 1901, 1901, 77},  // Milwaukee Brewers
-    {"AL", "ML4", 1970, 1997, 78},  // Milwaukee Brewers
-    {"AL", "MIN", 1961, 2000, 79},  // Minnesota Twins
-    {"AL", "NYA", 1903, 1912, 80},  // New York Highlanders
-    {"AL", "NYA", 1913, 2000, 81},  // New York Yankees
-    {"AL", "OAK", 1968, 2000, 82},  // Oakland Athletics
-    {"AL", "PHA", 1901, 1954, 83},  // Philadelphia Athletics
-    {"AL", "SLA", 1902, 1953, 84},  // St. Louis Browns
-    {"AL", "SE1", 1969, 1969, 85},  // Seattle Pilots
-    {"AL", "SEA", 1977, 2000, 86},  // Seattle Mariners
-    {"AL", "TEX", 1972, 2000, 87},  // Texas Rangers
-    {"AL", "TOR", 1977, 2000, 88},  // Toronto Blue Jays
-    {"AL", "WS1", 1901, 1956, 89},  // Washington Senators (Nationals)
-    {"AL", "WS1", 1957, 1960, 90},  // Washington Senators
-    {"AL", "WS2", 1961, 1971, 90},  // Washington Senators
+    {"AL", "BLA", 1901, 1902, 62},     // Baltimore Orioles
+    {"AL", "BAL", 1954, openEnd, 63},  // Baltimore Orioles
+    {"AL", "BOS", 1901, 1902, 64},     // Boston Americans (Somersets)
+    {"AL", "BOS", 1903, 1906, 65},     // Boston Americans (Pilgrims)
+    {"AL", "BOS", 1907, openEnd, 66},  // Boston Red Sox
+    {"AL", "CAL", 1965, 1996, 67},     // California Angels
+    {"AL", "CHA", 1901, 1903, 68},     // Chicago White Stockings
+    {"AL", "CHA", 1904, openEnd, 69},  // Chicago White Sox
+    {"AL", "CLE", 1901, 1904, 70},     // Cleveland Blues, Bronchos
+    {"AL", "CLE", 1905, 1914, 71},     // Cleveland Naps
+    {"AL", "CLE", 1915, 2021, 72},     // Cleveland Indians
+    {"AL", "DET", 1901, openEnd, 73},  // Detroit Tigers
+    {"AL", "KC1", 1955, 1967, 74},     // Kansas City Athletics
+    {"AL", "KCA", 1969, openEnd, 75},  // Kansas City Royals
+    {"AL", "LAA", 1961, 1964, 76},     // Los Angeles Angels
+    {"AL", "MLA", 1901, 1901, 77},     // Milwaukee Brewers
+    {"AL", "ML4", 1970, 1997, 78},     // Milwaukee Brewers
+    {"AL", "MIN", 1961, openEnd, 79},  // Minnesota Twins
+    {"AL", "NYA", 1903, 1912, 80},     // New York Highlanders
+    {"AL", "NYA", 1913, openEnd, 81},  // New York Yankees
+    {"AL", "OAK", 1968, openEnd, 82},  // Oakland Athletics
+    {"AL", "PHA", 1901, 1954, 83},     // Philadelphia Athletics
+    {"AL", "SLA", 1902, 1953, 84},     // St. Louis Browns
+    {"AL", "SE1", 1969, 1969, 85},     // Seattle Pilots
+    {"AL", "SEA", 1977, openEnd, 86},  // Seattle Mariners
+    {"AL", "TEX", 1972, openEnd, 87},  // Texas Rangers
+    {"AL", "TOR", 1977, openEnd, 88},  // Toronto Blue Jays
+    {"AL", "WS1", 1901, 1956, 89},     // Washington Senators (Nationals)
+    {"AL", "WS1", 1957, 1960, 90},     // Washington Senators
+    {"AL", "WS2", 1961, 1971, 90},     // Washington Senators
     // National League, 1876 on
-    {"NL", "ATL", 1966, 2000, 91},   // Atlanta Braves
-    {"NL", "BLN", 1892, 1899, 92},   // Baltimore Orioles
-    {"NL", "BSN", 1876, 1882, 93},   // Boston Red Caps
-    {"NL", "BSN", 1883, 1906, 94},   // Boston Beaneaters
-    {"NL", "BSN", 1907, 1910, 95},   // Boston Doves
-    {"NL", "BSN", 1911, 1911, 96},   // Boston Rustlers
-    {"NL", "BSN", 1912, 1935, 97},   // Boston Braves
-    {"NL", "BSN", 1936, 1940, 98},   // Boston Bees
-    {"NL", "BSN", 1941, 1952, 97},   // Boston Braves
-    {"NL", "BRO", 1890, 1898, 99},   // Brooklyn Bridegrooms, Grooms
-    {"NL", "BRO", 1899, 1910, 100},  // Brooklyn Superbas
-    {"NL", "BRO", 1911, 1913, 101},  // Brooklyn Dodgers
-    {"NL", "BRO", 1914, 1931, 102},  // Brooklyn Robins
-    {"NL", "BRO", 1932, 1957, 101},  // Brooklyn Dodgers
-    {"NL", "BFN", 1879, 1885, 103},  // Buffalo Bisons
-    {"NL", "CHN", 1876, 1889, 104},  // Chicago White Stockings
-    {"NL", "CHN", 1890, 1897, 105},  // Chicago Colts
-    {"NL", "CHN", 1898, 1901, 106},  // Chicago Orphans
-    {"NL", "CHN", 1902, 2000, 107},  // Chicago Cubs
-    {"NL", "CN1", 1876, 1877, 108},  // Cincinnati Red Stockings
-    {"NL", "CN1", 1878, 1880, 109},  // Cincinnati Reds
-    {"NL", "CIN", 1890, 1952, 110},  // Cincinnati Reds
-    {"NL", "CIN", 1953, 1958, 111},  // Cincinnati Redlegs
-    {"NL", "CIN", 1959, 2000, 110},  // Cincinnati Reds
-    {"NL", "CL2", 1879, 1884, 112},  // Cleveland Blues
-    {"NL", "CL4", 1889, 1899, 113},  // Cleveland Spiders
-    {"NL", "DTN", 1881, 1888, 114},  // Detroit Wolverines
-    {"NL", "HAR", 1876, 1877, 115},  // Hartford Dark Blues
-    {"NL", "HOU", 1962, 1964, 116},  // Houston Colt .45's
-    {"NL", "HOU", 1965, 2000, 117},  // Houston Astros
-    {"NL", "IN1", 1878, 1878, 118},  // Indianapolis Blues
-    {"NL", "IN3", 1887, 1889, 119},  // Indianapolis Hoosiers
-    {"NL", "KCN", 1886, 1886, 120},  // Kansas City Cowboys
-    {"NL", "LAN", 1958, 2000, 121},  // Los Angeles Dodgers
-    {"NL", "LS1", 1876, 1877, 122},  // Louisville Grays
-    {"NL", "LS3", 1892, 1899, 123},  // Louisville Colonels
-    {"NL", "ML2", 1878, 1878, 124},  // Milwaukee Grays
-    {"NL", "ML1", 1953, 1965, 125},  // Milwaukee Braves
-    {"NL", "MON", 1969, 2000, 126},  // Montreal Expos
-    {"NL", "NY3", 1876, 1876, 127},  // New York Mutuals
-    {"NL", "NY1", 1883, 1884, 128},  // New York Gothams
-    {"NL", "NY1", 1885, 1957, 129},  // New York Giants
-    {"NL", "NYN", 1962, 2000, 130},  // New York Mets
-    {"NL", "PHN", 1876, 1876, 131},  // Philadelphia Athletics
-    {"NL", "PHI", 1883, 1889, 132},  // Philadelphia Quakers
-    {"NL", "PHI", 1890, 1943, 133},  // Philadelphia Phillies
-    {"NL", "PHI", 1944, 1945, 134},  // Philadelphia Blue Jays
-    {"NL", "PHI", 1946, 2000, 133},  // Philadelphia Phillies
-    {"NL", "PIT", 1887, 1890, 135},  // Pittsburgh Alleghenys
-    {"NL", "PIT", 1891, 2000, 136},  // Pittsburgh Pirates
-    {"NL", "PRO", 1878, 1885, 137},  // Providence Grays
-    {"NL", "SL3", 1876, 1877, 138},  // St. Louis Brown Stockings
-    {"NL", "SL5", 1885, 1886, 139},  // St. Louis Maroons
-    {"NL", "SLN", 1892, 1898, 140},  // St. Louis Browns
-    {"NL", "SLN", 1899, 1899, 141},  // St. Louis Perfectos
-    {"NL", "SLN", 1900, 2000, 142},  // St. Louis Cardinals
-    {"NL", "SDN", 1969, 2000, 143},  // San Diego Padres
-    {"NL", "SFN", 1958, 2000, 144},  // San Francisco Giants
-    {"NL", "SR1", 1879, 1879, 145},  // Syracuse Stars
-    {"NL", "TRN", 1879, 1882, 146},  // Troy Trojans
-    {"NL", "WS8", 1886, 1889, 147},  // Washington Nationals
-    {"NL", "WAS", 1892, 1899, 148},  // Washington Senators
-    {"NL", "WOR", 1880, 1882, 149},  // Worcester Ruby Legs
+    {"NL", "ATL", 1966, openEnd, 91},   // Atlanta Braves
+    {"NL", "BLN", 1892, 1899, 92},      // Baltimore Orioles
+    {"NL", "BSN", 1876, 1882, 93},      // Boston Red Caps
+    {"NL", "BSN", 1883, 1906, 94},      // Boston Beaneaters
+    {"NL", "BSN", 1907, 1910, 95},      // Boston Doves
+    {"NL", "BSN", 1911, 1911, 96},      // Boston Rustlers
+    {"NL", "BSN", 1912, 1935, 97},      // Boston Braves
+    {"NL", "BSN", 1936, 1940, 98},      // Boston Bees
+    {"NL", "BSN", 1941, 1952, 97},      // Boston Braves
+    {"NL", "BRO", 1890, 1898, 99},      // Brooklyn Bridegrooms, Grooms
+    {"NL", "BRO", 1899, 1910, 100},     // Brooklyn Superbas
+    {"NL", "BRO", 1911, 1913, 101},     // Brooklyn Dodgers
+    {"NL", "BRO", 1914, 1931, 102},     // Brooklyn Robins
+    {"NL", "BRO", 1932, 1957, 101},     // Brooklyn Dodgers
+    {"NL", "BFN", 1879, 1885, 103},     // Buffalo Bisons
+    {"NL", "CHN", 1876, 1889, 104},     // Chicago White Stockings
+    {"NL", "CHN", 1890, 1897, 105},     // Chicago Colts
+    {"NL", "CHN", 1898, 1901, 106},     // Chicago Orphans
+    {"NL", "CHN", 1902, openEnd, 107},  // Chicago Cubs
+    {"NL", "CN1", 1876, 1877, 108},     // Cincinnati Red Stockings
+    {"NL", "CN1", 1878, 1880, 109},     // Cincinnati Reds
+    {"NL", "CIN", 1890, 1952, 110},     // Cincinnati Reds
+    {"NL", "CIN", 1953, 1958, 111},     // Cincinnati Redlegs
+    {"NL", "CIN", 1959, openEnd, 110},  // Cincinnati Reds
+    {"NL", "CL2", 1879, 1884, 112},     // Cleveland Blues
+    {"NL", "CL4", 1889, 1899, 113},     // Cleveland Spiders
+    {"NL", "DTN", 1881, 1888, 114},     // Detroit Wolverines
+    {"NL", "HAR", 1876, 1877, 115},     // Hartford Dark Blues
+    {"NL", "HOU", 1962, 1964, 116},     // Houston Colt .45's
+    {"NL", "HOU", 1965, 2012, 117},     // Houston Astros
+    {"NL", "IN1", 1878, 1878, 118},     // Indianapolis Blues
+    {"NL", "IN3", 1887, 1889, 119},     // Indianapolis Hoosiers
+    {"NL", "KCN", 1886, 1886, 120},     // Kansas City Cowboys
+    {"NL", "LAN", 1958, openEnd, 121},  // Los Angeles Dodgers
+    {"NL", "LS1", 1876, 1877, 122},     // Louisville Grays
+    {"NL", "LS3", 1892, 1899, 123},     // Louisville Colonels
+    {"NL", "ML2", 1878, 1878, 124},     // Milwaukee Grays
+    {"NL", "ML1", 1953, 1965, 125},     // Milwaukee Braves
+    {"NL", "MON", 1969, 2004, 126},     // Montreal Expos
+    {"NL", "NY3", 1876, 1876, 127},     // New York Mutuals
+    {"NL", "NY1", 1883, 1884, 128},     // New York Gothams
+    {"NL", "NY1", 1885, 1957, 129},     // New York Giants
+    {"NL", "NYN", 1962, openEnd, 130},  // New York Mets
+    {"NL", "PHN", 1876, 1876, 131},     // Philadelphia Athletics
+    {"NL", "PHI", 1883, 1889, 132},     // Philadelphia Quakers
+    {"NL", "PHI", 1890, 1943, 133},     // Philadelphia Phillies
+    {"NL", "PHI", 1944, 1945, 134},     // Philadelphia Blue Jays
+    {"NL", "PHI", 1946, openEnd, 133},  // Philadelphia Phillies
+    {"NL", "PIT", 1887, 1890, 135},     // Pittsburgh Alleghenys
+    {"NL", "PIT", 1891, openEnd, 136},  // Pittsburgh Pirates
+    {"NL", "PRO", 1878, 1885, 137},     // Providence Grays
+    {"NL", "SL3", 1876, 1877, 138},     // St. Louis Brown Stockings
+    {"NL", "SL5", 1885, 1886, 139},     // St. Louis Maroons
+    {"NL", "SLN", 1892, 1898, 140},     // St. Louis Browns
+    {"NL", "SLN", 1899, 1899, 141},     // St. Louis Perfectos
+    {"NL", "SLN", 1900, openEnd, 142},  // St. Louis Cardinals
+    {"NL", "SDN", 1969, openEnd, 143},  // San Diego Padres
+    {"NL", "SFN", 1958, openEnd, 144},  // San Francisco Giants
+    {"NL", "SR1", 1879, 1879, 145},     // Syracuse Stars
+    {"NL", "TRN", 1879, 1882, 146},     // Troy Trojans
+    {"NL", "WS8", 1886, 1889, 147},     // Washington Nationals
+    {"NL", "WAS", 1892, 1899, 148},     // Washington Senators
+    {"NL", "WOR", 1880, 1882, 149},     // Worcester Ruby Legs
+    // The clubs of 1993 onward (codes 150 and up)
+    {"NL", "COL", 1993, openEnd, 150},  // Colorado Rockies
+    {"NL", "FLO", 1993, 2011, 151},     // Florida Marlins
+    {"AL", "ANA", 1997, 2004, 152},     // Anaheim Angels
+    {"AL", "TBA", 1998, 2007, 153},     // Tampa Bay Devil Rays
+    {"NL", "ARI", 1998, openEnd, 154},  // Arizona Diamondbacks
+    {"NL", "MIL", 1998, openEnd, 155},  // Milwaukee Brewers
+    {"AL", "LAA", 2005, openEnd, 156},  // Los Angeles Angels of Anaheim
+    {"NL", "WAS", 2005, openEnd, 157},  // Washington Nationals
+    {"AL", "TBA", 2008, openEnd, 158},  // Tampa Bay Rays
+    {"NL", "MIA", 2012, openEnd, 159},  // Miami Marlins
+    {"AL", "HOU", 2013, openEnd, 160},  // Houston Astros
+    {"AL", "CLE", 2022, openEnd, 161},  // Cleveland Guardians
 };
 
 }  // namespace
@@ -192,7 +207,7 @@ std::span<const TeamMappingEntry> teamMappingTable() {
 int teamCodeFor(std::string_view league, std::string_view teamID, int year) {
     for (const TeamMappingEntry& entry : mapping) {
         if (entry.teamID == teamID && entry.league == league && year >= entry.firstYear &&
-            year <= entry.lastYear)
+            (year <= entry.lastYear || entry.lastYear == openEnd))
             return entry.code;
     }
     return 0;

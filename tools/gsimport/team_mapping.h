@@ -8,12 +8,15 @@
 
 namespace gs::importer {
 
+// The last year of an entry whose club still plays: every later season belongs to it.
+constexpr int openEnd = 9999;
+
 struct TeamMappingEntry {
     std::string_view league;  // Lahman lgID: NL, AA, UA, PL, AL or FL
     std::string_view teamID;  // Lahman teamID
     int firstYear;
-    int lastYear;
-    int code;  // team code 3..149
+    int lastYear;  // openEnd when the club still plays
+    int code;      // team code 3..161
 };
 
 // The whole mapping, in league and code order.

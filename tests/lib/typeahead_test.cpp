@@ -1,0 +1,326 @@
+// Finding a player by typing his name: the prefix rule in the player window (case, blanks,
+// apostrophes, one letter again and again, Backspace, the pause, wrapping, no match), the
+// initial window opening a letter's list at the letters typed, and the namesakes' careers
+// on the bottom frame.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/playerlists.h"
+#include "data/recordfile.h"
+#include "lib/playerchoice.h"
+#include "lib/startup.h"
+#include "lib/windows.h"
+#include "libtest.h"
+
+namespace gs::testing {
+namespace {
+
+// One thing the user does: waits some clock ticks after the keys before were read, looks
+// at the screen if asked, and types keys.
+struct Typing {
+    int ticks = 0;
+    std::vector<int> keys;
+    std::function<void()> look = {};
+};
+
+// The key codes of a text.
+std::vector<int> keysOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+constexpr int shortWait = 10;  // about 0.55 s: the prefix goes on
+constexpr int pause = 25;      // about 1.4 s: the prefix has ended
+constexpr int backspace = 8;
+
+// Plays the steps: each time the program waits for a key and none is there, the next
+// step's ticks pass one by one, then it looks and types.
+void play(HeadlessConsole& c, std::vector<Typing> steps) {
+    auto queue = std::make_shared<std::deque<Typing>>(steps.begin(), steps.end());
+    c.setIdleHook([queue](HeadlessConsole& h) {
+        if (queue->empty()) return;
+        Typing& step = queue->front();
+        if (step.ticks > 0) {
+            --step.ticks;
+            return;
+        }
+        if (step.look) step.look();
+        for (int code : step.keys)
+            h.pushKey(code);
+        queue->pop_front();
+    });
+}
+
+// A player window's names in list order, items 1..11.
+NameList sampleNames() {
+    NameList names;
+    names.items = {" Lee, Bill ",    " Lefebvre, Jim ",   " Mack, Shane ", " Mays, Carl ",
+                   " Mays, Willie ", " O'Brien, Pete ",   " Oliver, Al ",  " Smith, Dave ",
+                   " Smith, Dave ",  " Van Slyke, Andy ", " Vance, Dazzy "};
+    for (std::size_t k = 0; k < names.items.size(); ++k)
+        names.headers.push_back(static_cast<int>(k) + 1);
+    return names;
+}
+
+struct PrefixCase {
+    const char* name;
+    int start;                  // the item highlighted first
+    std::vector<Typing> steps;  // ENTER follows the last
+    int chosen;                 // the item highlighted at ENTER
+    int tunes;                  // refusal tunes sounded
+    double clock = 9 * 3600.0;  // seconds since midnight at the start
+};
+
+void PrintTo(const PrefixCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class Prefix : public LibTest, public ::testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(Prefix, HighlightsTheItemAtEnter) {
+    const PrefixCase& k = GetParam();
+    std::vector<Typing> steps = k.steps;
+    steps.push_back({0, {key::enter}});
+    play(c, steps);
+    c.setSecondsSinceMidnight(k.clock);
+    WindowRecord w;
+    setWindowColours(w, session().windowColours);
+    const PlayerChoice chosen = choosePlayer(sampleNames(), browserChoiceLayout, "", w, k.start);
+    EXPECT_EQ(chosen.position, k.chosen);
+    EXPECT_EQ(c.tunes(), std::vector<int>(static_cast<std::size_t>(k.tunes), 2));
+}
+
+const int down = key::down;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Prefix,
+    ::testing::Values(
+        PrefixCase{"capitals", 1, {{0, keysOf("MAYS")}}, 4, 0},
+        PrefixCase{"mixed case narrows past the comma", 1, {{0, keysOf("mAyS, w")}}, 5, 0},
+        PrefixCase{"a blank in the name need not be typed", 1, {{0, keysOf("mays,w")}}, 5, 0},
+        PrefixCase{"blanks on both sides are left out", 1, {{0, keysOf("vans")}}, 10, 0},
+        PrefixCase{"a typed blank is left out", 1, {{0, keysOf("van s")}}, 10, 0},
+        PrefixCase{"one letter more parts the names", 1, {{0, keysOf("vanc")}}, 11, 0},
+        PrefixCase{"the apostrophe need not be typed", 1, {{0, keysOf("obr")}}, 6, 0},
+        PrefixCase{"a typed apostrophe is left out", 1, {{0, keysOf("o'b")}}, 6, 0},
+        PrefixCase{"one letter jumps to the next item with it", 1, {{0, keysOf("L")}}, 2, 0},
+        PrefixCase{"the letter again jumps again and wraps", 1, {{0, keysOf("LL")}}, 1, 0},
+        PrefixCase{"three times", 1, {{0, keysOf("lll")}}, 2, 0},
+        PrefixCase{"twice with a pause between as without",
+                   1,
+                   {{0, keysOf("L")}, {pause, keysOf("L")}},
+                   1,
+                   0},
+        PrefixCase{"a letter no name begins with does nothing", 3, {{0, keysOf("z")}}, 3, 0},
+        PrefixCase{"no match is refused and the highlight stays", 1, {{0, keysOf("mayz")}}, 4, 1},
+        PrefixCase{"the refused letter is not kept", 1, {{0, keysOf("mayzs, w")}}, 5, 1},
+        PrefixCase{"backspace takes back the last letter's move",
+                   1,
+                   {{0, keysOf("may")}, {0, {backspace}}},
+                   3,
+                   0},
+        PrefixCase{"backspace to nothing goes back to the start",
+                   1,
+                   {{0, keysOf("m")}, {0, {backspace}}},
+                   1,
+                   0},
+        PrefixCase{"backspace after a refusal takes back the letter before it",
+                   1,
+                   {{0, keysOf("mayz")}, {0, {backspace}}},
+                   3,
+                   1},
+        PrefixCase{"backspace with nothing typed does nothing", 2, {{0, {backspace}}}, 2, 0},
+        PrefixCase{"backspace after a pause does nothing",
+                   1,
+                   {{0, keysOf("may")}, {pause, {backspace}}},
+                   4,
+                   0},
+        PrefixCase{"within a second the prefix goes on",
+                   1,
+                   {{0, keysOf("ma")}, {shortWait, keysOf("ys, w")}},
+                   5,
+                   0},
+        PrefixCase{"after a pause a letter starts afresh",
+                   1,
+                   {{0, keysOf("ma")}, {pause, keysOf("y")}},
+                   3,
+                   0},
+        PrefixCase{"a second across midnight goes on",
+                   1,
+                   {{0, keysOf("ma")}, {shortWait, keysOf("ys, w")}},
+                   5,
+                   0,
+                   86399.8},
+        PrefixCase{"a pause across midnight ends the prefix",
+                   1,
+                   {{0, keysOf("ma")}, {pause, keysOf("y")}},
+                   3,
+                   0,
+                   86399.8},
+        PrefixCase{
+            "after a pause a new prefix", 1, {{0, keysOf("ma")}, {pause, keysOf("sm")}}, 8, 0},
+        PrefixCase{"a cursor key ends the prefix", 1, {{0, keysOf("sm")}, {0, {down, 's'}}}, 8, 0},
+        PrefixCase{"the search wraps to the top", 9, {{0, keysOf("lef")}}, 2, 0},
+        PrefixCase{"the match at the highlight is kept", 5, {{0, keysOf("mays, w")}}, 5, 0},
+        PrefixCase{"from the highlight on, then from the top", 5, {{0, keysOf("mays")}}, 4, 0}),
+    caseName<PrefixCase>);
+
+TEST(CareerCaption, YearsAndPositionWhereKnown) {
+    struct Case {
+        int first, last, position;
+        const char* caption;
+    };
+    for (const Case& k :
+         {Case{1964, 1978, 4, " 1964-1978 2B "}, Case{1990, 1990, 2, " 1990 C "},
+          Case{1970, 1975, 0, " 1970-1975 "}, Case{0, 0, 1, " P "}, Case{0, 0, 0, ""}}) {
+        PlayerHeader h;
+        h.firstYear = static_cast<int16_t>(k.first);
+        h.lastYear = static_cast<int16_t>(k.last);
+        h.primaryPosition = static_cast<int16_t>(k.position);
+        EXPECT_EQ(careerCaption(h), k.caption) << k.first << " " << k.last << " " << k.position;
+    }
+}
+
+struct Header {
+    const char* last;
+    const char* first;
+    int firstYear, lastYear, position;
+};
+// Header records 1-6, the list of all players in name order: 2, 4, 3, 1, 5 under A, 6 under
+// C; nobody under B.
+const Header headerRecords[] = {
+    {"Alomar", "Sandy", 1988, 1991, 2}, {"Allen", "Dick", 1963, 1977, 3},
+    {"Alomar", "Sandy", 1964, 1978, 4}, {"Alomar", "Roberto", 1988, 1991, 4},
+    {"Alou", "Felipe", 1958, 1974, 9},  {"Cey", "Ron", 1971, 1987, 5}};
+const int16_t nameOrder[] = {2, 4, 3, 1, 5, 6};
+
+// A data set of six players with their lists, and the player choice's windows over it.
+class TypedChoice : public LibTest {
+  protected:
+    void SetUp() override {
+        LibTest::SetUp();
+        std::vector<PlayerHeader> headers;
+        for (const Header& h : headerRecords) {
+            PlayerHeader header;
+            header.lastName = h.last;
+            header.firstName = h.first;
+            header.firstYear = static_cast<int16_t>(h.firstYear);
+            header.lastYear = static_cast<int16_t>(h.lastYear);
+            header.primaryPosition = static_cast<int16_t>(h.position);
+            headers.push_back(header);
+        }
+        path_ = dir_.path() + "HEADER.DAT";
+        ASSERT_TRUE(createRecordFile(path_, headers));
+        ASSERT_TRUE(file_.open(path_, headerRecordLength));
+        lists_->playerCount = 6;
+        for (int p = 0; p < 6; ++p)
+            lists_->playerList[static_cast<std::size_t>(p)] = nameOrder[p];
+        for (int k = 1; k <= 26; ++k) {
+            lists_->initialTable[static_cast<std::size_t>(k - 1)][2] = k < 3 ? 5 : 6;
+            const char letter[] = {' ', static_cast<char>('A' + k - 1), ' ', 0};
+            lists_->letterItems[static_cast<std::size_t>(k - 1)] = letter;
+        }
+        setWindowColours(w_, session().windowColours);
+    }
+
+    // The initial window at the browser's place; the letter chosen.
+    int initial(int remembered = 1) {
+        return chooseInitial(*lists_, PlayerListColumn::allPlayers, browserChoiceLayout, w_,
+                             {14, 1}, remembered, file_, typed_);
+    }
+    // The A player window (five names: rows 10-14, bottom frame on row 15, columns 14-39).
+    PlayerChoice player(int preselected = 1) {
+        return choosePlayer(names(), browserChoiceLayout, " Player ", w_, preselected, typed_);
+    }
+    const NameList& names() {
+        if (names_.items.empty()) {
+            names_ = buildNameList(*lists_, PlayerListColumn::allPlayers, 1, file_);
+        }
+        return names_;
+    }
+    // The player window's bottom frame between its corners.
+    std::string bottomFrame() const { return text(15, 15, 38); }
+
+    ScratchDir dir_;
+    std::string path_;
+    RecordFile file_;
+    std::unique_ptr<PlayerLists> lists_ = std::make_unique<PlayerLists>();
+    NameList names_;
+    WindowRecord w_;
+    TypedName typed_;
+};
+
+TEST_F(TypedChoice, NamesakesShowTheirCareersOnTheBottomFrame) {
+    EXPECT_EQ(names().items,
+              (std::vector<std::string>{" Allen, Dick ", " Alomar, Roberto ", " Alomar, Sandy ",
+                                        " Alomar, Sandy ", " Alou, Felipe "}));
+    EXPECT_EQ(names().namesake,
+              (std::vector<std::string>{"", "", " 1964-1978 2B ", " 1988-1991 C ", ""}));
+    const std::string plain = std::string(24, '\xC4');
+    std::vector<std::string> seen;
+    const auto look = [&] { seen.push_back(bottomFrame()); };
+    play(c, {{0, {key::down}, look},
+             {0, {key::down}, look},
+             {0, {key::down}, look},
+             {0, {key::down}, look},
+             {0, {key::enter}, look}});
+    EXPECT_EQ(player().position, 5);
+    // (14 + 39 + 1 - 14) / 2 = 20 is the caption's first column.
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  plain, plain, std::string(5, '\xC4') + " 1964-1978 2B " + std::string(5, '\xC4'),
+                  std::string(5, '\xC4') + " 1988-1991 C " + std::string(6, '\xC4'), plain}));
+    EXPECT_EQ(at(15, 20).foreground(), w_.footFg);
+    EXPECT_EQ(at(15, 19).foreground(), w_.frameFg);
+}
+
+TEST_F(TypedChoice, LettersInTheInitialWindowOpenTheListAtTheirName) {
+    // "a" lights A, "al" opens the A list at Allen, and the rest goes on there.
+    std::string frameAtEnter;
+    play(c, {{0, keysOf("alomar, s")}, {0, {key::enter}, [&] { frameAtEnter = bottomFrame(); }}});
+    EXPECT_EQ(initial(), 1);
+    EXPECT_EQ(typed_.position, 1);
+    EXPECT_EQ(c.displayedPage(), 1);
+    const PlayerChoice chosen = player(4);
+    EXPECT_EQ(chosen.position, 3);
+    EXPECT_EQ(frameAtEnter, std::string(5, '\xC4') + " 1964-1978 2B " + std::string(5, '\xC4'));
+    EXPECT_EQ(typed_.position, 0);  // used once
+    EXPECT_TRUE(c.tunes().empty());
+}
+
+TEST_F(TypedChoice, BackspaceInTheOpenedListGoesNoFurtherBackThanWhereItOpened) {
+    // "al" opens the list at Allen, "o" goes on to Alomar, Roberto; Backspace takes "o" back
+    // and then stays on Allen, not on the position remembered before.
+    play(c, {{0, keysOf("alo")}, {0, {backspace, backspace, backspace, key::enter}}});
+    EXPECT_EQ(initial(), 1);
+    EXPECT_EQ(player(4).position, 1);
+}
+
+TEST_F(TypedChoice, InitialWindowRefusesLettersNoNameBeginsWith) {
+    // A: no "AX"; B: no players at all; C twice is the letter jump; ENTER chooses C.
+    play(c, {{0, keysOf("ax")}, {pause, keysOf("bo")}, {pause, keysOf("cc")}, {0, {key::enter}}});
+    EXPECT_EQ(initial(), 3);
+    EXPECT_EQ(typed_.position, 0);
+    EXPECT_EQ(c.tunes(), (std::vector<int>{2, 2}));
+    WINCLOSE();
+    // A pause between two letters is two letter jumps, as before.
+    play(c, {{0, keysOf("a")}, {pause, keysOf("c")}, {0, {key::enter}}});
+    EXPECT_EQ(initial(), 3);
+    EXPECT_EQ(typed_.position, 0);
+}
+
+TEST_F(TypedChoice, ThePlayerWindowOpenedOtherwiseStartsAfresh) {
+    // ENTER on A after "a": the preselection holds, and the old letters are forgotten.
+    play(c, {{0, keysOf("a")}, {0, {key::enter}}});
+    EXPECT_EQ(initial(), 1);
+    play(c, {{0, keysOf("u")}, {0, {key::enter}}});
+    EXPECT_EQ(player(2).position, 2);  // "u" alone: no name begins with it
+    EXPECT_TRUE(c.tunes().empty());    // "au" would have been refused
+}
+
+}  // namespace
+}  // namespace gs::testing
