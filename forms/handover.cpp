@@ -24,9 +24,6 @@ namespace {
 
 // ---- Constant tables ----------------------------------------------------------------------
 
-constexpr std::array<std::string_view, 13> shortPositionNames{
-    "  ", " P", " C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "OF", "RP"};
-
 constexpr std::array<std::string_view, 13> monthTexts{
     "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -467,8 +464,8 @@ void transfer(Io& io, Block& b) {
 void loadConstantTables(FormHandOver& b) {
     for (int code = 0; code < positionCodeCount; ++code) {
         b.positionLongNames[code] = positionLong(code);
+        b.positionShortNames[code] = positionColumn(code);
     }
-    copyTexts(b.positionShortNames, shortPositionNames);
     copyTexts(b.monthNames, monthTexts);
     for (int c = 0; c < 2; ++c)
         copyTexts(b.statisticAbbreviations[c], abbreviationTable[c]);
@@ -530,35 +527,20 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out) {
 
 void copySettings(const SessionSettings& s, FormHandOver& b) {
     static_cast<SchemeColours&>(b) = s;
+    static_cast<DataSetPaths&>(b) = s;
+    static_cast<DrawingStrings&>(b) = s;
+    static_cast<PrinterStrings&>(b) = s;
     setWindowColours(b.window, s.windowColours);
     b.setup = s.setup;
-    b.normalPitch = s.normalPitch;
-    b.compressedPitch = s.compressedPitch;
-    b.printerReset = s.printerReset;
-    b.printerPortName = s.printerPortName;
-    b.formFeed = s.formFeed;
-    b.lineEnd = s.lineEnd;
-    b.carriageReturn = s.carriageReturn;
-    b.emptyText = s.emptyText;
-    b.doubleRule = s.doubleRule;
-    b.singleRule = s.singleRule;
-    b.shortRule = s.shortRule;
-    b.verticalBar = s.verticalBar;
-    b.longRule = s.longRule;
-    b.controlPath = s.controlPath;
-    b.sortIndexPath = s.sortIndexPath;
-    b.headerPath = s.headerPath;
-    b.batterPath = s.batterPath;
-    b.pitcherPath = s.pitcherPath;
-    b.initialIndexPath = s.initialIndexPath;
     b.displayThresholds = gs::displayThresholds;
-    b.basePath = s.basePath;
-    b.dataSetPath = s.dataSetPath;
     b.dataSetLine = s.dataSetLine;
 }
 
 void restoreSettings(const FormHandOver& b, SessionSettings& s) {
     static_cast<SchemeColours&>(s) = b;
+    static_cast<DataSetPaths&>(s) = b;
+    static_cast<DrawingStrings&>(s) = b;
+    static_cast<PrinterStrings&>(s) = b;
     const WindowRecord& w = b.window;
     s.windowColours = {{{w.frameFg, w.frameBg},
                         {w.textFg, w.textBg},
@@ -566,27 +548,6 @@ void restoreSettings(const FormHandOver& b, SessionSettings& s) {
                         {w.titleFg, w.titleBg},
                         {w.footFg, w.footBg}}};
     s.setup = b.setup;
-    s.normalPitch = b.normalPitch;
-    s.compressedPitch = b.compressedPitch;
-    s.printerReset = b.printerReset;
-    s.printerPortName = b.printerPortName;
-    s.formFeed = b.formFeed;
-    s.lineEnd = b.lineEnd;
-    s.carriageReturn = b.carriageReturn;
-    s.emptyText = b.emptyText;
-    s.doubleRule = b.doubleRule;
-    s.singleRule = b.singleRule;
-    s.shortRule = b.shortRule;
-    s.verticalBar = b.verticalBar;
-    s.longRule = b.longRule;
-    s.controlPath = b.controlPath;
-    s.sortIndexPath = b.sortIndexPath;
-    s.headerPath = b.headerPath;
-    s.batterPath = b.batterPath;
-    s.pitcherPath = b.pitcherPath;
-    s.initialIndexPath = b.initialIndexPath;
-    s.basePath = b.basePath;
-    s.dataSetPath = b.dataSetPath;
     s.dataSetLine = b.dataSetLine;
 }
 

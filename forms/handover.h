@@ -68,38 +68,19 @@ struct FormWorkArea {
     std::array<int32_t, numberCount> numbers{};
     std::array<float, realCount> reals{};
     std::array<std::string, textCount> texts{};
+    bool operator==(const FormWorkArea&) const = default;
 };
 
-// The ten colour values of the session (backColour ... dimColour) are the base.
-struct FormHandOver : SchemeColours {
+// The ten colour values, the data-set paths, the drawing strings and the printer strings
+// of the session are the bases.
+struct FormHandOver : SchemeColours, DataSetPaths, DrawingStrings, PrinterStrings {
     // --- Settings (browser, from the session settings at its normal start) -------------
     int16_t categoryColour = 0;     // pitching colour when pitching, else batting colour
     int16_t headingBackColour = 0;  // band of row 5: 0 for schemes Blue and Brown
     WindowRecord window;            // the window record with the session's colour pairs
     SetupRecord setup;
-    std::string normalPitch;
-    std::string compressedPitch;
-    std::string printerReset;
-    std::string printerPortName;
-    std::string formFeed;
-    std::string lineEnd;
-    std::string carriageReturn;
-    std::string emptyText;
-    std::string doubleRule;
-    std::string singleRule;
-    std::string shortRule;
-    std::string verticalBar;
-    std::string longRule;
-    std::string controlPath;
-    std::string sortIndexPath;
-    std::string headerPath;
-    std::string batterPath;
-    std::string pitcherPath;
-    std::string initialIndexPath;
     std::array<float, 4> displayThresholds{};  // 1.0, .95, .995, .9995
     // Also kept so that a program back from a chain can rebuild its session settings.
-    std::string basePath;
-    std::string dataSetPath;
     std::string dataSetLine;
 
     // --- Browser state --------------------------------------------------------------------
@@ -161,6 +142,8 @@ struct FormHandOver : SchemeColours {
     // --- Forms --------------------------------------------------------------------------------
     FormWorkArea work;
     int16_t returnFlag = 0;  // set to 1 by every form at its start
+
+    bool operator==(const FormHandOver&) const = default;
 };
 
 // Fills the constant tables from built-in data, in the order they are listed above.

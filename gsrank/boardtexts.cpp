@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::array<std::string_view, leagueCount> leagueAbbreviations{"N/A", " AL", " NL", " AA",
                                                                         " UA", " PL", " FL"};
-constexpr std::array<std::string_view, 13> positionCodes{"  ", " P", " C", "1B", "2B", "3B", "SS",
-                                                         "LF", "CF", "RF", "DH", "OF", "RP"};
 constexpr std::array<std::string_view, 7> topTexts{
     "The Ten",   "The Twenty",      "The Thirty",     "The Forty",
     "The Fifty", "The One Hundred", "The Two Hundred"};
@@ -132,9 +130,7 @@ std::string emptyTeamText(int league) {
 }
 
 std::string_view boardPositionCode(int position) {
-    return position >= 0 && position < static_cast<int>(positionCodes.size())
-               ? positionCodes[static_cast<std::size_t>(position)]
-               : positionCodes[0];
+    return positionColumn(position);
 }
 
 std::string yearItem(int year) {

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "console/picture.h"
+#include "data/codes.h"
+#include "data/recordfile.h"
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
@@ -13,8 +15,6 @@ namespace gs::rept {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> positionTexts{
-    "None ", "P ", "C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "OF", "RP"};
 constexpr std::array<std::string_view, 12> monthTexts{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -52,8 +52,8 @@ std::string rightEdgeMarker() {
 }
 
 std::string_view positionText(int code) {
-    if (code < 0 || code >= static_cast<int>(positionTexts.size())) return "  ";
-    return positionTexts[code];
+    const std::string_view text = positionListText(code);
+    return text.empty() ? "  " : text;
 }
 
 std::string_view monthText(int month) {

@@ -91,21 +91,10 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
     return b;
 }
 
-// Field-by-field equality of the parts a form or the browser reads back.
+// The same block: the same bytes and every field equal.
 void expectSameBlock(const FormHandOver& a, const FormHandOver& b) {
     EXPECT_EQ(encodeHandOver(a), encodeHandOver(b));
-    EXPECT_EQ(a.stats.table, b.stats.table);
-    EXPECT_EQ(a.stats.rowTeam1, b.stats.rowTeam1);
-    EXPECT_EQ(a.header, b.header);
-    EXPECT_EQ(a.setup, b.setup);
-    EXPECT_EQ(a.lists.batterList, b.lists.batterList);
-    EXPECT_EQ(a.lists.initialTable, b.lists.initialTable);
-    EXPECT_EQ(a.printTitleLine, b.printTitleLine);
-    EXPECT_EQ(a.statisticNames, b.statisticNames);
-    EXPECT_EQ(a.work.texts, b.work.texts);
-    EXPECT_EQ(a.teamLeagues, b.teamLeagues);
-    EXPECT_EQ(a.returnFlag, b.returnFlag);
-    EXPECT_EQ(a.window.choice, b.window.choice);
+    EXPECT_TRUE(a == b) << "the blocks differ";
 }
 
 TEST(HandOverBytes, EveryFieldSurvivesTheTrip) {
@@ -290,6 +279,25 @@ TEST(HandOverCarrier, AStoredBlockIsTheOneReceived) {
     auto received = std::make_unique<FormHandOver>();
     receiveHandOver(*received);
     expectSameBlock(*sent, *received);
+}
+
+TEST(HandOverSettings, TheSessionComesBackWholeFromTheBlock) {
+    // Every setting the browser puts into the block is what a form rebuilds its session from.
+    for (const int printerType : {0, 1, 2}) {
+        SCOPED_TRACE(printerType);
+        SetupRecord setup;
+        setup.dataSetName = "AL6091";
+        setup.colourScheme = 2;
+        setup.printerType = static_cast<int16_t>(printerType);
+        setup.printerPort = 2;
+        setup.playerCount = 3;
+        const SessionSettings sent = makeSessionSettings(setup, "/gs/run");
+        auto block = std::make_unique<FormHandOver>();
+        copySettings(sent, *block);
+        SessionSettings received;
+        restoreSettings(*block, received);
+        EXPECT_TRUE(received == sent) << "the settings differ";
+    }
 }
 
 TEST(HandOverTables, ConstantTablesHoldTheFormsTexts) {
