@@ -114,8 +114,8 @@ int breakdownRow(const Breakdown& b, int firstYear) {
     } else {
         row = firstYear - b.firstSeason + 1;
     }
-    // The row before the totals is printed empty; a debut that falls there (a decade from
-    // 2000 on) still counts in the totals.
+    // The row before the totals is printed empty; a debut that falls there (after the
+    // last decade or season) still counts in the totals.
     return row >= 1 && row <= b.rowCount - 1 ? row : 0;
 }
 

@@ -61,7 +61,7 @@ constexpr int lastBreakdownSeason = 9999;
 Breakdown emptyBreakdown(int report, int lastYear, int historyFlag);
 
 // The row of a player's first season, or 0 when the report has no row for it. The row
-// before the totals (the decade from 2000, or the season after the last) is a row like the
+// before the totals (the decade after the last one, or the season after the last) is a row like the
 // others, only printed empty: its players count in the totals.
 int breakdownRow(const Breakdown& breakdown, int firstYear);
 
