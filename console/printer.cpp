@@ -76,8 +76,12 @@ int PrinterPorts::open(int port) {
             return fd;
         drop(port);
     }
-    fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                0666);
+    // A missing port file is created, but never through a symbolic link: a link is
+    // followed only to a file, device or FIFO that exists, so a dangling link cannot make
+    // the program create a file wherever it points.
+    constexpr int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    fd = ::open(file.c_str(), flags | O_CREAT | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno == ELOOP) fd = ::open(file.c_str(), flags);
     return fd;
 }
 

@@ -1,6 +1,9 @@
 // The printer ports: port n is the file LPTn.PRN in a directory (the program directory for
 // the programs), opened for appending without blocking. A regular file collects the output;
-// a symlink to a printer device or a FIFO read by a spooler routes it to paper.
+// a symlink to a printer device or a FIFO read by a spooler routes it to paper. A missing
+// port file is created in the directory; a symlink is followed only to a file, device or
+// FIFO that exists (a dangling link is a port that is not ready, never a file created
+// where it points).
 #pragma once
 
 #include <string>

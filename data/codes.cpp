@@ -181,23 +181,25 @@ constexpr TeamCode blankTeam{"      ", "", noLeague, 0, 0, 0, 0};
 struct PositionCode {
     std::string_view shortForm;
     std::string_view longForm;
+    std::string_view column;    // two characters, right-aligned
+    std::string_view listText;  // two characters, left-aligned
 };
 
 // Position codes 0..12 in code order.
 constexpr std::array<PositionCode, positionCodeCount> positionTable{{
-    {"None", "None"},
-    {"P", "Pitcher"},
-    {"C", "Catcher"},
-    {"1B", "First Base"},
-    {"2B", "Second Base"},
-    {"3B", "Third Base"},
-    {"SS", "Shortstop"},
-    {"LF", "Left Field"},
-    {"CF", "Center Field"},
-    {"RF", "Right Field"},
-    {"DH", "Designated Hitter"},
-    {"OF", "Outfield"},
-    {"RP", "Relief Pitcher"},
+    {"None", "None", "  ", "None "},
+    {"P", "Pitcher", " P", "P "},
+    {"C", "Catcher", " C", "C "},
+    {"1B", "First Base", "1B", "1B"},
+    {"2B", "Second Base", "2B", "2B"},
+    {"3B", "Third Base", "3B", "3B"},
+    {"SS", "Shortstop", "SS", "SS"},
+    {"LF", "Left Field", "LF", "LF"},
+    {"CF", "Center Field", "CF", "CF"},
+    {"RF", "Right Field", "RF", "RF"},
+    {"DH", "Designated Hitter", "DH", "DH"},
+    {"OF", "Outfield", "OF", "OF"},
+    {"RP", "Relief Pitcher", "RP", "RP"},
 }};
 
 // League names by league number; 0 (no league) is empty.
@@ -240,6 +242,14 @@ std::string_view positionShort(int code) {
 
 std::string_view positionLong(int code) {
     return (code >= 0 && code < positionCodeCount) ? positionTable[code].longForm : "";
+}
+
+std::string_view positionColumn(int code) {
+    return (code >= 0 && code < positionCodeCount) ? positionTable[code].column : "  ";
+}
+
+std::string_view positionListText(int code) {
+    return (code >= 0 && code < positionCodeCount) ? positionTable[code].listText : "";
 }
 
 League leagueOf(int code) {

@@ -53,6 +53,12 @@ bool teamExistedIn(int code, int year);
 // Short ("1B") and long ("First Base") forms; unknown codes give blanks.
 std::string_view positionShort(int code);
 std::string_view positionLong(int code);
+// The position as a two-character column, right-aligned (" P", "1B"), blank for none and
+// for unknown codes: the forms, the browser's report and the Leader Board.
+std::string_view positionColumn(int code);
+// The position left-aligned in two characters ("P ", "1B"), "None " for none, "" for
+// unknown codes: the biographical lists.
+std::string_view positionListText(int code);
 
 // The league of a team code; noLeague for codes 0..2 and unknown codes.
 League leagueOf(int code);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/files.h"
 #include "data/recordfile.h"
 
 namespace gs {
@@ -38,6 +39,18 @@ const char* seasonFileName(Category category) {
 
 bool readSetup(SetupRecord& out, const std::string& path) {
     return readOne(path, 1, out);
+}
+
+SetupFileState readSetupFile(SetupRecord& out, const std::string& path) {
+    out = SetupRecord{};
+    if (!fileExists(path)) return SetupFileState::missing;
+    RecordFile file;
+    if (!file.open(path, setupRecordLength, RecordFile::Mode::readOnly) ||
+        file.size() < setupRecordLength || !file.read(1, out)) {
+        out = SetupRecord{};
+        return SetupFileState::damaged;
+    }
+    return SetupFileState::read;
 }
 
 bool writeSetup(const SetupRecord& record, const std::string& path) {

@@ -25,6 +25,17 @@ inline constexpr const char* initialIndexFileName = "HEADPTRS.DAT";
 
 // SETUP.REC; path defaults to the bare name in the current directory.
 bool readSetup(SetupRecord& out, const std::string& path = setupFileName);
+
+// What the start-up finds of SETUP.REC.
+enum class SetupFileState {
+    read,     // one whole record, read into out
+    missing,  // no regular file at the path
+    damaged,  // a file that cannot be read or is shorter than the record (out cleared)
+};
+// Reads SETUP.REC for the start-up: a file shorter than its record is damaged, never read
+// as a blank or partial setup. Bytes after the record are left alone (the menu rewrites
+// the record in place and keeps them).
+SetupFileState readSetupFile(SetupRecord& out, const std::string& path = setupFileName);
 bool writeSetup(const SetupRecord& record, const std::string& path = setupFileName);
 
 // dataSetPath ends in "/"; file names are appended to it.

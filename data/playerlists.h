@@ -44,6 +44,8 @@ struct PlayerLists {
     int entry(int column, int position) const;
     // initialTable(k, c); 0 for k = 0 (before "A") and for anything outside the table.
     int initial(int letter, int column) const;
+
+    bool operator==(const PlayerLists&) const = default;
 };
 
 // What loading found missing.

@@ -115,10 +115,15 @@ void RecordFile::close() {
 }
 
 int RecordFile::count() const {
+    if (fd_ < 0) return 0;
+    const long long records = size() / length_;
+    return records > INT_MAX ? INT_MAX : static_cast<int>(records);
+}
+
+long long RecordFile::size() const {
     struct stat info {};
     if (fd_ < 0 || ::fstat(fd_, &info) != 0 || info.st_size <= 0) return 0;
-    const off_t records = info.st_size / length_;
-    return records > INT_MAX ? INT_MAX : static_cast<int>(records);
+    return static_cast<long long>(info.st_size);
 }
 
 bool RecordFile::readBytes(int n, uint8_t* bytes) const {

@@ -74,6 +74,8 @@ class RecordFile {
     int recordLength() const { return length_; }
     // Number of whole records: the file length divided by the record length, rounded down.
     int count() const;
+    // Length of the file in bytes; 0 when it is not open.
+    long long size() const;
 
     // Reads record n into exactly recordLength() bytes; on failure they are all zero.
     bool readBytes(int n, uint8_t* bytes) const;

@@ -23,17 +23,51 @@ SchemeColours schemeColours(int colourScheme) {
     return schemeTable[colourScheme];
 }
 
-PrinterStrings printerStrings(int printerType) {
+PrinterStrings printerStrings(int printerType, int printerPort) {
+    PrinterStrings p;
     switch (printerType) {
         case 1:
-            return {std::string{escape} + "(8U" + escape + "(s0p10.00h12.0v0s0b3T",
-                    std::string{escape} + "(8U" + escape + "(s0p16.67h8.5v0s0b0T",
-                    std::string{escape} + "E"};
+            p.normalPitch = std::string{escape} + "(8U" + escape + "(s0p10.00h12.0v0s0b3T";
+            p.compressedPitch = std::string{escape} + "(8U" + escape + "(s0p16.67h8.5v0s0b0T";
+            p.printerReset = std::string{escape} + "E";
+            break;
         case 2:
-            return {std::string(1, '\x12'), std::string(1, '\x0f'), std::string{escape} + "@"};
+            p.normalPitch = std::string(1, '\x12');
+            p.compressedPitch = std::string(1, '\x0f');
+            p.printerReset = std::string{escape} + "@";
+            break;
         default:
-            return {};
+            break;
     }
+    p.printerPortName = printerPortName(printerPort);
+    p.formFeed = "\f";
+    p.lineEnd = "\r\n";
+    p.carriageReturn = "\r";
+    return p;
+}
+
+DataSetPaths dataSetPaths(std::string_view programDirectory, std::string_view dataSetName) {
+    DataSetPaths p;
+    p.basePath = basePathOf(programDirectory);
+    p.dataSetPath = p.basePath + dataSetFolderName(dataSetName) + "/";
+    p.controlPath = p.dataSetPath + controlFileName;
+    p.sortIndexPath = p.dataSetPath + sortIndexFileName;
+    p.headerPath = p.dataSetPath + headerFileName;
+    p.batterPath = p.dataSetPath + batterFileName;
+    p.pitcherPath = p.dataSetPath + pitcherFileName;
+    p.initialIndexPath = p.dataSetPath + initialIndexFileName;
+    return p;
+}
+
+DrawingStrings drawingStrings() {
+    DrawingStrings d;
+    d.doubleRule = run(198, 1) + run(205, 78) + run(181, 1);
+    d.singleRule = run(195, 1) + run(196, 78) + run(180, 1);
+    d.shortRule = "  " + run(196, 5);
+    d.verticalBar = run(179, 1);
+    d.longRule = run(196, 21);
+    d.emptyText = "";
+    return d;
 }
 
 std::string printerPortName(int printerPort) {
@@ -75,36 +109,15 @@ SessionSettings makeSessionSettings(const SetupRecord& setup, std::string_view p
     s.setup = setup;
     static_cast<SchemeColours&>(s) = schemeColours(setup.colourScheme);
 
-    s.basePath = basePathOf(programDirectory);
-    s.dataSetPath = s.basePath + dataSetFolderName(setup.dataSetName.trimmed()) + "/";
-    s.controlPath = s.dataSetPath + controlFileName;
-    s.sortIndexPath = s.dataSetPath + sortIndexFileName;
-    s.headerPath = s.dataSetPath + headerFileName;
-    s.batterPath = s.dataSetPath + batterFileName;
-    s.pitcherPath = s.dataSetPath + pitcherFileName;
-    s.initialIndexPath = s.dataSetPath + initialIndexFileName;
-
-    s.doubleRule = run(198, 1) + run(205, 78) + run(181, 1);
-    s.singleRule = run(195, 1) + run(196, 78) + run(180, 1);
-    s.shortRule = "  " + run(196, 5);
-    s.verticalBar = run(179, 1);
-    s.longRule = run(196, 21);
-    s.carriageReturn = "\r";
-    s.lineEnd = "\r\n";
-    s.formFeed = "\f";
-    s.emptyText = "";
+    static_cast<DataSetPaths&>(s) = dataSetPaths(programDirectory, setup.dataSetName.trimmed());
+    static_cast<DrawingStrings&>(s) = drawingStrings();
+    static_cast<PrinterStrings&>(s) = printerStrings(setup.printerType, setup.printerPort);
 
     s.windowColours = {{{s.titleColour, s.backColour},
                         {s.titleColour, s.backColour},
                         {s.barTextColour, s.barBackColour},
                         {s.frameColour, s.backColour},
                         {s.titleColour, s.backColour}}};
-
-    const PrinterStrings printer = printerStrings(setup.printerType);
-    s.normalPitch = printer.normalPitch;
-    s.compressedPitch = printer.compressedPitch;
-    s.printerReset = printer.printerReset;
-    s.printerPortName = printerPortName(setup.printerPort);
 
     s.dataSetLine = dataSetLine(setup.dataSetName.full(), form);
     return s;

@@ -59,11 +59,9 @@ enum class DataSetLineForm {
     plain,         // "Current Data Set is NAME": the editor, reports, Leader Board, options
 };
 
-// The start-up's results, filled once per program.
-struct SessionSettings : SchemeColours {
-    SetupRecord setup;
-    // Frame, text, highlight, title and footer colours given to every window.
-    std::array<ColourPair, 5> windowColours{};
+// Where the files of the data set are: the program directory, the data set's folder in it
+// and its six files.
+struct DataSetPaths {
     std::string basePath;  // the program directory, absolute, ending in "/"
     std::string dataSetPath;
     std::string controlPath;
@@ -72,30 +70,49 @@ struct SessionSettings : SchemeColours {
     std::string batterPath;
     std::string pitcherPath;
     std::string initialIndexPath;
+    bool operator==(const DataSetPaths&) const = default;
+};
+
+// The paths of the data set named in the setup, under the program directory.
+DataSetPaths dataSetPaths(std::string_view programDirectory, std::string_view dataSetName);
+
+// The rules and bars the screens and pages draw (code page 437), and the empty text.
+struct DrawingStrings {
     std::string doubleRule;
     std::string singleRule;
     std::string shortRule;
     std::string verticalBar;
     std::string longRule;
-    std::string carriageReturn;
-    std::string lineEnd;
-    std::string formFeed;
     std::string emptyText;
-    std::string normalPitch;
-    std::string compressedPitch;
-    std::string printerReset;
-    std::string printerPortName;
-    std::string dataSetLine;
+    bool operator==(const DrawingStrings&) const = default;
 };
+DrawingStrings drawingStrings();
 
-// The printer control strings of a printer type.
+// The printer's control strings: pitch and reset of the printer type, the port's name, and
+// the line and page endings.
 struct PrinterStrings {
     std::string normalPitch;
     std::string compressedPitch;
     std::string printerReset;
+    std::string printerPortName;
+    std::string formFeed;
+    std::string lineEnd;
+    std::string carriageReturn;
     bool operator==(const PrinterStrings&) const = default;
 };
-PrinterStrings printerStrings(int printerType);
+// The strings of a printer type (no pitch or reset strings for a type other than 1 and 2)
+// on a port.
+PrinterStrings printerStrings(int printerType, int printerPort);
+
+// The start-up's results, filled once per program. The paths, drawing strings and printer
+// strings are the structs the hand-over block and the print state take whole.
+struct SessionSettings : SchemeColours, DataSetPaths, DrawingStrings, PrinterStrings {
+    SetupRecord setup;
+    // Frame, text, highlight, title and footer colours given to every window.
+    std::array<ColourPair, 5> windowColours{};
+    std::string dataSetLine;
+    bool operator==(const SessionSettings&) const = default;
+};
 
 // "LPT" + the port number + ":".
 std::string printerPortName(int printerPort);

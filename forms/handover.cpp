@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -22,9 +23,6 @@ namespace gs {
 namespace {
 
 // ---- Constant tables ----------------------------------------------------------------------
-
-constexpr std::array<std::string_view, 13> shortPositionNames{
-    "  ", " P", " C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "OF", "RP"};
 
 constexpr std::array<std::string_view, 13> monthTexts{
     "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -153,7 +151,8 @@ class Writer {
     }
     void i16(const int16_t& v) { u16(static_cast<uint16_t>(v)); }
     void i32(const int32_t& v) { u32(static_cast<uint32_t>(v)); }
-    void f32(const float& v) { u32(std::bit_cast<uint32_t>(v)); }
+    // A real and the largest magnitude the reader accepts for it.
+    void f32(const float& v, float /*limit*/) { u32(std::bit_cast<uint32_t>(v)); }
     void text(const std::string& s, std::size_t capacity) {
         const std::size_t n = std::min(s.size(), capacity);
         u16(static_cast<uint16_t>(n));
@@ -202,7 +201,15 @@ class Reader {
     }
     void i16(int16_t& v) { v = static_cast<int16_t>(u16()); }
     void i32(int32_t& v) { v = static_cast<int32_t>(u32()); }
-    void f32(float& v) { v = std::bit_cast<float>(u32()); }
+    // NaN, the infinities and anything beyond the limit are refused: the forms round and
+    // print these values, and no stored counts can give them.
+    void f32(float& v, float limit) {
+        v = std::bit_cast<float>(u32());
+        if (!(std::fabs(v) <= limit)) {
+            failed_ = true;
+            v = 0;
+        }
+    }
     void text(std::string& s, std::size_t capacity) {
         const std::size_t n = u16();
         if (n > capacity || n > in_.size() - std::min(pos_, in_.size())) {
@@ -332,6 +339,7 @@ void transferCategory(Writer& io, const Category& c) {
 void transferCategory(Reader& io, Category& c) {
     int16_t v = 0;
     io.i16(v);
+    if (v != 0 && v != 1) io.fail();  // no other value is ever written
     c = v == 1 ? Category::pitching : Category::batting;
 }
 
@@ -351,7 +359,7 @@ void transferStatistics(Io& io, Stats& s) {
     transferTableShape(io, s.table);
     if (io.failed()) return;
     for (auto& v : s.table.values())
-        io.f32(v);
+        io.f32(v, handOverRealLimit);
     for (auto& m : s.table.marks())
         io.i16(m);
     for (auto* teams : {&s.rowTeam1, &s.rowTeam2}) {
@@ -361,9 +369,9 @@ void transferStatistics(Io& io, Stats& s) {
             io.i16((*teams)[i]);
     }
     transferInt(io, s.yearsPlayed);
-    io.f32(s.seasonalYears);
-    io.f32(s.fieldingYears);
-    io.f32(s.careerOutsFactor);
+    io.f32(s.seasonalYears, handOverYearsLimit);
+    io.f32(s.fieldingYears, handOverYearsLimit);
+    io.f32(s.careerOutsFactor, handOverRealLimit);
 }
 
 template <class Io, class Work>
@@ -371,7 +379,7 @@ void transferWork(Io& io, Work& w) {
     for (auto& v : w.numbers)
         io.i32(v);
     for (auto& v : w.reals)
-        io.f32(v);
+        io.f32(v, handOverRealLimit);
     texts(io, w.texts, FormWorkArea::textCapacity);
 }
 
@@ -397,7 +405,7 @@ void transfer(Io& io, Block& b) {
         io.text(*s, pathText);
     }
     for (auto& v : b.displayThresholds)
-        io.f32(v);
+        io.f32(v, 1.0f);
     io.text(b.basePath, pathText);
     io.text(b.dataSetPath, pathText);
     io.text(b.dataSetLine, settingText);
@@ -412,6 +420,13 @@ void transfer(Io& io, Block& b) {
 
     for (auto* v : {&b.category, &b.formNumber, &b.compressedMode, &b.extraRows})
         io.i16(*v);
+    if constexpr (!std::is_const_v<Block>) {
+        // The forms draw extraRows more rows: only the two displays' values are a block.
+        if ((b.compressedMode != 0 && b.compressedMode != 1) ||
+            (b.extraRows != 0 && b.extraRows != compressedExtraRows)) {
+            io.fail();
+        }
+    }
     transferHeader(io, b.header);
     for (auto* s :
          {&b.playerTitle, &b.careerYearsText, &b.batsText, &b.throwsText, &b.bornText, &b.diedText,
@@ -449,8 +464,8 @@ void transfer(Io& io, Block& b) {
 void loadConstantTables(FormHandOver& b) {
     for (int code = 0; code < positionCodeCount; ++code) {
         b.positionLongNames[code] = positionLong(code);
+        b.positionShortNames[code] = positionColumn(code);
     }
-    copyTexts(b.positionShortNames, shortPositionNames);
     copyTexts(b.monthNames, monthTexts);
     for (int c = 0; c < 2; ++c)
         copyTexts(b.statisticAbbreviations[c], abbreviationTable[c]);
@@ -495,9 +510,9 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out) {
     Reader head(bytes.first(headerBytes));
     const uint32_t magic = head.u32();
     const uint16_t version = head.u16();
-    head.u16();
+    const uint16_t spare = head.u16();  // written as 0
     const uint32_t size = head.u32();
-    if (magic != handOverMagic || version != handOverVersion || size < headerBytes ||
+    if (magic != handOverMagic || version != handOverVersion || spare != 0 || size < headerBytes ||
         size > bytes.size()) {
         return false;
     }
@@ -512,35 +527,20 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out) {
 
 void copySettings(const SessionSettings& s, FormHandOver& b) {
     static_cast<SchemeColours&>(b) = s;
+    static_cast<DataSetPaths&>(b) = s;
+    static_cast<DrawingStrings&>(b) = s;
+    static_cast<PrinterStrings&>(b) = s;
     setWindowColours(b.window, s.windowColours);
     b.setup = s.setup;
-    b.normalPitch = s.normalPitch;
-    b.compressedPitch = s.compressedPitch;
-    b.printerReset = s.printerReset;
-    b.printerPortName = s.printerPortName;
-    b.formFeed = s.formFeed;
-    b.lineEnd = s.lineEnd;
-    b.carriageReturn = s.carriageReturn;
-    b.emptyText = s.emptyText;
-    b.doubleRule = s.doubleRule;
-    b.singleRule = s.singleRule;
-    b.shortRule = s.shortRule;
-    b.verticalBar = s.verticalBar;
-    b.longRule = s.longRule;
-    b.controlPath = s.controlPath;
-    b.sortIndexPath = s.sortIndexPath;
-    b.headerPath = s.headerPath;
-    b.batterPath = s.batterPath;
-    b.pitcherPath = s.pitcherPath;
-    b.initialIndexPath = s.initialIndexPath;
     b.displayThresholds = gs::displayThresholds;
-    b.basePath = s.basePath;
-    b.dataSetPath = s.dataSetPath;
     b.dataSetLine = s.dataSetLine;
 }
 
 void restoreSettings(const FormHandOver& b, SessionSettings& s) {
     static_cast<SchemeColours&>(s) = b;
+    static_cast<DataSetPaths&>(s) = b;
+    static_cast<DrawingStrings&>(s) = b;
+    static_cast<PrinterStrings&>(s) = b;
     const WindowRecord& w = b.window;
     s.windowColours = {{{w.frameFg, w.frameBg},
                         {w.textFg, w.textBg},
@@ -548,27 +548,6 @@ void restoreSettings(const FormHandOver& b, SessionSettings& s) {
                         {w.titleFg, w.titleBg},
                         {w.footFg, w.footBg}}};
     s.setup = b.setup;
-    s.normalPitch = b.normalPitch;
-    s.compressedPitch = b.compressedPitch;
-    s.printerReset = b.printerReset;
-    s.printerPortName = b.printerPortName;
-    s.formFeed = b.formFeed;
-    s.lineEnd = b.lineEnd;
-    s.carriageReturn = b.carriageReturn;
-    s.emptyText = b.emptyText;
-    s.doubleRule = b.doubleRule;
-    s.singleRule = b.singleRule;
-    s.shortRule = b.shortRule;
-    s.verticalBar = b.verticalBar;
-    s.longRule = b.longRule;
-    s.controlPath = b.controlPath;
-    s.sortIndexPath = b.sortIndexPath;
-    s.headerPath = b.headerPath;
-    s.batterPath = b.batterPath;
-    s.pitcherPath = b.pitcherPath;
-    s.initialIndexPath = b.initialIndexPath;
-    s.basePath = b.basePath;
-    s.dataSetPath = b.dataSetPath;
     s.dataSetLine = b.dataSetLine;
 }
 

@@ -8,10 +8,12 @@
 //   the form work area and returnFlag                     -> the forms.
 //
 // In memory the block is an ordinary structure. Across a chain it travels as bytes
-// (encodeHandOver / decodeHandOver): a header of magic, version and size, then every field
-// in a fixed order. A block that arrives with the wrong magic, version or size, or whose
-// contents do not fit their bounds, decodes as an empty block (every field zero or empty,
-// returnFlag 0), exactly as a start without a block.
+// (encodeHandOver / decodeHandOver): a header of magic, version, a spare word (0) and size,
+// then every field in a fixed order. A block that arrives with the wrong magic, version,
+// spare word or size, or whose contents do not fit their bounds, decodes as an empty block
+// (every field zero or empty, returnFlag 0), exactly as a start without a block. Reals
+// must be finite and within what stored counts can give (handOverRealLimit,
+// handOverYearsLimit; the display thresholds within 1).
 #pragma once
 
 #include <array>
@@ -35,6 +37,15 @@ namespace gs {
 // its first handOverSeasonCapacity seasons (the browser computes no more than that).
 inline constexpr int handOverSeasonCapacity = 64;
 
+// Rows the 43-row (Compressed) display adds to the 25-row screens.
+inline constexpr int16_t compressedExtraRows = 18;
+
+// Largest magnitude of a real that travels: statistics of the largest stored counts stay
+// far below it. The career in seasons (seasonalYears, fieldingYears) is at most every
+// season row holding the largest count in games.
+inline constexpr float handOverRealLimit = 1e12f;
+inline constexpr float handOverYearsLimit = handOverSeasonCapacity * 32767.0f;
+
 // Bytes the block takes in the carrier; every block whose texts and lists keep within their
 // bounds fits.
 inline constexpr std::size_t handOverCapacity = 576 * 1024;
@@ -57,38 +68,19 @@ struct FormWorkArea {
     std::array<int32_t, numberCount> numbers{};
     std::array<float, realCount> reals{};
     std::array<std::string, textCount> texts{};
+    bool operator==(const FormWorkArea&) const = default;
 };
 
-// The ten colour values of the session (backColour ... dimColour) are the base.
-struct FormHandOver : SchemeColours {
+// The ten colour values, the data-set paths, the drawing strings and the printer strings
+// of the session are the bases.
+struct FormHandOver : SchemeColours, DataSetPaths, DrawingStrings, PrinterStrings {
     // --- Settings (browser, from the session settings at its normal start) -------------
     int16_t categoryColour = 0;     // pitching colour when pitching, else batting colour
     int16_t headingBackColour = 0;  // band of row 5: 0 for schemes Blue and Brown
     WindowRecord window;            // the window record with the session's colour pairs
     SetupRecord setup;
-    std::string normalPitch;
-    std::string compressedPitch;
-    std::string printerReset;
-    std::string printerPortName;
-    std::string formFeed;
-    std::string lineEnd;
-    std::string carriageReturn;
-    std::string emptyText;
-    std::string doubleRule;
-    std::string singleRule;
-    std::string shortRule;
-    std::string verticalBar;
-    std::string longRule;
-    std::string controlPath;
-    std::string sortIndexPath;
-    std::string headerPath;
-    std::string batterPath;
-    std::string pitcherPath;
-    std::string initialIndexPath;
     std::array<float, 4> displayThresholds{};  // 1.0, .95, .995, .9995
     // Also kept so that a program back from a chain can rebuild its session settings.
-    std::string basePath;
-    std::string dataSetPath;
     std::string dataSetLine;
 
     // --- Browser state --------------------------------------------------------------------
@@ -109,7 +101,7 @@ struct FormHandOver : SchemeColours {
     int16_t category = 0;        // 0 batting, 1 pitching
     int16_t formNumber = 0;      // 1 Almanac, 2 Single Year, 3 Matrix
     int16_t compressedMode = 0;  // 1 for the 43-row display
-    int16_t extraRows = 0;       // 18 for the 43-row display
+    int16_t extraRows = 0;       // compressedExtraRows for the 43-row display, else 0
     PlayerHeader header;         // the chosen player
     std::string playerTitle;
     std::string careerYearsText;
@@ -150,6 +142,8 @@ struct FormHandOver : SchemeColours {
     // --- Forms --------------------------------------------------------------------------------
     FormWorkArea work;
     int16_t returnFlag = 0;  // set to 1 by every form at its start
+
+    bool operator==(const FormHandOver&) const = default;
 };
 
 // Fills the constant tables from built-in data, in the order they are listed above.
@@ -175,7 +169,8 @@ std::vector<uint8_t> encodeHandOver(const FormHandOver& block);
 
 // The block from bytes (an encoded block, possibly followed by padding). Anything but a
 // well-formed block of this layout (wrong magic or version, a size beyond the bytes, a
-// count or text beyond its bound) gives an empty block and false.
+// count or text beyond its bound, a real that is not finite or beyond its limit) gives an
+// empty block and false.
 bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out);
 
 // The layout's identification, written at the front of every encoded block.

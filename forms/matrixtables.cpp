@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "stats/stattable.h"
+
 namespace gs::form3 {
 
 namespace {
@@ -76,49 +78,59 @@ constexpr Picture percent{"###.##", "   .##", T::twoDecimals};
 constexpr Picture winLoss{"##.###", "  .###", T::threeDecimals};
 
 constexpr OtherPicture battingOtherPictures[] = {
-    {1, threeDecimals},       // OBA
-    {2, threeDecimals},       // ISO
-    {3, threeDecimals},       // SECA
-    {5, wholeNumber},         // RC
-    {6, twoDecimals},         // RC/G
-    {8, threeDecimals},       // PRO
-    {9, threeDecimals},       // TA
-    {17, twoDecimals},        // SO/BB
-    {21, oneDecimal},         // SBP
-    {24, threeDecimals},      // FLD
-    {25, oneDecimal},         // GAPP
-    {26, wholeNumber, true},  // AGAP
+    {bother::onBaseAverage, threeDecimals},               // OBA
+    {bother::isolatedPower, threeDecimals},               // ISO
+    {bother::secondaryAverage, threeDecimals},            // SECA
+    {bother::runsCreated, wholeNumber},                   // RC
+    {bother::runsCreatedPerGame, twoDecimals},            // RC/G
+    {bother::production, threeDecimals},                  // PRO
+    {bother::totalAverage, threeDecimals},                // TA
+    {bother::strikeoutsPerWalk, twoDecimals},             // SO/BB
+    {bother::stolenBasePercent, oneDecimal},              // SBP
+    {bother::fieldingAverage, threeDecimals},             // FLD
+    {bother::gamesAtPrimaryPercent, oneDecimal},          // GAPP
+    {bother::averageGamesAtPosition, wholeNumber, true},  // AGAP
 };
 constexpr OtherPicture pitchingOtherPictures[] = {
-    {4, percent},   // CGP
-    {5, percent},   // GFP
-    {8, percent},   // UERP
-    {9, percent},   // ERP
-    {11, percent},  // SO/BB
-    {21, winLoss},  // PCT
-    {23, winLoss},  // SPCT
-    {25, percent},  // DECP
-    {26, percent},  // SHOP
-    {27, winLoss},  // RPCT
+    {pother::completeGamesPercent, percent},    // CGP
+    {pother::gamesFinishedPercent, percent},    // GFP
+    {pother::unearnedRunPercent, percent},      // UERP
+    {pother::earnedRunPercent, percent},        // ERP
+    {pother::strikeoutsPerWalk, percent},       // SO/BB
+    {pother::winLossPercent, winLoss},          // PCT
+    {pother::startingWinLossPercent, winLoss},  // SPCT
+    {pother::decisionPercent, percent},         // DECP
+    {pother::shutoutPercent, percent},          // SHOP
+    {pother::reliefWinLossPercent, winLoss},    // RPCT
 };
 
 constexpr PrintOther fieldingOthers[] = {
-    {"Fielding Average", 24},
-    {"Games at Primary Position Percent", 25},
-    {"Average Games at Position", 26, "###.###", 5, true},
+    {"Fielding Average", bother::fieldingAverage},
+    {"Games at Primary Position Percent", bother::gamesAtPrimaryPercent},
+    {"Average Games at Position", bother::averageGamesAtPosition, "###.###", 5, true},
 };
 constexpr PrintOther battingOthers[] = {
-    {"On Base Average", 1},         {"Isolated Power", 2},
-    {"Secondary Average", 3},       {"Runs Created", 5, "#,###.###", 3},
-    {"Runs Created / Game", 6},     {"Production", 8},
-    {"Total Average", 9},           {"Strikeouts / Walks", 17},
-    {"Stolen Base Percentage", 21},
+    {"On Base Average", bother::onBaseAverage},
+    {"Isolated Power", bother::isolatedPower},
+    {"Secondary Average", bother::secondaryAverage},
+    {"Runs Created", bother::runsCreated, "#,###.###", 3},
+    {"Runs Created / Game", bother::runsCreatedPerGame},
+    {"Production", bother::production},
+    {"Total Average", bother::totalAverage},
+    {"Strikeouts / Walks", bother::strikeoutsPerWalk},
+    {"Stolen Base Percentage", bother::stolenBasePercent},
 };
 constexpr PrintOther pitchingOthers[] = {
-    {"Complete Games Percent", 4},     {"Games Finished Percent", 5}, {"Unearned Run Percent", 8},
-    {"Earned Run Percent", 9},         {"Strikeouts / Walks", 11},    {"Win/Loss Percent", 21},
-    {"Starting Win/Loss Percent", 23}, {"Decision Percent", 25},      {"Shutout Percent", 26},
-    {"Relief Win/Loss Percent", 27},
+    {"Complete Games Percent", pother::completeGamesPercent},
+    {"Games Finished Percent", pother::gamesFinishedPercent},
+    {"Unearned Run Percent", pother::unearnedRunPercent},
+    {"Earned Run Percent", pother::earnedRunPercent},
+    {"Strikeouts / Walks", pother::strikeoutsPerWalk},
+    {"Win/Loss Percent", pother::winLossPercent},
+    {"Starting Win/Loss Percent", pother::startingWinLossPercent},
+    {"Decision Percent", pother::decisionPercent},
+    {"Shutout Percent", pother::shutoutPercent},
+    {"Relief Win/Loss Percent", pother::reliefWinLossPercent},
 };
 
 }  // namespace

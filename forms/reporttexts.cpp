@@ -14,9 +14,6 @@ namespace {
 constexpr std::array<std::string_view, 12> monthAbbreviations{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-constexpr std::array<std::string_view, 13> printPositions{"  ", " P", " C", "1B", "2B", "3B", "SS",
-                                                          "LF", "CF", "RF", "DH", "OF", "RP"};
-
 constexpr std::array<std::string_view, 4> formatWords{"", "Almanac ", "Single Year ", "Matrix "};
 
 // The word of a hand: "Right", "Left " or "Both ", blanks for anything else.
@@ -61,7 +58,7 @@ std::string lifeDateText(const char* prefix, int month, int day, int year) {
 }
 
 std::string printPositionName(int code) {
-    return std::string(code >= 0 && code < 13 ? printPositions[code] : printPositions[0]);
+    return std::string(positionColumn(code));
 }
 
 void composeReportTexts(FormHandOver& t) {

@@ -20,23 +20,9 @@ int printerPortOf(const FormHandOver& b) {
 }
 
 void preparePrintState(const FormHandOver& b, WindowRecord& window, int extraRows) {
+    usePrinter(printerPortOf(b), b, b, b.categoryColour, b.setup.playerCount, window);
     PrintState& ps = printState();
-    ps.printerPort = printerPortOf(b);
-    ps.normalPitch = b.normalPitch;
-    ps.compressedPitch = b.compressedPitch;
-    ps.printerReset = b.printerReset;
-    ps.formFeed = b.formFeed;
-    ps.lineEnd = b.lineEnd;
-    ps.carriageReturn = b.carriageReturn;
-    ps.titleColour = b.titleColour;
-    ps.backColour = b.backColour;
-    ps.frameColour = b.frameColour;
-    ps.alertColour = b.alertColour;
-    ps.whiteColour = b.whiteColour;
-    ps.categoryColour = b.categoryColour;
     ps.extraRows = extraRows;
-    ps.playerCount = b.setup.playerCount;
-    ps.window = &window;
     ps.statTable = &b.stats.table;
     ps.reportTitle = b.reportTitle;
     ps.printTitleLine = b.printTitleLine;

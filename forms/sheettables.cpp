@@ -1,6 +1,8 @@
 // The group headings, value runs, print lines and key help of the single-season sheet.
 #include "forms/sheettables.h"
 
+#include "stats/stattable.h"
+
 namespace gs::form2 {
 
 namespace {
@@ -32,57 +34,57 @@ constexpr CountRun pitchingCounts[] = {
 // GAPP has one decimal: its short picture is for values that round below 1 at one
 // decimal, so it takes the one-decimal threshold (.95 to .995 would not fit "   .#").
 constexpr NamedValue catcherFielding[] = {
-    {"PB    : ", 23, 1, "#####", "", T::none},
-    {"FLD   : ", 24, 9, "#.###", " .###", T::threeDecimals},
-    {"TC/G  : ", 31, 2, "##.##", "  .##", T::twoDecimals},
-    {"GAPP  : ", 25, 9, "###.#", "   .#", T::oneDecimal},
+    {"PB    : ", bstat::passedBalls, basis::count, "#####", "", T::none},
+    {"FLD   : ", bother::fieldingAverage, basis::other, "#.###", " .###", T::threeDecimals},
+    {"TC/G  : ", bstat::totalChances, basis::perGame, "##.##", "  .##", T::twoDecimals},
+    {"GAPP  : ", bother::gamesAtPrimaryPercent, basis::other, "###.#", "   .#", T::oneDecimal},
 };
 constexpr NamedValue fielderFielding[] = {
-    {"FLD   : ", 24, 9, "#.###", " .###", T::threeDecimals},
-    {"TC/G  : ", 31, 2, "##.##", "  .##", T::twoDecimals},
-    {"RNG   : ", 30, 2, "##.##", "  .##", T::twoDecimals},
-    {"GAPP  : ", 25, 9, "###.#", "   .#", T::oneDecimal},
+    {"FLD   : ", bother::fieldingAverage, basis::other, "#.###", " .###", T::threeDecimals},
+    {"TC/G  : ", bstat::totalChances, basis::perGame, "##.##", "  .##", T::twoDecimals},
+    {"RNG   : ", bstat::successfulChances, basis::perGame, "##.##", "  .##", T::twoDecimals},
+    {"GAPP  : ", bother::gamesAtPrimaryPercent, basis::other, "###.#", "   .#", T::oneDecimal},
 };
 // A first baseman's range is not a measure of his fielding.
 constexpr NamedValue firstBaseFielding[] = {
-    {"FLD   : ", 24, 9, "#.###", " .###", T::threeDecimals},
-    {"TC/G  : ", 31, 2, "##.##", "  .##", T::twoDecimals},
+    {"FLD   : ", bother::fieldingAverage, basis::other, "#.###", " .###", T::threeDecimals},
+    {"TC/G  : ", bstat::totalChances, basis::perGame, "##.##", "  .##", T::twoDecimals},
     {"RNG   :   N/A", 0, 0, "", "", T::none},
-    {"GAPP  : ", 25, 9, "###.#", "   .#", T::oneDecimal},
+    {"GAPP  : ", bother::gamesAtPrimaryPercent, basis::other, "###.#", "   .#", T::oneDecimal},
 };
 constexpr NamedValue battingOthers[] = {
-    {"AVG   :", 3, 6, "###.###", "   .###", T::threeDecimals},
-    {"OBA   :", 1, 9, "###.###", "   .###", T::threeDecimals},
-    {"SLG   :", 28, 6, "###.###", "   .###", T::threeDecimals},
-    {"PRO   :", 8, 9, "###.###", "   .###", T::threeDecimals},
-    {"TA    :", 9, 9, "###.###", "   .###", T::threeDecimals},
-    {"ISO   :", 2, 9, "###.###", "   .###", T::threeDecimals},
-    {"SECA  :", 3, 9, "###.###", "   .###", T::threeDecimals},
-    {"RC    :", 5, 9, " ######", "", T::none},
-    {"RC/G  :", 6, 9, "####.##", "    .##", T::twoDecimals},
-    {"SBP   :", 21, 9, "#####.#", "     .#", T::oneDecimal},
-    {"SO/BB :", 17, 9, "###.###", "   .###", T::threeDecimals},
+    {"AVG   :", bstat::hits, basis::perAtBat, "###.###", "   .###", T::threeDecimals},
+    {"OBA   :", bother::onBaseAverage, basis::other, "###.###", "   .###", T::threeDecimals},
+    {"SLG   :", bstat::totalBases, basis::perAtBat, "###.###", "   .###", T::threeDecimals},
+    {"PRO   :", bother::production, basis::other, "###.###", "   .###", T::threeDecimals},
+    {"TA    :", bother::totalAverage, basis::other, "###.###", "   .###", T::threeDecimals},
+    {"ISO   :", bother::isolatedPower, basis::other, "###.###", "   .###", T::threeDecimals},
+    {"SECA  :", bother::secondaryAverage, basis::other, "###.###", "   .###", T::threeDecimals},
+    {"RC    :", bother::runsCreated, basis::other, " ######", "", T::none},
+    {"RC/G  :", bother::runsCreatedPerGame, basis::other, "####.##", "    .##", T::twoDecimals},
+    {"SBP   :", bother::stolenBasePercent, basis::other, "#####.#", "     .#", T::oneDecimal},
+    {"SO/BB :", bother::strikeoutsPerWalk, basis::other, "###.###", "   .###", T::threeDecimals},
 };
 
 constexpr NamedValue pitchingPercents[] = {
-    {"PCT   :", 21, 9, "##.###", "  .###", T::threeDecimals},
-    {"SPCT  :", 23, 9, "##.###", "  .###", T::threeDecimals},
-    {"RPCT  :", 27, 9, "##.###", "  .###", T::threeDecimals},
+    {"PCT   :", pother::winLossPercent, basis::other, "##.###", "  .###", T::threeDecimals},
+    {"SPCT  :", pother::startingWinLossPercent, basis::other, "##.###", "  .###", T::threeDecimals},
+    {"RPCT  :", pother::reliefWinLossPercent, basis::other, "##.###", "  .###", T::threeDecimals},
 };
 constexpr NamedValue pitchingRates[] = {
-    {"DECP  : ", 25, 9, "###.##", "   .##", T::twoDecimals},
-    {"SHOP  : ", 26, 9, "###.##", "   .##", T::twoDecimals},
-    {"CGP   : ", 4, 9, "###.##", "   .##", T::twoDecimals},
-    {"GFP   : ", 5, 9, "###.##", "   .##", T::twoDecimals},
-    {"R /9  : ", 8, 8, "###.##", "   .##", T::twoDecimals},
-    {"ERA   : ", 9, 8, "###.##", "   .##", T::twoDecimals},
-    {"HR/9  : ", 10, 8, "###.##", "   .##", T::twoDecimals},
-    {"SO/9  : ", 14, 8, "###.##", "   .##", T::twoDecimals},
-    {"BF/9  : ", 6, 8, "###.##", "   .##", T::twoDecimals},
-    {"BR/9  : ", 25, 8, "###.##", "   .##", T::twoDecimals},
-    {"H /9  : ", 7, 8, "###.##", "   .##", T::twoDecimals},
-    {"BB/9  : ", 11, 8, "###.##", "   .##", T::twoDecimals},
-    {"SO/BB : ", 11, 9, "###.##", "   .##", T::twoDecimals},
+    {"DECP  : ", pother::decisionPercent, basis::other, "###.##", "   .##", T::twoDecimals},
+    {"SHOP  : ", pother::shutoutPercent, basis::other, "###.##", "   .##", T::twoDecimals},
+    {"CGP   : ", pother::completeGamesPercent, basis::other, "###.##", "   .##", T::twoDecimals},
+    {"GFP   : ", pother::gamesFinishedPercent, basis::other, "###.##", "   .##", T::twoDecimals},
+    {"R /9  : ", pstat::runs, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"ERA   : ", pstat::earnedRuns, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"HR/9  : ", pstat::homeRuns, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"SO/9  : ", pstat::strikeouts, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"BF/9  : ", pstat::battersFaced, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"BR/9  : ", pstat::baserunners, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"H /9  : ", pstat::hits, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"BB/9  : ", pstat::walks, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
+    {"SO/BB : ", pother::strikeoutsPerWalk, basis::other, "###.##", "   .##", T::twoDecimals},
 };
 
 constexpr ValueRun catcherRuns[] = {{catcherFielding, 44, 15, 23}, {battingOthers, 64, 8, 9}};
@@ -93,42 +95,49 @@ constexpr ValueRun pitchingRuns[] = {{pitchingPercents, 44, 17, 31}, {pitchingRa
 using K = PrintKind;
 
 constexpr PrintValue battingAverages[] = {
-    {"Batting Average", 3, 6, "#.###", 7},      {"On Base Average", 1, 9, "#.###", 7},
-    {"Slugging Average", 28, 6, "#.###", 7},    {"Production", 8, 9, "#.###", 7},
-    {"Total Average", 9, 9, "###.###", 5},      {"Isolated Power", 2, 9, "#.###", 7},
-    {"Secondary Average", 3, 9, "#.###", 7},    {"Runs Created     ", 5, 9, "#,###.###", 3},
-    {"Runs Created / Game", 6, 9, "##.###", 6}, {"Stolen Base Percentage", 21, 9, "###.###", 5},
-    {"Strikeouts / Walks", 17, 9, "##.###", 6},
+    {"Batting Average", bstat::hits, basis::perAtBat, "#.###", 7},
+    {"On Base Average", bother::onBaseAverage, basis::other, "#.###", 7},
+    {"Slugging Average", bstat::totalBases, basis::perAtBat, "#.###", 7},
+    {"Production", bother::production, basis::other, "#.###", 7},
+    {"Total Average", bother::totalAverage, basis::other, "###.###", 5},
+    {"Isolated Power", bother::isolatedPower, basis::other, "#.###", 7},
+    {"Secondary Average", bother::secondaryAverage, basis::other, "#.###", 7},
+    {"Runs Created     ", bother::runsCreated, basis::other, "#,###.###", 3},
+    {"Runs Created / Game", bother::runsCreatedPerGame, basis::other, "##.###", 6},
+    {"Stolen Base Percentage", bother::stolenBasePercent, basis::other, "###.###", 5},
+    {"Strikeouts / Walks", bother::strikeoutsPerWalk, basis::other, "##.###", 6},
 };
 constexpr PrintValue catcherTail[] = {
-    {"", 23, 1, "", 0, K::count},
-    {"Fielding Average", 24, 9, "#.###", 7},
-    {"Total Chances / Game", 31, 2, "##.###", 6},
-    {"Games at Primary Position Percent", 25, 9, "###.###", 5},
+    {"", bstat::passedBalls, basis::count, "", 0, K::count},
+    {"Fielding Average", bother::fieldingAverage, basis::other, "#.###", 7},
+    {"Total Chances / Game", bstat::totalChances, basis::perGame, "##.###", 6},
+    {"Games at Primary Position Percent", bother::gamesAtPrimaryPercent, basis::other, "###.###",
+     5},
 };
 constexpr PrintValue fielderTail[] = {
-    {"Fielding Average", 24, 9, "#.###", 7},
-    {"Total Chances / Game", 31, 2, "##.###", 6},
-    {"Range", 30, 2, "#.###", 7, K::notForFirstBase},
-    {"Games at Primary Position Percent", 25, 9, "###.###", 5},
+    {"Fielding Average", bother::fieldingAverage, basis::other, "#.###", 7},
+    {"Total Chances / Game", bstat::totalChances, basis::perGame, "##.###", 6},
+    {"Range", bstat::successfulChances, basis::perGame, "#.###", 7, K::notForFirstBase},
+    {"Games at Primary Position Percent", bother::gamesAtPrimaryPercent, basis::other, "###.###",
+     5},
 };
 constexpr PrintValue pitchingAverages[] = {
-    {"Win/Loss Percent", 21, 9, "#.###", 7},
-    {"Starting Win/Loss Percent", 23, 9, "#.###", 7},
-    {"Relief Win/Loss Percent", 27, 9, "#.###", 7},
-    {"Decision Percent", 25, 9, "###.###", 5},
-    {"Shutout Percent", 26, 9, "###.###", 5},
-    {"Complete Games Percent", 4, 9, "###.###", 5},
-    {"Games Finished Percent", 5, 9, "###.###", 5},
-    {"Runs           / 9", 8, 8, "###.###", 5},
-    {"Earned Run Average", 9, 8, "###.###", 5},
-    {"Home Runs      / 9", 10, 8, "###.###", 5},
-    {"Strikeouts     / 9", 14, 8, "###.###", 5},
-    {"Batters Faced  / 9", 6, 8, "###.###", 5},
-    {"Baserunners    / 9", 25, 8, "###.###", 5},
-    {"Hits           / 9", 7, 8, "###.###", 5},
-    {"Walks          / 9", 11, 8, "###.###", 5},
-    {"Strikeouts     / Walks", 11, 9, "##.###", 6},
+    {"Win/Loss Percent", pother::winLossPercent, basis::other, "#.###", 7},
+    {"Starting Win/Loss Percent", pother::startingWinLossPercent, basis::other, "#.###", 7},
+    {"Relief Win/Loss Percent", pother::reliefWinLossPercent, basis::other, "#.###", 7},
+    {"Decision Percent", pother::decisionPercent, basis::other, "###.###", 5},
+    {"Shutout Percent", pother::shutoutPercent, basis::other, "###.###", 5},
+    {"Complete Games Percent", pother::completeGamesPercent, basis::other, "###.###", 5},
+    {"Games Finished Percent", pother::gamesFinishedPercent, basis::other, "###.###", 5},
+    {"Runs           / 9", pstat::runs, basis::perNineInnings, "###.###", 5},
+    {"Earned Run Average", pstat::earnedRuns, basis::perNineInnings, "###.###", 5},
+    {"Home Runs      / 9", pstat::homeRuns, basis::perNineInnings, "###.###", 5},
+    {"Strikeouts     / 9", pstat::strikeouts, basis::perNineInnings, "###.###", 5},
+    {"Batters Faced  / 9", pstat::battersFaced, basis::perNineInnings, "###.###", 5},
+    {"Baserunners    / 9", pstat::baserunners, basis::perNineInnings, "###.###", 5},
+    {"Hits           / 9", pstat::hits, basis::perNineInnings, "###.###", 5},
+    {"Walks          / 9", pstat::walks, basis::perNineInnings, "###.###", 5},
+    {"Strikeouts     / Walks", pother::strikeoutsPerWalk, basis::other, "##.###", 6},
 };
 
 }  // namespace

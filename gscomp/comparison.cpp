@@ -21,7 +21,6 @@ namespace gs::compare {
 
 namespace {
 
-constexpr int refusalTune = 2;
 constexpr int keyPopKind = 3;
 constexpr int halfWidth = 39;  // each player's half of the header: columns 2-40 and 41-79
 constexpr int firstHalfLeft = 2;
@@ -119,7 +118,7 @@ void ComparisonScreen::close() {
 }
 
 void ComparisonScreen::refuse() const {
-    con().playTune(refusalTune);
+    soundRefusal();
 }
 
 void ComparisonScreen::draw() {

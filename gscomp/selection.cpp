@@ -12,6 +12,7 @@
 #include "lib/switching.h"
 #include "lib/topbot.h"
 #include "lib/txtpaint.h"
+#include "lib/windows.h"
 
 namespace gs::compare {
 
@@ -26,13 +27,7 @@ constexpr int comparisonHeadingRow = 4;
 const std::array<std::string, 2> categoryItems{" Batting ", " Pitching "};
 
 // The category window: place and size.
-struct ChoiceWindow {
-    int top;
-    int left;
-    int rows;
-    int width;
-};
-constexpr ChoiceWindow categoryWindow{10, 34, 2, 10};
+constexpr SelectionPlace categoryWindow{10, 34, 2, 10};
 
 // The texts of one category: the players' window titles and the key help of each level.
 struct CategoryTexts {
@@ -101,14 +96,7 @@ void ComparisonProgram::categoryScreen() {
     showHelp(categoryHelp);
     TXTPAINT(s.frameColour, s.backColour, categoryHeadingRow, 0, categoryHeading, 1);
     TXTPAINT(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
-    window_.mode = windowMode::selection;
-    window_.edgeType = 1;
-    window_.top = categoryWindow.top;
-    window_.left = categoryWindow.left;
-    window_.rows = categoryWindow.rows;
-    window_.width = categoryWindow.width;
-    window_.count = 0;
-    window_.choice = static_cast<int16_t>(category_);
+    placeSelection(window_, categoryWindow, 0, category_);
     WINOPEN(window_, categoryItems, "", "");
     const int item = window_.choice;
     WINCLOSE();

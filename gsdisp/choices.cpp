@@ -11,7 +11,6 @@ namespace {
 
 constexpr int yearWindowLimit = 13;  // most rows of the year window
 constexpr int yearWindowBase = 5;    // its top row when full
-constexpr int compressedExtraRows = 18;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "gsedit/editscreen.h"
+#include "lib/keys.h"
 #include "lib/msgbox.h"
 #include "lib/nofile.h"
 #include "lib/playerchoice.h"
@@ -257,7 +258,7 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
     const int n = seasonCount(header);
     if (n < 1) {
         // A header without seasons (damaged data) has no year to offer.
-        con().playTune(refusalTune);
+        soundRefusal();
         return false;
     }
     keyHelp(texts().yearHelp);

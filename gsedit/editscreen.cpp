@@ -5,6 +5,7 @@
 #include <array>
 
 #include "console/console.h"
+#include "lib/keys.h"
 #include "lib/linpaint.h"
 #include "lib/msgbox.h"
 #include "lib/prompt1.h"
@@ -86,7 +87,7 @@ void EditScreen::askValue(int f) {
         const FieldResult typed = editField("", s_.titleColour, s_.alertColour, s_.backColour,
                                             p.valueRow, input, value.kind, value.width);
         if (typed.isF10()) {
-            con().playTune(refusalTune);
+            soundRefusal();
             continue;
         }
         if (typed.empty()) {
@@ -98,7 +99,7 @@ void EditScreen::askValue(int f) {
             paintFields();
             return;
         }
-        con().playTune(refusalTune);
+        soundRefusal();
     }
 }
 
@@ -136,7 +137,7 @@ EditOutcome EditScreen::run() {
         }
         const int f = typedNumber(typed.text);
         if (f < 1 || f > prompts().highestField || !fieldReady(f)) {
-            con().playTune(refusalTune);
+            soundRefusal();
             continue;
         }
         askValue(f);

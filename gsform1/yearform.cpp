@@ -22,7 +22,6 @@ namespace gs::form1 {
 
 namespace {
 
-constexpr int refusalTune = 2;
 constexpr int printWidth = 132;
 constexpr int printMargin = 6;
 constexpr int printRuleInset = 8;
@@ -66,7 +65,7 @@ int YearByYearForm::statOf(int orderEntry, int stat) const {
 }
 
 void YearByYearForm::refuse() const {
-    con().playTune(refusalTune);
+    soundRefusal();
 }
 
 void YearByYearForm::drawKeyLine() {

@@ -22,7 +22,6 @@ namespace gs::form2 {
 
 namespace {
 
-constexpr int refusalTune = 2;
 constexpr int keyPopKind = 3;
 constexpr char separatorBar = '\xB3';   // 179
 constexpr char separatorFoot = '\xC1';  // 193
@@ -56,7 +55,7 @@ float SingleSeasonSheet::threshold(int kind) const {
 }
 
 void SingleSeasonSheet::refuse() const {
-    con().playTune(refusalTune);
+    soundRefusal();
 }
 
 void SingleSeasonSheet::start() {

@@ -22,7 +22,6 @@ namespace gs::form3 {
 
 namespace {
 
-constexpr int refusalTune = 2;
 constexpr int keyPopKind = 1;
 constexpr int labelColumn = 2;
 // Where the other statistic's label starts: after basis 8 of the category.
@@ -62,7 +61,7 @@ Heading MatrixSheet::headingOf(bool fieldingLines) const {
 }
 
 void MatrixSheet::refuse() const {
-    con().playTune(refusalTune);
+    soundRefusal();
 }
 
 void MatrixSheet::start() {

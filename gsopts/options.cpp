@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "data/dataset.h"
 #include "data/files.h"
+#include "lib/keys.h"
 #include "lib/linpaint.h"
 #include "lib/msgbox.h"
 #include "lib/nofile.h"
@@ -34,7 +35,6 @@ constexpr std::string_view noDirectoryText = "NO Data Directory Exists";
 constexpr std::string_view noControlText = "Control Parameter File Missing";
 constexpr int dataSetRow = 17;
 constexpr int messageTop = 10;
-constexpr int refusalTune = 2;
 constexpr int maxDirectoryRows = 9;
 
 // Where a list window stands and what it is called.
@@ -167,7 +167,7 @@ class Options {
         const std::string& padded = names[static_cast<std::size_t>(choice - 1)];
         const std::string name = FixedText<12>(padded).trimmed();
         if (padded.size() != 12 || !isPlainDataSetName(name)) {
-            con().playTune(refusalTune);
+            soundRefusal();
             return;
         }
         const std::string dataSetPath = s_.basePath + name + "/";

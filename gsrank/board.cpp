@@ -18,7 +18,6 @@ namespace gs::rank {
 
 namespace {
 
-constexpr int refusalTune = 2;
 constexpr int keyPopKind = 2;
 constexpr int rowsPerPage = 50;
 constexpr int printWidth = 80;
@@ -161,7 +160,7 @@ void BoardScreen::display() {
 }
 
 void BoardScreen::refuse() {
-    con().playTune(refusalTune);
+    soundRefusal();
 }
 
 bool BoardScreen::handleKey(int key) {

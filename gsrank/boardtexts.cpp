@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::array<std::string_view, leagueCount> leagueAbbreviations{"N/A", " AL", " NL", " AA",
                                                                         " UA", " PL", " FL"};
-constexpr std::array<std::string_view, 13> positionCodes{"  ", " P", " C", "1B", "2B", "3B", "SS",
-                                                         "LF", "CF", "RF", "DH", "OF", "RP"};
 constexpr std::array<std::string_view, 7> topTexts{
     "The Ten",   "The Twenty",      "The Thirty",     "The Forty",
     "The Fifty", "The One Hundred", "The Two Hundred"};
@@ -72,12 +70,13 @@ bool isCount(const LeaderBoardRequest& r) {
     return s == nullptr || s->kind == StatKind::count;
 }
 
-// "1954-56": the first season with its leading blank, a dash and the last two digits of
-// the last season.
+// " 1954-56": the first season in five columns, a dash and the last two digits of the last
+// season. A first season of a damaged header that needs more columns keeps the width in
+// the formatter's way ("%2768" for -32768), so that nothing is pushed over the next column.
 std::string careerText(const RankedEntry& e) {
     const int yy = std::abs(e.lastYear) % 100;
-    return decimalText(e.firstYear) + "-" + static_cast<char>('0' + yy / 10) +
-           static_cast<char>('0' + yy % 10);
+    return formatNumber("#####", static_cast<float>(e.firstYear)) + "-" +
+           static_cast<char>('0' + yy / 10) + static_cast<char>('0' + yy % 10);
 }
 
 // The club-and-league text of a row.
@@ -131,9 +130,7 @@ std::string emptyTeamText(int league) {
 }
 
 std::string_view boardPositionCode(int position) {
-    return position >= 0 && position < static_cast<int>(positionCodes.size())
-               ? positionCodes[static_cast<std::size_t>(position)]
-               : positionCodes[0];
+    return positionColumn(position);
 }
 
 std::string yearItem(int year) {

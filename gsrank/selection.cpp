@@ -75,14 +75,10 @@ int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title
                                    std::span<const std::string> items, const WindowPlace& place,
                                    int& remembered, int closedOnEscape) {
     showHelp(help);
-    window_.mode = windowMode::selection;
-    window_.edgeType = 1;
-    window_.top = static_cast<int16_t>(place.top);
-    window_.left = static_cast<int16_t>(place.left);
-    window_.rows = static_cast<int16_t>(std::min<int>(place.rows, static_cast<int>(items.size())));
-    window_.width = static_cast<int16_t>(place.width);
-    window_.count = 0;
-    window_.choice = static_cast<int16_t>(remembered);
+    placeSelection(window_,
+                   {place.top, place.left,
+                    std::min<int>(place.rows, static_cast<int>(items.size())), place.width},
+                   0, remembered);
     WINOPEN(window_, items, title, "");
     const int item = window_.choice;
     if (item < 1) {

@@ -24,12 +24,7 @@ inline constexpr std::string_view sortIndexMissing = "Player Index  File Missing
 inline constexpr int dataSetLineRow = 18;
 
 // Where a selection window stands and how many of its items show.
-struct WindowPlace {
-    int top;
-    int left;
-    int rows;
-    int width;  // 0: the longest item
-};
+using WindowPlace = SelectionPlace;  // width 0: the longest item
 
 // The item chosen last in each window.
 struct SelectionChoices {

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "console/picture.h"
+#include "data/codes.h"
+#include "data/recordfile.h"
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
@@ -13,8 +15,6 @@ namespace gs::rept {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> positionTexts{
-    "None ", "P ", "C ", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "OF", "RP"};
 constexpr std::array<std::string_view, 12> monthTexts{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -52,13 +52,17 @@ std::string rightEdgeMarker() {
 }
 
 std::string_view positionText(int code) {
-    if (code < 0 || code >= static_cast<int>(positionTexts.size())) return "  ";
-    return positionTexts[code];
+    const std::string_view text = positionListText(code);
+    return text.empty() ? "  " : text;
 }
 
 std::string_view monthText(int month) {
     if (month < 1 || month > static_cast<int>(monthTexts.size())) return "   ";
     return monthTexts[month - 1];
+}
+
+std::string yearText(int year) {
+    return formatNumber("####", static_cast<float>(year));
 }
 
 std::string listDate(int month, int day, int year) {
@@ -68,7 +72,7 @@ std::string listDate(int month, int day, int year) {
     } else {
         text += decimalText(day);
     }
-    return text + "," + decimalText(year);
+    return text + ", " + yearText(year);
 }
 
 int listedHeader(int report, const SortIndexRecord& index) {
@@ -107,7 +111,7 @@ std::string biographicalLine(const PlayerHeader& h, int marginWidth) {
     line +=
         h.deathMonth != 0 ? listDate(h.deathMonth, h.deathDay, h.deathYear) : std::string(12, ' ');
     line += "   ";
-    line += std::to_string(h.firstYear) + " -" + decimalText(h.lastYear);
+    line += yearText(h.firstYear) + " - " + yearText(h.lastYear);
     line += flagColumn(h.hallOfFame.full() == "Y");
     line += flagColumn(h.batRecord != 0);
     line += flagColumn(h.pitRecord != 0);

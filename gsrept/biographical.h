@@ -26,6 +26,9 @@ std::string_view positionText(int code);
 std::string_view monthText(int month);
 // A date as the lists print it: "Jan 05, 1920".
 std::string listDate(int month, int day, int year);
+// A year in its four columns; a year of a damaged header that needs more keeps the width
+// in the formatter's way ("%768" for -32768).
+std::string yearText(int year);
 
 // The header record number the list of this report takes from a SORTIDX.DAT record.
 int listedHeader(int report, const SortIndexRecord& index);

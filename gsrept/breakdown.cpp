@@ -96,7 +96,10 @@ Breakdown emptyBreakdown(int report, int lastYear, int historyFlag) {
     } else {
         b.firstSeason = firstSeasonOf(historyFlag);
         // A last season before the first leaves only the empty row and the totals.
-        const int seasons = lastYear >= b.firstSeason ? lastYear - b.firstSeason + 1 : 0;
+        // A last season beyond four-digit years (a damaged setup) ends at the last of them,
+        // not tens of thousands of empty rows later.
+        const int last = std::min(lastYear, lastBreakdownSeason);
+        const int seasons = last >= b.firstSeason ? last - b.firstSeason + 1 : 0;
         b.rowCount = seasons + 2;
     }
     b.rows.assign(b.rowCount, BreakdownRow{});
@@ -111,8 +114,8 @@ int breakdownRow(const Breakdown& b, int firstYear) {
     } else {
         row = firstYear - b.firstSeason + 1;
     }
-    // The row before the totals is printed empty; a debut that falls there (a decade from
-    // 2000 on) still counts in the totals.
+    // The row before the totals is printed empty; a debut that falls there (after the
+    // last decade or season) still counts in the totals.
     return row >= 1 && row <= b.rowCount - 1 ? row : 0;
 }
 

@@ -53,11 +53,15 @@ int firstSeasonOf(int historyFlag);
 // OF (11) in column 10, the others in the column of their code; -1 for an unknown code.
 int positionColumn(int primaryPosition);
 
-// An empty breakdown of the report for a data set with this last season and history flag.
+// The last season a season breakdown has a row for: the last four-digit year.
+constexpr int lastBreakdownSeason = 9999;
+
+// An empty breakdown of the report for a data set with this last season (at most
+// lastBreakdownSeason) and history flag.
 Breakdown emptyBreakdown(int report, int lastYear, int historyFlag);
 
 // The row of a player's first season, or 0 when the report has no row for it. The row
-// before the totals (the decade from 2000, or the season after the last) is a row like the
+// before the totals (the decade after the last one, or the season after the last) is a row like the
 // others, only printed empty: its players count in the totals.
 int breakdownRow(const Breakdown& breakdown, int firstYear);
 

@@ -89,14 +89,7 @@ int chooseReport() {
     const SessionSettings& s = session();
     WindowRecord& w = state().window;
     setWindowColours(w, s.windowColours);
-    w.mode = windowMode::selection;
-    w.edgeType = 1;
-    w.top = menuTop;
-    w.left = menuLeft;
-    w.rows = reportCount;
-    w.width = 0;
-    w.count = reportCount;
-    w.choice = static_cast<int16_t>(state().rememberedChoice);
+    placeSelection(w, {menuTop, menuLeft, reportCount, 0}, reportCount, state().rememberedChoice);
     const std::vector<std::string> items(reportNames.begin(), reportNames.end());
     WINOPEN(w, items, " Report ", "");
     const int chosen = w.choice;

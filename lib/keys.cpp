@@ -27,4 +27,8 @@ int KEYWAIT() {
     }
 }
 
+void soundRefusal() {
+    con().playTune(refusalTune);
+}
+
 }  // namespace gs

@@ -10,4 +10,10 @@ int KEYPOLL();
 // Waits until a key is pressed and returns its code (no case change).
 int KEYWAIT();
 
+// The tune every program sounds when it refuses a key or a value.
+inline constexpr int refusalTune = 2;
+
+// Sounds the refusal tune.
+void soundRefusal();
+
 }  // namespace gs

@@ -9,6 +9,7 @@
 #include "data/codes.h"
 #include "data/playerlists.h"
 #include "data/recordfile.h"
+#include "lib/keys.h"
 #include "lib/scrfld.h"
 #include "lib/startup.h"
 #include "lib/txtpaint.h"
@@ -36,7 +37,7 @@ TypedKey typeKey(TypeAhead& typing, int code, int s, std::span<const std::string
                  const TypeAhead::Search& search) {
     Console& c = con();
     const TypedKey result = typing.key(code, c.secondsSinceMidnight(), s, items, search);
-    if (result.refused) c.playTune(refusalTune);
+    if (result.refused) soundRefusal();
     return result;
 }
 

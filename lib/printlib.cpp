@@ -114,25 +114,26 @@ PrintState& printState() {
     return state;
 }
 
-void usePrintSettings(const SessionSettings& s, int categoryColour, WindowRecord& window) {
+void usePrinter(int printerPort, const PrinterStrings& printer, const SchemeColours& colours,
+                int categoryColour, int playerCount, WindowRecord& window) {
     PrintState& ps = printState();
-    ps.printerPort = s.setup.printerPort == 2 ? 2 : 1;
-    ps.normalPitch = s.normalPitch;
-    ps.compressedPitch = s.compressedPitch;
-    ps.printerReset = s.printerReset;
-    ps.formFeed = s.formFeed;
-    ps.lineEnd = s.lineEnd;
-    ps.carriageReturn = s.carriageReturn;
-    ps.titleColour = s.titleColour;
-    ps.backColour = s.backColour;
-    ps.frameColour = s.frameColour;
-    ps.alertColour = s.alertColour;
-    ps.whiteColour = s.whiteColour;
+    ps.printerPort = printerPort;
+    static_cast<PrinterStrings&>(ps) = printer;
+    ps.titleColour = colours.titleColour;
+    ps.backColour = colours.backColour;
+    ps.frameColour = colours.frameColour;
+    ps.alertColour = colours.alertColour;
+    ps.whiteColour = colours.whiteColour;
     ps.categoryColour = categoryColour;
+    ps.playerCount = playerCount;
+    ps.window = &window;
+}
+
+void usePrintSettings(const SessionSettings& s, int categoryColour, WindowRecord& window) {
+    usePrinter(s.setup.printerPort == 2 ? 2 : 1, s, s, categoryColour, s.setup.playerCount, window);
+    PrintState& ps = printState();
     ps.boxTextColour = ps.boxBackColour = -1;
     ps.extraRows = 0;
-    ps.playerCount = s.setup.playerCount;
-    ps.window = &window;
     ps.statTable = nullptr;
     ps.reportTitle.clear();
     ps.printTitleLine.clear();

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/session.h"
 #include "lib/windows.h"
 
 namespace gs {
@@ -38,7 +39,10 @@ constexpr int endOfJob = 1;   // form feed and printer reset
 constexpr int ejectOnly = 2;  // form feed
 }  // namespace pageEnding
 
-struct PrintState {
+struct PrintState : PrinterStrings {
+    // No pitch or reset strings until a program sets them; the usual line and page endings.
+    PrintState() : PrinterStrings(printerStrings(0, 1)) {}
+
     // The job.
     int printCancelled = 0;  // 1 once the user cancelled; every later line is dropped
     int printerReady = 0;    // last ready test: -1 ready, 0 not ready
@@ -59,14 +63,8 @@ struct PrintState {
     std::string printTitleLine;
     std::string sheetCaption;
 
-    // The printer: port 1 or 2 and the control strings.
+    // The printer: port 1 or 2 (its control strings are the base).
     int printerPort = 1;
-    std::string normalPitch;
-    std::string compressedPitch;
-    std::string printerReset;
-    std::string formFeed = "\f";
-    std::string lineEnd = "\r\n";
-    std::string carriageReturn = "\r";
 
     // Colours of the dialogs and the row offset of the 43-row display.
     int titleColour = 15;
@@ -92,12 +90,15 @@ struct PrintState {
 // The program's print state.
 PrintState& printState();
 
-struct SessionSettings;
-
 // Sets the print state for a program working from the session settings: the port, the
 // printer strings, the dialogue colours (categoryColour for the print windows), the player
 // count and the window record the dialogues use; no statistics table, no heading texts.
 void usePrintSettings(const SessionSettings& session, int categoryColour, WindowRecord& window);
+// The part of the print state every program sets before a job: the port, the printer
+// strings, the dialogue colours (categoryColour for the print windows), the player count
+// and the window record the dialogues use.
+void usePrinter(int printerPort, const PrinterStrings& printer, const SchemeColours& colours,
+                int categoryColour, int playerCount, WindowRecord& window);
 // The window record the library uses: the program's, or its own when none is set.
 WindowRecord& printWindow();
 

@@ -84,7 +84,7 @@ FieldResult editField(std::string_view prompt, int textColour, int dotColour, in
             result.end = FieldEnd::f10;
             break;
         } else {
-            c.playTune(refusalTune);
+            soundRefusal();
         }
     }
     c.setCursorVisible(false);

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace gs {
+#include "lib/keys.h"
 
-// The refusal sound of every program.
-inline constexpr int refusalTune = 2;
+namespace gs {
 
 // The message with which a call with an unknown kind stops the program.
 inline constexpr std::string_view fieldKindError = "Invalid Call to INPUT Routine !";

@@ -20,6 +20,14 @@ std::string setupMissingWords(std::string_view directory) {
            "), or make one here with `gsimport --demo " + dir + "`";
 }
 
+std::string setupDamagedWords(std::string_view directory) {
+    const std::string dir(directory);
+    return programName() + ": " + setupFileName + " in " + dir +
+           " is shorter than its record (damaged): choose the data set again in Utilities > "
+           "Configure, or make a new one with `gsimport --demo " +
+           dir + "`";
+}
+
 std::string dataSetFileWords(std::string_view message, std::string_view path) {
     const std::string file(path);
     const std::size_t slash = file.rfind('/');
@@ -37,12 +45,19 @@ std::string dataSetFileWords(std::string_view message, std::string_view path) {
 }
 
 void performStartUp(DataSetLineForm form) {
-    if (!fileExists(setupFileName)) {
-        leaveLastWords(setupMissingWords(currentDirectory()));
-        NOFILE(setupMissingMessage, "end", 0, 0, 0, 0);
-    }
     SetupRecord setup;
-    readSetup(setup);  // a short file reads as a cleared record
+    switch (readSetupFile(setup)) {
+        case SetupFileState::missing:
+            leaveLastWords(setupMissingWords(currentDirectory()));
+            NOFILE(setupMissingMessage, "end", 0, 0, 0, 0);
+            break;
+        case SetupFileState::damaged:
+            leaveLastWords(setupDamagedWords(currentDirectory()));
+            NOFILE(setupDamagedMessage, "end", 0, 0, 0, 0);
+            break;
+        case SetupFileState::read:
+            break;
+    }
     session() = makeSessionSettings(setup, currentDirectory(), form);
 }
 

@@ -37,6 +37,7 @@ struct WindowRecord {
     int16_t footFg = 0;
     int16_t footBg = 0;
     int16_t choice = 0;  // in: item highlighted first; out: key code, item, -1 or 0
+    bool operator==(const WindowRecord&) const = default;
 };
 static_assert(sizeof(WindowRecord) == 18 * sizeof(int16_t));
 

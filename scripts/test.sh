@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What CI runs: the layering and formatting checks, then every test in the normal build and
-# in the sanitizer build, both with warnings as errors.
+# in the sanitizer build, both with warnings as errors, then every fuzz target for 20
+# seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,3 +14,4 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-san -DGS_SANITIZE=ON -DGS_BENCHMARKS=OFF -DGS_WERROR=ON >/dev/null
 cmake --build build-san -j"$jobs"
 (cd build-san && ctest --output-on-failure -j"$jobs")
+scripts/fuzz.sh 20

@@ -40,6 +40,8 @@ struct PlayerStatistics {
     // team1 and team2 of a season row; 0 for any other row.
     int team1(int row) const;
     int team2(int row) const;
+
+    bool operator==(const PlayerStatistics&) const = default;
 };
 
 // Innings pitched from innings x 10 whose last digit counts thirds: 3 adds 0.03333 to a

@@ -61,6 +61,27 @@ TEST_F(PortDirectory, PortsThatAreNotThereAreNotReady) {
     EXPECT_FALSE(ports.ready(3));
 }
 
+// A port file that is a symbolic link reaches only what exists where it points: a dangling
+// link is a port that is not ready and nothing is created at its target, not even when
+// the target's directory is writable; a link to an existing file prints into that file.
+TEST_F(PortDirectory, ALinkIsFollowedOnlyToWhatExists) {
+    const std::string outside = dir + "/outside";
+    fs::create_directory(outside);
+    fs::create_symlink(outside + "/created.txt", port(1));
+    { std::ofstream(outside + "/printer.txt") << "old"; }
+    fs::create_symlink(outside + "/printer.txt", port(2));
+    PrinterPorts ports(dir);
+    EXPECT_FALSE(ports.ready(1));
+    EXPECT_EQ(ports.send(1, "abc"), 0);
+    EXPECT_FALSE(fs::exists(outside + "/created.txt"));
+    EXPECT_TRUE(fs::is_symlink(port(1)));
+    EXPECT_TRUE(ports.ready(2));
+    EXPECT_EQ(ports.send(2, "line"), -1);
+    ports.close();
+    EXPECT_EQ(contents(2), "old \bline");
+    EXPECT_TRUE(fs::is_symlink(port(2)));
+}
+
 TEST_F(PortDirectory, FifoWithoutReaderIsNotReadyAndDoesNotBlock) {
     ASSERT_EQ(mkfifo(port(1).c_str(), 0600), 0);
     PrinterPorts ports(dir);

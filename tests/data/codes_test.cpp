@@ -146,6 +146,8 @@ TEST(CodesTest, CodesOutsideTheTablesGiveBlanks) {
     for (int code : {-1, 13, 99, 32767}) {
         EXPECT_EQ(positionShort(code), "") << code;
         EXPECT_EQ(positionLong(code), "") << code;
+        EXPECT_EQ(positionColumn(code), "  ") << code;
+        EXPECT_EQ(positionListText(code), "") << code;
     }
     EXPECT_TRUE(isTeamCode(0));
     EXPECT_TRUE(isTeamCode(149));
@@ -159,16 +161,19 @@ TEST(CodesTest, Positions) {
         int code;
         const char* shortForm;
         const char* longForm;
+        const char* column;
+        const char* listText;
     };
-    const Case cases[] = {{0, "None", "None"},
-                          {1, "P", "Pitcher"},
-                          {3, "1B", "First Base"},
-                          {8, "CF", "Center Field"},
-                          {10, "DH", "Designated Hitter"},
-                          {12, "RP", "Relief Pitcher"}};
+    const Case cases[] = {
+        {0, "None", "None", "  ", "None "},      {1, "P", "Pitcher", " P", "P "},
+        {2, "C", "Catcher", " C", "C "},         {3, "1B", "First Base", "1B", "1B"},
+        {8, "CF", "Center Field", "CF", "CF"},   {10, "DH", "Designated Hitter", "DH", "DH"},
+        {12, "RP", "Relief Pitcher", "RP", "RP"}};
     for (const Case& c : cases) {
         EXPECT_EQ(positionShort(c.code), c.shortForm) << c.code;
         EXPECT_EQ(positionLong(c.code), c.longForm) << c.code;
+        EXPECT_EQ(positionColumn(c.code), c.column) << c.code;
+        EXPECT_EQ(positionListText(c.code), c.listText) << c.code;
     }
 }
 

@@ -3,7 +3,10 @@
 // carrier, and the constant tables hold the texts the forms print.
 #include "forms/handover.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,9 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
                        &b->startRow,           &b->selectedYear,      &b->returnFlag}) {
         *v = static_cast<int16_t>(next++);
     }
+    // The display's two fields take only the values of the two displays.
+    b->compressedMode = 1;
+    b->extraRows = compressedExtraRows;
     b->window.top = 7;
     b->window.choice = -1;
     b->window.footBg = 6;
@@ -85,21 +91,10 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
     return b;
 }
 
-// Field-by-field equality of the parts a form or the browser reads back.
+// The same block: the same bytes and every field equal.
 void expectSameBlock(const FormHandOver& a, const FormHandOver& b) {
     EXPECT_EQ(encodeHandOver(a), encodeHandOver(b));
-    EXPECT_EQ(a.stats.table, b.stats.table);
-    EXPECT_EQ(a.stats.rowTeam1, b.stats.rowTeam1);
-    EXPECT_EQ(a.header, b.header);
-    EXPECT_EQ(a.setup, b.setup);
-    EXPECT_EQ(a.lists.batterList, b.lists.batterList);
-    EXPECT_EQ(a.lists.initialTable, b.lists.initialTable);
-    EXPECT_EQ(a.printTitleLine, b.printTitleLine);
-    EXPECT_EQ(a.statisticNames, b.statisticNames);
-    EXPECT_EQ(a.work.texts, b.work.texts);
-    EXPECT_EQ(a.teamLeagues, b.teamLeagues);
-    EXPECT_EQ(a.returnFlag, b.returnFlag);
-    EXPECT_EQ(a.window.choice, b.window.choice);
+    EXPECT_TRUE(a == b) << "the blocks differ";
 }
 
 TEST(HandOverBytes, EveryFieldSurvivesTheTrip) {
@@ -126,11 +121,25 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> spoil;
     };
+    // Where the statistics' category travels: the one byte two blocks differing only in it
+    // differ in.
+    auto batting = filledBlock();
+    batting->stats.category = Category::batting;
+    const std::vector<uint8_t> battingBytes = encodeHandOver(*batting);
+    const std::size_t categoryAt = static_cast<std::size_t>(
+        std::mismatch(good.begin(), good.end(), battingBytes.begin()).first - good.begin());
+    // And the rows the display adds (a form draws that many more rows).
+    auto normal = filledBlock();
+    normal->extraRows = 0;
+    const std::vector<uint8_t> normalBytes = encodeHandOver(*normal);
+    const std::size_t extraRowsAt = static_cast<std::size_t>(
+        std::mismatch(good.begin(), good.end(), normalBytes.begin()).first - good.begin());
     const std::vector<Case> cases{
         {"all zero (a start without a block)",
          [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }},
         {"wrong magic", [](std::vector<uint8_t>& b) { b[0] ^= 0xff; }},
         {"other version", [](std::vector<uint8_t>& b) { b[4] = 99; }},
+        {"the spare word after the version not 0", [](std::vector<uint8_t>& b) { b[6] = 15; }},
         {"size beyond the bytes", [](std::vector<uint8_t>& b) { b[11] = 0x7f; }},
         {"size shorter than the fields", [](std::vector<uint8_t>& b) { b[8] -= 1; }},
         {"cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
@@ -144,6 +153,15 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
              b[at] = 0xff;
              b[at + 1] = 0xff;
          }},
+        {"a statistics category other than batting (0) or pitching (1)",
+         [categoryAt](std::vector<uint8_t>& b) { b[categoryAt] = 0xff; }},
+        {"rows added by the display other than 0 or 18 (17938)",
+         [extraRowsAt](std::vector<uint8_t>& b) {
+             b[extraRowsAt] = 0x12;
+             b[extraRowsAt + 1] = 0x46;
+         }},
+        {"a display mode other than normal (0) or compressed (1)",
+         [extraRowsAt](std::vector<uint8_t>& b) { b[extraRowsAt - 2] = 2; }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
@@ -155,6 +173,48 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
         EXPECT_EQ(received->stats.seasonCount(), 0) << c.what;
         EXPECT_TRUE(received->playerTitle.empty()) << c.what;
     }
+}
+
+// The forms round and print every real of the block (seasonsText rounds the career in
+// seasons to hundredths): NaN, an infinity or a value no stored counts can give makes the
+// block arrive empty, whichever real holds it; the largest values real data can give pass.
+TEST(HandOverBytes, ARealThatNoDataGivesMakesTheBlockArriveEmpty) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float huge = std::numeric_limits<float>::max();
+    const struct {
+        const char* what;
+        std::function<float&(FormHandOver&)> real;
+    } reals[] = {
+        {"seasonalYears", [](FormHandOver& b) -> float& { return b.stats.seasonalYears; }},
+        {"fieldingYears", [](FormHandOver& b) -> float& { return b.stats.fieldingYears; }},
+        {"careerOutsFactor", [](FormHandOver& b) -> float& { return b.stats.careerOutsFactor; }},
+        {"a statistic", [](FormHandOver& b) -> float& { return b.stats.table.values()[17]; }},
+        {"a form's real", [](FormHandOver& b) -> float& { return b.work.reals[3]; }},
+        {"a display threshold", [](FormHandOver& b) -> float& { return b.displayThresholds[2]; }},
+    };
+    for (const auto& r : reals) {
+        for (const float bad : {nan, inf, -inf, huge, -huge, 2e12f}) {
+            SCOPED_TRACE(std::string(r.what) + " = " + std::to_string(bad));
+            auto sent = filledBlock();
+            r.real(*sent) = bad;
+            auto received = filledBlock();
+            EXPECT_FALSE(decodeHandOver(encodeHandOver(*sent), *received));
+            EXPECT_EQ(received->returnFlag, 0);
+            EXPECT_EQ(received->stats.seasonCount(), 0);
+            EXPECT_EQ(received->stats.seasonalYears, 0.0f);
+        }
+    }
+    auto largest = filledBlock();
+    largest->stats.seasonalYears = handOverYearsLimit;
+    largest->stats.fieldingYears = -handOverYearsLimit;
+    largest->stats.table.values()[17] = -1e9f;
+    auto received = std::make_unique<FormHandOver>();
+    EXPECT_TRUE(decodeHandOver(encodeHandOver(*largest), *received));
+    EXPECT_EQ(received->stats.seasonalYears, handOverYearsLimit);
+    // A threshold above 1 (display thresholds are fractions of one) is refused as well.
+    largest->displayThresholds[0] = 1.5f;
+    EXPECT_FALSE(decodeHandOver(encodeHandOver(*largest), *received));
 }
 
 TEST(HandOverBytes, MoreSeasonsThanTheBlockHoldsAreRefused) {
@@ -219,6 +279,25 @@ TEST(HandOverCarrier, AStoredBlockIsTheOneReceived) {
     auto received = std::make_unique<FormHandOver>();
     receiveHandOver(*received);
     expectSameBlock(*sent, *received);
+}
+
+TEST(HandOverSettings, TheSessionComesBackWholeFromTheBlock) {
+    // Every setting the browser puts into the block is what a form rebuilds its session from.
+    for (const int printerType : {0, 1, 2}) {
+        SCOPED_TRACE(printerType);
+        SetupRecord setup;
+        setup.dataSetName = "AL6091";
+        setup.colourScheme = 2;
+        setup.printerType = static_cast<int16_t>(printerType);
+        setup.printerPort = 2;
+        setup.playerCount = 3;
+        const SessionSettings sent = makeSessionSettings(setup, "/gs/run");
+        auto block = std::make_unique<FormHandOver>();
+        copySettings(sent, *block);
+        SessionSettings received;
+        restoreSettings(*block, received);
+        EXPECT_TRUE(received == sent) << "the settings differ";
+    }
 }
 
 TEST(HandOverTables, ConstantTablesHoldTheFormsTexts) {

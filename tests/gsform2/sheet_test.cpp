@@ -408,7 +408,7 @@ TEST_F(SheetScreen, EscapeHandsBackTheBlockWithOnlyReturnFlagSet) {
     sheet.handleKey(key::f1);
     sheet.handleKey(key::pageDown);
     EXPECT_FALSE(sheet.handleKey(key::escape));
-    EXPECT_EQ(encodeHandOver(*b), encodeHandOver(expected));
+    EXPECT_TRUE(*b == expected) << "the block differs";
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST_F(MatrixScreen, ShortGroundedIntoDPNameOnlyWhileTheMatrixRuns) {
     sheet.handleKey(key::down);
     EXPECT_FALSE(sheet.handleKey(key::escape));
     EXPECT_EQ(b->statisticNames[0][17], "Grounded into Double Plays");
-    EXPECT_EQ(encodeHandOver(*b), encodeHandOver(expected));
+    EXPECT_TRUE(*b == expected) << "the block differs";
 }
 
 }  // namespace

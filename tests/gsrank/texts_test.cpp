@@ -300,6 +300,15 @@ TEST(Rows, FieldsOnScreenAndOnPaper) {
     EXPECT_EQ(third.position, "      ");
     EXPECT_EQ(third.age, "   N/A");
     EXPECT_EQ(third.club, "  2  Tms");
+    // A damaged header's first season keeps the career column's width on the screen and on
+    // paper.
+    board.table[2].firstYear = -32768;
+    EXPECT_EQ(boardRowText(r, board, 3).career, " %2768-61");
+    EXPECT_EQ(printedRowText(r, board, 3).size(), printedRowText(r, board, 1).size());
+    board.table[2].firstYear = 7;
+    EXPECT_EQ(boardRowText(r, board, 3).career, "     7-61");
+    EXPECT_EQ(printedRowText(r, board, 3).size(), printedRowText(r, board, 1).size());
+    board.table[2].firstYear = 1958;
 
     EXPECT_EQ(printedRowText(r, board, 1), "  1   SS   1961  Bo Baker ................. " +
                                                std::string("    0.313 ") +

@@ -74,6 +74,13 @@ TEST(BiographicalLine, ColumnsForUnusualPlayers) {
     cases.push_back({"codes outside the tables print blanks", p,
                      "          Bee, Al                                            /       / R   "
                      "    05, 1940       31, 1990   1960 - 1965   N    Y    N "});
+    p = plainPlayer();
+    p.birthYear = -32768;
+    p.firstYear = -32768;
+    p.lastYear = 5;
+    cases.push_back({"years of a damaged header keep their four columns", p,
+                     "          Bee, Al                                          SS      R / R   "
+                     "May 05, %768                  %768 -    5   N    Y    N "});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string line = biographicalLine(headerOf(c.player, 1), 10);
@@ -142,6 +149,8 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
         {5, 2024, 1, 151, {{1876, 1}, {2000, 125}, {2024, 149}, {2025, 150}, {2026, 0}}},
         {5, 1973, 1, 100, {{1875, 0}, {1876, 1}, {1960, 85}, {1973, 98}, {1974, 99}, {1975, 0}}},
         {5, 1950, 0, 2, {{1949, 0}, {1950, 0}, {1960, 1}, {1961, 0}}},  // last before first
+        // A damaged setup's last season: the rows end with the four-digit years.
+        {5, 28271, 1, 8126, {{9999, 8124}, {10000, 8125}, {10001, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("report " + std::to_string(c.report) + " last " + std::to_string(c.lastYear));

@@ -41,7 +41,7 @@ TEST(CsvReader, ReadsTheFormsOfTheLahmanFiles) {
          "a,b,c,d\r\n1,2,3,4\r\n5,6,7,8\r\n",
          {"1|2|3|4@2", "5|6|7|8@3"}},
         {"no final line end", "a,b,c,d\n1,2,3,4", {"1|2|3|4@2"}},
-        {"short records and blank lines", "a,b,c,d\n\n1,2\n\n3\n", {"1|2||@3", "3|||@5"}},
+        {"blank lines", "a,b,c,d\n\n1,2,3,4\n\n5,6,7,\n", {"1|2|3|4@3", "5|6|7|@5"}},
     };
     for (const auto& c : cases) {
         std::string problem;
@@ -63,6 +63,10 @@ TEST(CsvReader, RefusesMalformedText) {
         {"", "T.csv is empty"},
         {"a,b\n1,\"open\n2,3\n", "T.csv line 2: a quoted field is never closed"},
         {"a,b\n\"x\"y,2\n", "T.csv line 2: text follows a closing quote"},
+        {"a,b,c\n1,2,3\n\n4,5\n",
+         "T.csv line 4: the row has 2 fields where the header names 3 columns"},
+        {"a,b,c\n1,2,3,\n", "T.csv line 2: the row has 4 fields where the header names 3 columns"},
+        {"a,b\n\"1\n2\"\n", "T.csv line 2: the row has 1 field where the header names 2 columns"},
     };
     for (const auto& c : cases) {
         std::string problem;

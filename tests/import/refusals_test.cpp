@@ -143,6 +143,30 @@ TEST(ImportRefusals, MoreRecordsThanAFileCanAddress) {
     EXPECT_NE(problem.find("HEADER.DAT would hold 32768 records"), std::string::npos);
 }
 
+// A row with fewer or more fields than its header (a file cut or edited by hand) would
+// put its values in the wrong columns or leave them blank: the import names the file and
+// line, and nothing is written, not even SETUP.REC.
+TEST(ImportRefusals, RowsCutShortOrRunOnAreRefused) {
+    const struct {
+        const char* table;
+        const char* row;
+        const char* message;
+    } cases[] = {
+        {"People", "cut01,1950,5\n", "People.csv line 3: the row has 3 fields where the header"},
+        {"Batting", "good01,1971,1,NYA,AL,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\n",
+         "Batting.csv line 3: the row has 23 fields where the header names 22 columns"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        LahmanSource source = goodLeague().source();
+        source.texts[c.table] += c.row;
+        std::string summary, problem;
+        EXPECT_FALSE(importDataSet(source, requestFor(dir), summary, problem)) << c.table;
+        EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
+        EXPECT_TRUE(dir.entries().empty()) << c.table;
+    }
+}
+
 TEST(ImportWriting, ANewProgramDirectoryGetsTheDataSetAndASetupFile) {
     TempDir dir;
     const std::string program = (dir.path() / "program").string();

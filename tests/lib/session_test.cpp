@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/dataset.h"
 #include "data/recordfile.h"
 #include "data/session.h"
 #include "lib/startup.h"
@@ -180,6 +181,29 @@ TEST_F(StartUp, MissingSetupShowsTheNoticeInDefaultColoursAndEnds) {
     EXPECT_TRUE(c.wasShown(11, "Setup Parameter File Missing", 4, 7));
     EXPECT_EQ(c.screenRow(11), std::string(80, ' '));
     EXPECT_EQ(c.displayedPage(), 0);
+}
+
+// A SETUP.REC cut short or emptied is damaged: the start-up names the file and ends instead
+// of running on a blank setup. Bytes after the record are no damage (the menu keeps them).
+TEST_F(StartUp, SetupShorterThanItsRecordIsReportedAsDamagedAndEnds) {
+    const auto whole = encode(setupFor("DEMO", 3, 2, 2));
+    for (const std::size_t size : {std::size_t{0}, std::size_t{20}, whole.size() - 1}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> bytes(whole.begin(), whole.end());
+        bytes.resize(size, 0);
+        ASSERT_TRUE(createRecordFile(dir_.path() + "SETUP.REC", 1, bytes));
+        SetupRecord read = setupFor("OLD", 1, 1, 1);
+        EXPECT_EQ(readSetupFile(read, dir_.path() + "SETUP.REC"), SetupFileState::damaged);
+        EXPECT_EQ(read, SetupRecord{});
+        const ProgramEnd end = endingOf([] { performStartUp(); });
+        EXPECT_EQ(end.kind, ProgramEnd::Kind::exit);
+        EXPECT_TRUE(c.wasShown(11, "Setup Parameter File SETUP.REC Is Damaged", 4, 7));
+    }
+    std::vector<uint8_t> longer(whole.begin(), whole.end());
+    longer.resize(whole.size() + 10, 7);
+    ASSERT_TRUE(createRecordFile(dir_.path() + "SETUP.REC", 1, longer));
+    performStartUp();
+    EXPECT_EQ(session().setup, setupFor("DEMO", 3, 2, 2));
 }
 
 TEST_F(StartUp, MissingFileNoticeUsesTheSessionColours) {

@@ -27,7 +27,17 @@ int CsvReader::column(std::string_view name) const {
 
 bool CsvReader::next() {
     unescaped_.clear();
-    return readRecord(fields_);
+    if (!readRecord(fields_)) return false;
+    // A row cut short or run on past the header has its values in unknown columns.
+    if (fields_.size() != header_.size()) {
+        const std::size_t n = fields_.size();
+        problem_ = fileName_ + " line " + std::to_string(recordLine_) + ": the row has " +
+                   std::to_string(n) + (n == 1 ? " field" : " fields") +
+                   " where the header names " + std::to_string(header_.size()) + " columns";
+        fields_.clear();
+        return false;
+    }
+    return true;
 }
 
 std::string_view CsvReader::field(int i) const {

@@ -20,10 +20,11 @@ class CsvReader {
     // Index of the named column, -1 when the header has no such column.
     int column(std::string_view name) const;
     // Reads the next record; false at the end of the text or on a malformed record (then
-    // problem() is set). Blank lines are skipped.
+    // problem() is set): a record with more or fewer fields than the header is malformed.
+    // Blank lines are skipped.
     bool next();
-    // Field i of the current record; "" when the record is shorter. Views stay valid until
-    // the next call of next().
+    // Field i of the current record; "" outside the record. Views stay valid until the next
+    // call of next().
     std::string_view field(int i) const;
     // Line on which the current record begins, counted from 1.
     int line() const { return recordLine_; }

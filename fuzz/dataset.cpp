@@ -1,0 +1,110 @@
+// Fuzz target: a data set. One input is split into SETUP.REC and the six data-set files
+// (support.h), and every read path the programs take runs over them: the player lists,
+// each listed player's header and statistics as the browser computes them and hands them
+// to the forms, Leader Board searches, the six special reports and the importer's check.
+//
+// Besides crashes and sanitizer reports, a hand-over block the browser builds from any
+// data set must arrive whole: a block refused on arrival would leave the form empty.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+#include "data/dataset.h"
+#include "data/playerlists.h"
+#include "data/recordfile.h"
+#include "data/session.h"
+#include "forms/handover.h"
+#include "fuzz/browse.h"
+#include "fuzz/headless_run.h"
+#include "fuzz/support.h"
+#include "gsrank/ranking.h"
+#include "tools/gsimport/dataset_check.h"
+
+namespace gs::fuzz {
+namespace {
+
+// Players of each list taken through the browser's path per input.
+constexpr int playersPerList = 4;
+
+// The searches run over every input: each category and period, and a filtered one.
+std::array<rank::LeaderBoardRequest, 6> boardRequests() {
+    using namespace rank;
+    std::array<LeaderBoardRequest, 6> requests{};
+    requests[0] = {1,    10,   anyLeague,   'A', positionFilter::all,
+                   1876, 2024, order::most, 1,   period::careerTotal,
+                   0,    0};
+    requests[1] = {1,    25,   anyLeague,    'L', positionFilter::outfield,
+                   1960, 1991, order::least, 9,   period::singleSeason,
+                   1,    0};
+    requests[2] = {2,    10,   2,           'A', positionFilter::all,
+                   1876, 2024, order::most, 3,   period::seasonalAverage,
+                   0,    1.5f};
+    requests[3] = {3,    10,   anyLeague,   'R', positionFilter::catcher,
+                   1876, 2024, order::most, 5,   period::careerTotal,
+                   0,    0};
+    requests[4] = {4,    50,   anyLeague,    'A', positionFilter::reliever,
+                   1876, 2024, order::least, 12,  period::singleSeason,
+                   10,   0};
+    requests[5] = {4,    10,   3,           'B', positionFilter::pitcher,
+                   1876, 2024, order::most, 30,  period::seasonalAverage,
+                   0,    0};
+    return requests;
+}
+
+// The browser's path for one listed player; the block it builds must arrive whole.
+void browseAndHandOver(FormHandOver& block, const SessionSettings& session, int column,
+                       int position) {
+    if (!browsePlayer(block, session, column, position)) return;
+    static FormHandOver received;
+    if (!decodeHandOver(encodeHandOver(block), received)) std::abort();
+}
+
+// The setup's list lengths cut to a little beyond the records the input holds: the reports
+// and searches take the lengths as they stand, so a stored 32767 over a few records would
+// make every input a long run of missing records, slow enough to pass for a hang, and
+// teach nothing that a length a little beyond the file does not.
+void boundCounts(SetupRecord& setup, const std::string& dataSetPath) {
+    RecordFile headers;
+    RecordFile index;
+    headers.open(dataSetPath + headerFileName, headerRecordLength);
+    index.open(dataSetPath + sortIndexFileName, sortIndexRecordLength);
+    const int bound = std::max(headers.count(), index.count()) + 64;
+    for (int16_t* count : {&setup.batterCount, &setup.pitcherCount, &setup.playerCount})
+        *count = static_cast<int16_t>(std::min<int>(*count, bound));
+}
+
+}  // namespace
+}  // namespace gs::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using namespace gs;
+    using namespace gs::fuzz;
+    writeDataSet(asText(data, size));
+    const std::string& dir = scratchDirectory();
+    SetupRecord setup;
+    readSetupFile(setup, dir + setupFileName);
+    setup.dataSetName.assign(dataSetFolder);
+    boundCounts(setup, dir + dataSetFolder + "/");
+    const SessionSettings session = makeSessionSettings(setup, dir, DataSetLineForm::plain);
+
+    HeadlessRun run;
+    static FormHandOver block;
+    startBlock(block, session);
+    run.run([&] {
+        if (loadPlayerLists(session, block.lists) != PlayerListsStatus::loaded) return;
+        for (const int column : {listColumn::batters, listColumn::pitchers}) {
+            const int n = std::min(block.lists.count(column), playersPerList);
+            for (int position = 1; position <= n; ++position)
+                run.run([&] { browseAndHandOver(block, session, column, position); });
+        }
+    });
+    for (const rank::LeaderBoardRequest& request : boardRequests()) {
+        rank::SearchMonitor monitor;
+        rank::LeaderBoard board;
+        run.run([&] { rank::runLeaderBoard(request, rank::boardSource(session), monitor, board); });
+    }
+    run.run([&] { printReports(session); });
+    importer::checkDataSet(dir + dataSetFolder + "/");
+    return 0;
+}

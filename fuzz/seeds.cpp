@@ -1,0 +1,150 @@
+// The seed maker: writes the starting corpora of the fuzz targets made from the demo
+// league into DIR/NAME for each target: data sets imported from the demo league and cuts
+// of it, their setup records and variants of them, the hand-over blocks the browser
+// builds from them, the port files of their special reports, and the demo tables as CSV
+// files.
+//
+// fuzz_seeds DIR
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/dataset.h"
+#include "data/playerlists.h"
+#include "fuzz/browse.h"
+#include "fuzz/headless_run.h"
+#include "fuzz/support.h"
+#include "tools/gsimport/csv_reader.h"
+#include "tools/gsimport/demo_league.h"
+#include "tools/gsimport/import_commands.h"
+
+namespace gs::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The first n players of the demo's People table.
+std::vector<std::string> firstPlayers(std::size_t n) {
+    const importer::LahmanSource demo = importer::demoLeagueSource();
+    const std::string& people = demo.texts.at("People");
+    importer::CsvReader reader(people, "People.csv");
+    std::vector<std::string> ids;
+    reader.readHeader();
+    const int id = reader.column("playerID");
+    while (ids.size() < n && reader.next())
+        ids.emplace_back(reader.field(id));
+    return ids;
+}
+
+// The last season of a league's Teams table (a cut ends where its players' careers do).
+int latestSeason(const importer::LahmanSource& league) {
+    importer::CsvReader reader(league.texts.at("Teams"), "Teams.csv");
+    int latest = importer::demoFirstYear;
+    if (!reader.readHeader()) return latest;
+    const int year = reader.column("yearID");
+    while (reader.next())
+        latest = std::max(latest, std::atoi(std::string(reader.field(year)).c_str()));
+    return latest;
+}
+
+class SeedWriter {
+  public:
+    explicit SeedWriter(std::string dir) : dir_(std::move(dir)) {}
+
+    void write(const std::string& target, const std::string& name, std::string_view bytes) {
+        fs::create_directories(dir_ + "/" + target);
+        writeFile(dir_ + "/" + target + "/" + name, bytes);
+        ++count_;
+    }
+    int count() const { return count_; }
+
+  private:
+    std::string dir_;
+    int count_ = 0;
+};
+
+// The seeds of one league: its data set, setup records and hand-over blocks.
+void leagueSeeds(SeedWriter& out, const std::string& name, const importer::LahmanSource& league) {
+    const std::string program = scratchDirectory() + name + "/";
+    importer::ImportRequest request{importer::demoFirstYear, latestSeason(league), true, program,
+                                    dataSetFolder};
+    std::string summary, problem;
+    if (!importer::importDataSet(league, request, summary, problem)) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+        std::exit(1);
+    }
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < dataSetFileCount; ++i) {
+        files.push_back(fileBytes(i == 0 ? program + dataSetFileNames[i]
+                                         : program + dataSetFolder + "/" + dataSetFileNames[i]));
+    }
+    out.write("dataset", name, joinFiles(files));
+
+    SetupRecord setup;
+    readSetupFile(setup, program + setupFileName);
+    out.write("setup", name, files[0]);
+    for (int variant = 0; variant < 5; ++variant) {
+        SetupRecord other = setup;
+        other.colourScheme = static_cast<int16_t>(variant);
+        other.printerType = static_cast<int16_t>(variant % 3);
+        other.printerPort = static_cast<int16_t>(variant % 2 + 1);
+        const auto bytes = encode(other);
+        out.write("setup", name + "-" + std::to_string(variant),
+                  std::string(bytes.begin(), bytes.end()));
+    }
+
+    HeadlessRun run;
+    static FormHandOver block;
+    const SessionSettings session = makeSessionSettings(setup, program);
+    startBlock(block, session);
+    loadPlayerLists(session, block.lists);
+    for (const int column : {listColumn::batters, listColumn::pitchers}) {
+        for (int position = 1; position <= std::min(3, block.lists.count(column)); ++position) {
+            if (!run.run([&] { browsePlayer(block, session, column, position); })) continue;
+            const std::vector<uint8_t> bytes = encodeHandOver(block);
+            out.write("handover",
+                      name + "-" + std::to_string(column) + "-" + std::to_string(position),
+                      std::string(bytes.begin(), bytes.end()));
+        }
+    }
+    // The six reports as the printer port receives them, in one port file.
+    HeadlessRun printing;
+    printing.run([&] { printReports(session); });
+    out.write("portfile", name + "-reports", printing.console().printed(1));
+}
+
+}  // namespace
+}  // namespace gs::fuzz
+
+int main(int argc, char** argv) {
+    using namespace gs::fuzz;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+        return 2;
+    }
+    SeedWriter out(argv[1]);
+    leagueSeeds(out, "demo", gs::importer::demoLeagueSource());
+    for (const std::size_t n : {1, 3, 8}) {
+        const gs::importer::LahmanSource cut = demoLeagueCut(firstPlayers(n));
+        leagueSeeds(out, "cut" + std::to_string(n), cut);
+        if (n == 3) {
+            for (const auto& [table, text] : cut.texts)
+                out.write("csv", "cut3-" + table + ".csv", text);
+        }
+    }
+    for (const auto& [table, text] : gs::importer::demoLeagueSource().texts) {
+        if (text.size() < 16384) out.write("csv", "demo-" + table + ".csv", text);
+    }
+    std::printf("%d seeds written to %s\n", out.count(), argv[1]);
+    return 0;
+}
