@@ -113,6 +113,27 @@ int firstOfList(const Installation& inst, bool batters) {
     return batters ? first.batterByName : first.playerByName;
 }
 
+// Walks a fresh session to the biographical screen of the first player of the list.
+void toBiography(PtySession& s) {
+    at(s, dataLevel, {PtyKey::enter});
+    at(s, bioInitialLevel, {PtyKey::enter});
+    at(s, bioPlayerLevel, {PtyKey::enter});
+    at(s, editLevel, {});
+}
+
+// Walks a fresh session to a season of the first batter: the year `downs` below the first.
+void toSeason(PtySession& s, int downs) {
+    at(s, dataLevel, {PtyKey::down, PtyKey::enter});
+    at(s, categoryLevel, {PtyKey::enter});
+    at(s, statInitialLevel, {PtyKey::enter});
+    at(s, batterLevel, {PtyKey::enter});
+    at(s, yearLevel, {});
+    for (int i = 0; i < downs; ++i)
+        s.press(PtyKey::down);
+    s.press(PtyKey::enter);
+    at(s, editLevel, {});
+}
+
 TEST(EditorTerminal, BirthDayEditedSavedAndReadBack) {
     Installation inst;
     REQUIRE_INSTALLATION(inst);
@@ -125,10 +146,7 @@ TEST(EditorTerminal, BirthDayEditedSavedAndReadBack) {
     const auto before = inst.files();
 
     PtySession s(inst.options());
-    at(s, dataLevel, {PtyKey::enter});
-    at(s, bioInitialLevel, {PtyKey::enter});
-    at(s, bioPlayerLevel, {PtyKey::enter});
-    at(s, editLevel, {});
+    toBiography(s);
     EXPECT_TRUE(rowHas(s, 2, header.firstName.trimmed() + " " + header.lastName.trimmed()))
         << describeScreen(s);
     EXPECT_TRUE(rowHas(s, 18, "Field Number : ..")) << describeScreen(s);
@@ -180,12 +198,7 @@ TEST(EditorTerminal, HomeRunsEditedSavedAndReadBack) {
     const auto before = inst.files();
 
     PtySession s(inst.options());
-    at(s, dataLevel, {PtyKey::down, PtyKey::enter});
-    at(s, categoryLevel, {PtyKey::enter});
-    at(s, statInitialLevel, {PtyKey::enter});
-    at(s, batterLevel, {PtyKey::enter});
-    at(s, yearLevel, {PtyKey::enter});
-    at(s, editLevel, {});
+    toSeason(s, 0);
     EXPECT_TRUE(rowHas(s, 2, " - " + std::to_string(header.firstYear) + " ")) << describeScreen(s);
     enter(s, "8");
     at(s, valueLevel, {});
@@ -229,10 +242,7 @@ TEST(EditorTerminal, CancelledEditLeavesEveryFileAsItWas) {
     REQUIRE_INSTALLATION(inst);
     const auto before = inst.files();
     PtySession s(inst.options());
-    at(s, dataLevel, {PtyKey::enter});
-    at(s, bioInitialLevel, {PtyKey::enter});
-    at(s, bioPlayerLevel, {PtyKey::enter});
-    at(s, editLevel, {});
+    toBiography(s);
     enter(s, "1");
     at(s, valueLevel, {});
     enter(s, "nobody at all");
@@ -258,27 +268,6 @@ int firstSeasonRecord(const Installation& inst) {
     PlayerHeader header;
     readHeader(inst.dataSet(), firstOfList(inst, true), header);
     return header.batRecord;
-}
-
-// Walks a fresh session to the biographical screen of the first player of the list.
-void toBiography(PtySession& s) {
-    at(s, dataLevel, {PtyKey::enter});
-    at(s, bioInitialLevel, {PtyKey::enter});
-    at(s, bioPlayerLevel, {PtyKey::enter});
-    at(s, editLevel, {});
-}
-
-// Walks a fresh session to a season of the first batter: the year `downs` below the first.
-void toSeason(PtySession& s, int downs) {
-    at(s, dataLevel, {PtyKey::down, PtyKey::enter});
-    at(s, categoryLevel, {PtyKey::enter});
-    at(s, statInitialLevel, {PtyKey::enter});
-    at(s, batterLevel, {PtyKey::enter});
-    at(s, yearLevel, {});
-    for (int i = 0; i < downs; ++i)
-        s.press(PtyKey::down);
-    s.press(PtyKey::enter);
-    at(s, editLevel, {});
 }
 
 // After a "not saved" box: the edit screen is back and waits for a field number.
