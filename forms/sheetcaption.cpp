@@ -29,14 +29,12 @@ int ageInSeason(int year, int birthYear, int birthMonth) {
     return age;
 }
 
-long roundedHundredths(float years) {
-    float scaled = years * 100.0f;
-    scaled = scaled + 0.5f;
-    return std::lrint(scaled);  // the default rounding mode sends halves to even
+long roundedHundredths(double times100) {
+    return std::lrint(times100 + 0.5);  // the default rounding mode sends halves to even
 }
 
-std::string seasonsText(float years) {
-    const long hundredths = roundedHundredths(years);
+std::string seasonsText(double times100) {
+    const long hundredths = roundedHundredths(times100);
     const bool negative = hundredths < 0;
     const long whole = std::labs(hundredths) / 100;
     const long cents = std::labs(hundredths) % 100;
@@ -68,10 +66,10 @@ std::string sheetCaption(const FormHandOver& block, int row) {
         return " Career Totals (" + std::to_string(years) + " Year" + (years == 1 ? ")" : "s)");
     }
     if (row == seasons + 2) {
-        if (block.category == 1)
-            return "Career in Seasonal Notation (" + seasonsText(stats.seasonalYears) + " Years)";
-        return " Career in Seasonal Notation (" + seasonsText(stats.seasonalYears) +
-               " Batting Years, " + seasonsText(stats.fieldingYears) + " Fielding Years)";
+        const std::string years = seasonsText(stats.seasonalHundredths);
+        if (block.category == 1) return "Career in Seasonal Notation (" + years + " Years)";
+        return " Career in Seasonal Notation (" + years + " Batting Years, " +
+               seasonsText(stats.fieldingHundredths) + " Fielding Years)";
     }
     const int year = block.header.firstYear + row - 1;
     std::string caption = " " + std::to_string(year) + " : " +

@@ -18,11 +18,11 @@ int sheetSeasonCount(const FormHandOver& block);
 // later.
 int ageInSeason(int year, int birthYear, int birthMonth);
 
-// Seasons rounded to hundredths as the captions show them: times 100, plus 0.5, to the
-// nearest integer (a half to the even one); the result in hundredths.
-long roundedHundredths(float years);
+// Seasons rounded to hundredths as the captions show them, from the seasons times 100
+// (seasonalHundredths): plus 0.5, to the nearest integer (a half to the even one).
+long roundedHundredths(double times100);
 // The rounded seasons in their shortest form, without leading space: 9.27, 10, 8.5.
-std::string seasonsText(float years);
+std::string seasonsText(double times100);
 
 // The team text of a season: the full name of team1 and ", " with its league (none for
 // codes 0 to 2), or the abbreviations of both teams joined by ", " when team2 is set.

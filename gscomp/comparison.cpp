@@ -87,7 +87,7 @@ int ComparisonScreen::rowOf(const ComparedPlayer& player) const {
 
 std::string ComparisonScreen::columnHeading(const ComparedPlayer& player) const {
     if (view_ == View::career) return player.lastName;
-    return sheet::seasonsText(player.stats.seasonalYears) + " Years";
+    return sheet::seasonsText(player.stats.seasonalHundredths) + " Years";
 }
 
 int ComparisonScreen::betterOf(const ComparisonLine& line) const {

@@ -64,8 +64,8 @@ const char* printSuffix(SeasonalKind kind) {
 
 }  // namespace
 
-std::string screenSeasonalLabel(float years, SeasonalKind kind) {
-    const long hundredths = sheet::roundedHundredths(years);
+std::string screenSeasonalLabel(double times100, SeasonalKind kind) {
+    const long hundredths = sheet::roundedHundredths(times100);
     const float shown = static_cast<float>(hundredths) / 100.0f;
     const char* picture = hundredths > 999 ? "##.##" : "#.## ";
     return formatUsing(picture, {shown}) + screenSuffix(kind);
@@ -91,11 +91,12 @@ std::string printCareerLabel(int yearsPlayed) {
     return std::to_string(yearsPlayed) + words;
 }
 
-std::string printSeasonalLabel(float years, SeasonalKind kind) {
-    const float nudged = years + 0.005f;
-    const std::string number = sheet::roundedHundredths(years) > 999
-                                   ? formatNumber("##.##", nudged) + " "
-                                   : formatNumber("#.##", nudged) + "  ";
+std::string printSeasonalLabel(double times100, SeasonalKind kind) {
+    // Plus 0.005, to two decimals with halves away from zero, worked out on the hundredths.
+    const float shown = static_cast<float>(std::round(times100 + 0.5)) / 100.0f;
+    const std::string number = sheet::roundedHundredths(times100) > 999
+                                   ? formatNumber("##.##", shown) + " "
+                                   : formatNumber("#.##", shown) + "  ";
     return number + printSuffix(kind);
 }
 

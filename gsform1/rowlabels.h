@@ -27,19 +27,21 @@ int ageInSeason(const SeasonLabel& season);
 bool ageShown(const SeasonLabel& season);
 
 // Screen labels: "1987 CHI NL 27 "; the career line by the years played; the seasonal line
-// with its years rounded to two decimals as the sheets' captions round them
-// (sheet::roundedHundredths: 9.264 gives 9.27) and " Yrs @ PP", " Yrs Bat" or " Years".
+// with its years (given times 100, seasonalHundredths) rounded to two decimals as the sheets'
+// captions round them (sheet::roundedHundredths: 926.4 gives 9.27) and " Yrs @ PP",
+// " Yrs Bat" or " Years".
 std::string screenSeasonLabel(const SeasonLabel& season);
 std::string screenCareerLabel(int yearsPlayed);
 enum class SeasonalKind { fielding, batting, pitching };
-std::string screenSeasonalLabel(float years, SeasonalKind kind);
+std::string screenSeasonalLabel(double times100, SeasonalKind kind);
 
 // Print labels, 16 characters: "1987 CHI NL  27 ", "1943 Thru  1946 ", the career and
-// the seasonal lines.
+// the seasonal lines (the seasonal years given times 100, rounded plus 0.005 with halves
+// away from zero).
 std::string printSeasonLabel(const SeasonLabel& season);
 std::string printGapRunLabel(int firstGapYear, int seasonYear);
 std::string printCareerLabel(int yearsPlayed);
-std::string printSeasonalLabel(float years, SeasonalKind kind);
+std::string printSeasonalLabel(double times100, SeasonalKind kind);
 
 // Innings in baseball notation: the whole innings and a tenths digit for the thirds (200
 // 2/3 gives 200.2; a fraction from .99 counts as a whole inning).

@@ -97,10 +97,11 @@ SeasonLabel YearByYearForm::seasonLabelOf(int row) const {
 std::string YearByYearForm::screenLabel(int row) const {
     if (row == careerRow()) return screenCareerLabel(b_.stats.yearsPlayed);
     if (row == seasonalRow()) {
-        if (pitching_) return screenSeasonalLabel(b_.stats.seasonalYears, SeasonalKind::pitching);
+        if (pitching_)
+            return screenSeasonalLabel(b_.stats.seasonalHundredths, SeasonalKind::pitching);
         if (screenNumber_ == 5)
-            return screenSeasonalLabel(b_.stats.fieldingYears, SeasonalKind::fielding);
-        return screenSeasonalLabel(b_.stats.seasonalYears, SeasonalKind::batting);
+            return screenSeasonalLabel(b_.stats.fieldingHundredths, SeasonalKind::fielding);
+        return screenSeasonalLabel(b_.stats.seasonalHundredths, SeasonalKind::batting);
     }
     return screenSeasonLabel(seasonLabelOf(row));
 }
@@ -233,9 +234,11 @@ bool YearByYearForm::handleKey(int code) {
 std::string YearByYearForm::printLabel(int row, int block) const {
     if (row == careerRow()) return printCareerLabel(b_.stats.yearsPlayed);
     if (row == seasonalRow()) {
-        if (pitching_) return printSeasonalLabel(b_.stats.seasonalYears, SeasonalKind::pitching);
-        if (block == 5) return printSeasonalLabel(b_.stats.fieldingYears, SeasonalKind::fielding);
-        return printSeasonalLabel(b_.stats.seasonalYears, SeasonalKind::batting);
+        if (pitching_)
+            return printSeasonalLabel(b_.stats.seasonalHundredths, SeasonalKind::pitching);
+        if (block == 5)
+            return printSeasonalLabel(b_.stats.fieldingHundredths, SeasonalKind::fielding);
+        return printSeasonalLabel(b_.stats.seasonalHundredths, SeasonalKind::batting);
     }
     return printSeasonLabel(seasonLabelOf(row));
 }

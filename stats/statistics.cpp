@@ -266,6 +266,8 @@ class Builder {
             s_.seasonalYears = static_cast<float>(c(career, bstat::games) / gamesPerSeason);
             s_.fieldingYears =
                 static_cast<float>(c(career, bstat::defensiveGames) / gamesPerSeason);
+            s_.seasonalHundredths = c(career, bstat::games) * 100.0 / gamesPerSeason;
+            s_.fieldingHundredths = c(career, bstat::defensiveGames) * 100.0 / gamesPerSeason;
             for (int stat = 1; stat <= statisticCount; ++stat) {
                 const float scale = isFieldingStatistic(stat) ? s_.fieldingYears : s_.seasonalYears;
                 if (scale != 0) put(seasonal, stat, basis::count, c(career, stat) / scale);
@@ -275,6 +277,8 @@ class Builder {
             const double starts = c(career, pstat::gamesStarted);
             s_.seasonalYears = static_cast<float>(((games - starts) * reliefGameWeight + starts) /
                                                   startsPerSeason);
+            // ((G - GS) x 0.6 + GS) / 40 x 100 without the inexact 0.6.
+            s_.seasonalHundredths = (3.0 * games + 2.0 * starts) / 2.0;
             if (s_.seasonalYears == 0) return;
             for (int stat = 1; stat <= statisticCount; ++stat) {
                 put(seasonal, stat, basis::count, c(career, stat) / s_.seasonalYears);

@@ -27,9 +27,14 @@ struct PlayerStatistics {
     // team1 and team2 of each season row; index row - 1.
     std::vector<int16_t> rowTeam1;
     std::vector<int16_t> rowTeam2;
-    int yearsPlayed = 0;         // season rows with games (batting: or defensive games)
-    float seasonalYears = 0;     // the career in standard seasons
-    float fieldingYears = 0;     // batting: defensive games of the career / 162
+    int yearsPlayed = 0;      // season rows with games (batting: or defensive games)
+    float seasonalYears = 0;  // the career in standard seasons
+    float fieldingYears = 0;  // batting: defensive games of the career / 162
+    // The same two figures times 100 in double, worked out on the counts, for the labels
+    // that show them to two decimals: a pitcher's 1.5 G + GS is exact, so an exact half
+    // stays a half instead of going wherever single-precision noise pushes it.
+    double seasonalHundredths = 0;
+    double fieldingHundredths = 0;
     float careerOutsFactor = 0;  // batting: mean outs-per-game factor of seasons with outs
 
     int seasonCount() const { return table.seasonCount(); }

@@ -238,18 +238,22 @@ TEST(RowLabelText, CareerAndSeasonalPictures) {
     EXPECT_EQ(printCareerLabel(1), "1     Year      ");
     EXPECT_EQ(printCareerLabel(7), "7     Years     ");
     EXPECT_EQ(printCareerLabel(15), "15    Years     ");
-    EXPECT_EQ(screenSeasonalLabel(12.341f, SeasonalKind::pitching), "12.35 Years");
-    EXPECT_EQ(screenSeasonalLabel(0.5f, SeasonalKind::batting), "0.50  Yrs Bat");
-    EXPECT_EQ(printSeasonalLabel(12.341f, SeasonalKind::pitching), "12.35 Years     ");
-    EXPECT_EQ(printSeasonalLabel(9.264f, SeasonalKind::fielding), "9.27  Yrs @ PP  ");
-    // Two decimals with an exact half to the even integer, in single precision.
-    EXPECT_EQ(sheet::roundedHundredths(9.264f), 927);
-    EXPECT_EQ(sheet::roundedHundredths(9.26f), 926);
-    EXPECT_EQ(sheet::roundedHundredths(9.27f), 928);
-    EXPECT_EQ(screenSeasonalLabel(9.27f, SeasonalKind::batting), "9.28  Yrs Bat");
+    // The seasonal years come times 100 (seasonalHundredths).
+    EXPECT_EQ(screenSeasonalLabel(1234.1, SeasonalKind::pitching), "12.35 Years");
+    EXPECT_EQ(screenSeasonalLabel(50.0, SeasonalKind::batting), "0.50  Yrs Bat");
+    EXPECT_EQ(printSeasonalLabel(1234.1, SeasonalKind::pitching), "12.35 Years     ");
+    EXPECT_EQ(printSeasonalLabel(926.4, SeasonalKind::fielding), "9.27  Yrs @ PP  ");
+    // Two decimals with an exact half to the even integer on screen, away from zero on
+    // paper: 328 G and 318 GS are 810 exactly.
+    EXPECT_EQ(sheet::roundedHundredths(926.4), 927);
+    EXPECT_EQ(sheet::roundedHundredths(926.0), 926);
+    EXPECT_EQ(sheet::roundedHundredths(927.0), 928);
+    EXPECT_EQ(screenSeasonalLabel(927.0, SeasonalKind::batting), "9.28  Yrs Bat");
+    EXPECT_EQ(screenSeasonalLabel(810.0, SeasonalKind::pitching), "8.10  Years");
+    EXPECT_EQ(printSeasonalLabel(810.0, SeasonalKind::pitching), "8.11  Years     ");
     // Just below ten shows as ten, in the wider picture.
-    EXPECT_EQ(screenSeasonalLabel(9.996f, SeasonalKind::pitching), "10.00 Years");
-    EXPECT_EQ(printSeasonalLabel(9.996f, SeasonalKind::pitching), "10.00 Years     ");
+    EXPECT_EQ(screenSeasonalLabel(999.6, SeasonalKind::pitching), "10.00 Years");
+    EXPECT_EQ(printSeasonalLabel(999.6, SeasonalKind::pitching), "10.00 Years     ");
     EXPECT_EQ(printGapRunLabel(1943, 1946), "1943 Thru  1946 ");
 }
 

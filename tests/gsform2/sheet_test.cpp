@@ -159,17 +159,18 @@ TEST_F(SheetScreen, SeasonalYearsRoundUpAtTheHalfAndShowTheirShortestForm) {
     p.seasons = battingSeasons(2);
     p.startRow = 4;
     auto b = sheetBlock(p);
-    const std::vector<std::pair<float, const char*>> cases = {{9.264f, "9.27"}, {7.25f, "7.26"},
-                                                              {8.5f, "8.5"},    {10.0f, "10"},
-                                                              {9.87f, "9.88"},  {0.0f, "0"}};
-    for (const auto& [years, shown] : cases) {
-        b->stats.seasonalYears = years;
-        b->stats.fieldingYears = years;
+    // The years times 100: plus 0.5, to the nearest hundredth, an exact half to the even one.
+    const std::vector<std::pair<double, const char*>> cases = {{926.4, "9.27"}, {725.0, "7.26"},
+                                                               {850.0, "8.5"},  {1000.0, "10"},
+                                                               {987.0, "9.88"}, {0.0, "0"}};
+    for (const auto& [hundredths, shown] : cases) {
+        b->stats.seasonalHundredths = hundredths;
+        b->stats.fieldingHundredths = hundredths;
         SingleSeasonSheet sheet(*b);
         sheet.start();
         EXPECT_EQ(caption(), std::string("Career in Seasonal Notation (") + shown +
                                  " Batting Years, " + shown + " Fielding Years)")
-            << years;
+            << hundredths;
     }
 }
 

@@ -293,8 +293,10 @@ TEST_F(MatrixPrint, CatcherCareerTotals) {
 
 TEST_F(MatrixPrint, FirstBasemanInSeasonalNotation) {
     auto b = emptyPlayer(0, 3, 2, 4);
-    b->stats.seasonalYears = 1.851852f;
-    b->stats.fieldingYears = 1.728395f;
+    b->stats.seasonalYears = 1.851852f;  // 300 games
+    b->stats.fieldingYears = 1.728395f;  // 280 defensive games
+    b->stats.seasonalHundredths = 30000.0 / 162;
+    b->stats.fieldingHundredths = 28000.0 / 162;
     setStat(*b, 4, 1, 1, 162);       // G
     setStat(*b, 4, 25, 1, 624.24f);  // PA
     setStat(*b, 4, 19, 1, 347.14f);  // PO

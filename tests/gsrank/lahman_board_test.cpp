@@ -1,13 +1,16 @@
 // Seasonal-average pitching boards over the 1960-1991 data set made from the Lahman files:
 // the seasons equivalent shown for pitchers whose (3 G + 2 GS) / 2 is a whole number, so
-// that the display rule meets an exact half. Skips loudly when the files are absent.
+// that the display rule meets an exact half, and the same figure on the forms' caption of
+// the player's career in seasonal notation. Skips loudly when the files are absent.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "data/dataset.h"
+#include "forms/sheetcaption.h"
 #include "gsrank/ranking.h"
+#include "stats/statistics.h"
 #include "tests/stats/lahman_dataset.h"
 
 namespace gs::rank {
@@ -68,6 +71,19 @@ TEST(LahmanBoards, SeasonsEquivalentOfExactHalvesRoundToEven) {
         ASSERT_TRUE(shown.count(c.name)) << c.name << " is on none of the boards";
         EXPECT_EQ(shown[c.name], c.display) << c.name;
     }
+    // The forms round the same career the same way.
+    int found = 0;
+    for (const PlayerHeader& header : data.headers()) {
+        const std::string name = header.firstName.trimmed() + " " + header.lastName.trimmed();
+        for (const auto& c : cases) {
+            if (name != c.name) continue;
+            PlayerStatistics stats;
+            ASSERT_TRUE(computePlayerStatistics(data.path(), header, Category::pitching, stats));
+            EXPECT_EQ(sheet::roundedHundredths(stats.seasonalHundredths), c.display) << c.name;
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 3) << "each name once among the headers";
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ inline std::unique_ptr<FormHandOver> makeBlock(const PlayerFixture& p) {
     s.yearsPlayed = p.yearsPlayed;
     s.seasonalYears = p.seasonalYears;
     s.fieldingYears = p.fieldingYears;
+    s.seasonalHundredths = static_cast<double>(p.seasonalYears) * 100.0;
+    s.fieldingHundredths = static_cast<double>(p.fieldingYears) * 100.0;
     return b;
 }
 

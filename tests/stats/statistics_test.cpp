@@ -96,6 +96,8 @@ TEST(BattingTable, SeasonalRowStatesTheCareerPer162Games) {
     EXPECT_EQ(s.yearsPlayed, 2);
     EXPECT_FLOAT_EQ(s.seasonalYears, 2.0f);  // 324 games
     EXPECT_FLOAT_EQ(s.fieldingYears, 2.0f);  // 324 defensive games
+    EXPECT_EQ(s.seasonalHundredths, 200.0);
+    EXPECT_EQ(s.fieldingHundredths, 200.0);
     const int seasonal = s.seasonalRow();
     expectRow(s, s.careerRow(), {{"G", bstat::games, 1, 324}, {"H", bstat::hits, 1, 250}});
     expectRow(s, seasonal,
@@ -449,6 +451,7 @@ TEST(PitchingTable, RegularSeasonCountsBasesAndOtherStatistics) {
                    {"RPCT", pother::reliefWinLossPercent, 9, 2.0 / 3}});
     }
     EXPECT_FLOAT_EQ(s.seasonalYears, 0.825f);  // (5 x 0.6 + 30) / 40
+    EXPECT_EQ(s.seasonalHundredths, 82.5);     // exactly, for the labels' rounding
     expectRow(s, s.seasonalRow(),
               {{"W", pstat::wins, 1, 15 / 0.825},
                {"GS", pstat::gamesStarted, 1, 30 / 0.825},
