@@ -268,6 +268,12 @@ bool isAmericanLeague(int code) {
     return leagueOf(code) == americanLeague;
 }
 
+std::string_view monthAbbreviation(int month) {
+    static constexpr std::array<std::string_view, 12> months{
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= 12 ? months[static_cast<std::size_t>(month - 1)] : "";
+}
+
 std::string teamText(int team1, int team2) {
     if (team2 == 0) return std::string(teamCode(team1).name);
     std::string text(teamCode(team1).abbreviation);

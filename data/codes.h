@@ -68,6 +68,9 @@ std::string_view leagueTitle(int league);
 std::string_view leagueName(int code);
 bool isAmericanLeague(int code);
 
+// The month's abbreviation ("Jan" .. "Dec") for 1..12, "" for any other number.
+std::string_view monthAbbreviation(int month);
+
 // The season's team text: full name of team1 when team2 is 0, else
 // abbreviation(team1) + ", " + abbreviation(team2).
 std::string teamText(int team1, int team2);

@@ -24,9 +24,6 @@ namespace {
 
 // ---- Constant tables ----------------------------------------------------------------------
 
-constexpr std::array<std::string_view, 13> monthTexts{
-    "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 using LabelTable = std::array<std::array<std::string_view, 33>, 2>;
 
 constexpr LabelTable abbreviationTable{{
@@ -466,7 +463,8 @@ void loadConstantTables(FormHandOver& b) {
         b.positionLongNames[code] = positionLong(code);
         b.positionShortNames[code] = positionColumn(code);
     }
-    copyTexts(b.monthNames, monthTexts);
+    for (int month = 0; month < static_cast<int>(b.monthNames.size()); ++month)
+        b.monthNames[static_cast<std::size_t>(month)] = monthAbbreviation(month);
     for (int c = 0; c < 2; ++c)
         copyTexts(b.statisticAbbreviations[c], abbreviationTable[c]);
     for (int c = 0; c < 2; ++c)

@@ -11,9 +11,6 @@ namespace gs {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> monthAbbreviations{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 constexpr std::array<std::string_view, 4> formatWords{"", "Almanac ", "Single Year ", "Matrix "};
 
 // The word of a hand: "Right", "Left " or "Both ", blanks for anything else.
@@ -43,7 +40,7 @@ std::string lifeDateText(const char* prefix, int month, int day, int year) {
     std::string date;
     const bool hasMonth = month >= 1 && month <= 12;
     const bool hasDay = hasMonth && day >= 1;
-    if (hasMonth) date += monthAbbreviations[month - 1];
+    if (hasMonth) date += monthAbbreviation(month);
     if (hasDay) {
         date += day <= 9 ? " 0" : " ";
         date += std::to_string(day);

@@ -15,9 +15,6 @@ namespace gs::rept {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> monthTexts{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 // Where the columns of a line begin: the text so far is padded with blanks to this length.
 constexpr int realNameAfter = 37;
 constexpr int positionAfter = 59;
@@ -57,8 +54,8 @@ std::string_view positionText(int code) {
 }
 
 std::string_view monthText(int month) {
-    if (month < 1 || month > static_cast<int>(monthTexts.size())) return "   ";
-    return monthTexts[month - 1];
+    const std::string_view text = monthAbbreviation(month);
+    return text.empty() ? "   " : text;
 }
 
 std::string yearText(int year) {

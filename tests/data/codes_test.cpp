@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "data/codes.h"
 
@@ -154,6 +155,14 @@ TEST(CodesTest, CodesOutsideTheTablesGiveBlanks) {
     EXPECT_TRUE(isTeamCode(161));
     for (int league : {-1, 7, 99})
         EXPECT_EQ(leagueTitle(league), "") << league;
+    for (int month : {-1, 0, 13})
+        EXPECT_EQ(monthAbbreviation(month), "") << month;
+}
+
+TEST(CodesTest, MonthAbbreviations) {
+    const std::pair<int, const char*> cases[] = {{1, "Jan"}, {2, "Feb"}, {9, "Sep"}, {12, "Dec"}};
+    for (const auto& [month, text] : cases)
+        EXPECT_EQ(monthAbbreviation(month), text) << month;
 }
 
 TEST(CodesTest, Positions) {
