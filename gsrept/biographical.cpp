@@ -1,7 +1,6 @@
 // The biographical lists: the line of one player, the page heading and the printing loop.
 #include "gsrept/biographical.h"
 
-
 #include "console/picture.h"
 #include "data/codes.h"
 #include "data/recordfile.h"
