@@ -1,6 +1,8 @@
 // The common start-up and the program-wide session settings.
 #include "lib/startup.h"
 
+#include <filesystem>
+
 #include "data/dataset.h"
 #include "data/files.h"
 #include "lib/nofile.h"
@@ -29,15 +31,15 @@ std::string setupDamagedWords(std::string_view directory) {
 }
 
 std::string dataSetFileWords(std::string_view message, std::string_view path) {
-    const std::string file(path);
-    const std::size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? "./" : file.substr(0, slash + 1);
-    const std::string name = file.substr(slash == std::string::npos ? 0 : slash + 1);
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const fs::path folderPath = file.parent_path();
+    const std::string folder = folderPath.empty() ? "./" : (folderPath / "").string();
+    const std::string name = file.filename().string();
     // The data set's name and program directory, for the check command.
-    const std::string trimmed = folder.substr(0, folder.size() - 1);
-    const std::size_t up = trimmed.rfind('/');
-    const std::string dataSet = trimmed.substr(up == std::string::npos ? 0 : up + 1);
-    const std::string programDir = up == std::string::npos ? "." : trimmed.substr(0, up + 1);
+    const std::string dataSet = folderPath.filename().string();
+    const fs::path programPath = folderPath.parent_path();
+    const std::string programDir = programPath.empty() ? "." : (programPath / "").string();
     return programName() + ": " + std::string(message) + ": " + name +
            " missing or unreadable in the data set folder " + folder +
            ": check the data set with `gsimport --check " + programDir + " " + dataSet +
