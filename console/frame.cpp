@@ -36,6 +36,7 @@ void FrameWriter::setTerminalSize(int rows, int columns) {
     if (rows == termRows_ && columns == termColumns_) return;
     termRows_ = rows;
     termColumns_ = columns;
+    notice_ = false;  // a notice on screen was for the old size: it is drawn again
     invalidate(true);
 }
 

@@ -76,5 +76,37 @@ TEST(FrameNotice, TheNoticeFitsTheTerminalItIsShownOn) {
     }
 }
 
+// A terminal resized from one size too small to another: the notice is drawn again for
+// the new size, not left as the terminal rewrapped the old one.
+TEST(FrameNotice, IsDrawnAgainForEachSizeTooSmall) {
+    const TermCaps caps = ansiTermCaps();
+    FrameWriter writer(caps);
+    auto vm = std::make_unique<VideoMemory>();
+    vm->rows = 25;
+    const struct {
+        int rows;
+        int columns;
+        const char* last;  // the notice's last line
+    } sizes[] = {{20, 70, "20)"},
+                 {10, 40, "columns x 25 rows (now 40 x 10)"},
+                 {4, 20, "(now 20 x 4)"},
+                 {6, 30, "rows (now 30 x 6)"}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.rows));
+        writer.setTerminalSize(size.rows, size.columns);
+        std::string out;
+        writer.render(*vm, out);
+        const auto lines = FrameWriter::noticeLines(25, size.rows, size.columns);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), size.last);
+        EXPECT_NE(out.find(caps.clearScreen), std::string::npos);
+        EXPECT_NE(out.find(caps.moveTo(static_cast<int>(lines.size()), 1) + lines.back()),
+                  std::string::npos);
+        std::string again;
+        writer.render(*vm, again);
+        EXPECT_EQ(again, "") << "the same size: nothing more is sent";
+    }
+}
+
 }  // namespace
 }  // namespace gs
