@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -141,8 +143,14 @@ TEST(RankTerminal, TheSearchScreenIsShownBeforeTheDiskAnswers) {
               std::string::npos);
     EXPECT_NE(s.rowText(10).find("Current Data Set is DEMO"), std::string::npos)
         << describeScreen(s);
-    // The program waits at the file; letting it go finishes the board.
-    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    // The program waits at the file; letting it go finishes the board. The screen is sent
+    // just before the file is opened, so the program may reach the FIFO a moment later.
+    int writer = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+           errno == ENXIO && std::chrono::steady_clock::now() < deadline) {
+        s.pump(std::chrono::milliseconds(10));
+    }
     ASSERT_GE(writer, 0) << "gsrank is not waiting for SORTIDX.DAT";
     ::close(writer);
     EXPECT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report")) << describeScreen(s);
