@@ -150,6 +150,11 @@ class Writer {
     void i32(const int32_t& v) { u32(static_cast<uint32_t>(v)); }
     // A real and the largest magnitude the reader accepts for it.
     void f32(const float& v, float /*limit*/) { u32(std::bit_cast<uint32_t>(v)); }
+    void f64(const double& v, double /*limit*/) {
+        const auto bits = std::bit_cast<uint64_t>(v);
+        u32(static_cast<uint32_t>(bits & 0xffffffffu));
+        u32(static_cast<uint32_t>(bits >> 32));
+    }
     void text(const std::string& s, std::size_t capacity) {
         const std::size_t n = std::min(s.size(), capacity);
         u16(static_cast<uint16_t>(n));
@@ -202,6 +207,14 @@ class Reader {
     // print these values, and no stored counts can give them.
     void f32(float& v, float limit) {
         v = std::bit_cast<float>(u32());
+        if (!(std::fabs(v) <= limit)) {
+            failed_ = true;
+            v = 0;
+        }
+    }
+    void f64(double& v, double limit) {
+        const uint64_t lo = u32();
+        v = std::bit_cast<double>(lo | (static_cast<uint64_t>(u32()) << 32));
         if (!(std::fabs(v) <= limit)) {
             failed_ = true;
             v = 0;
@@ -368,6 +381,8 @@ void transferStatistics(Io& io, Stats& s) {
     transferInt(io, s.yearsPlayed);
     io.f32(s.seasonalYears, handOverYearsLimit);
     io.f32(s.fieldingYears, handOverYearsLimit);
+    io.f64(s.seasonalHundredths, 100.0 * handOverYearsLimit);
+    io.f64(s.fieldingHundredths, 100.0 * handOverYearsLimit);
     io.f32(s.careerOutsFactor, handOverRealLimit);
 }
 

@@ -117,8 +117,8 @@ struct FormHandOver : SchemeColours, DataSetPaths, DrawingStrings, PrinterString
     int16_t seasonCount = 0;   // seasons of the chosen player (at most the capacity)
     int16_t startRow = 0;      // first row the form shows
     int16_t selectedYear = 0;  // year of startRow; lastYear + 1 career, + 2 seasonal
-    // StatTable, rowTeam1, rowTeam2, yearsPlayed, seasonalYears, fieldingYears and
-    // careerOutsFactor of the player in lastComputedHeader.
+    // StatTable, rowTeam1, rowTeam2, yearsPlayed, seasonalYears, fieldingYears, their
+    // hundredths and careerOutsFactor of the player in lastComputedHeader.
     PlayerStatistics stats;
 
     // --- Constant tables (browser, at its normal start, in this order) ---------------------

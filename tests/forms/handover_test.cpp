@@ -83,6 +83,8 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
     b->stats.yearsPlayed = seasons;
     b->stats.seasonalYears = 9.27f;
     b->stats.fieldingYears = 3.5f;
+    b->stats.seasonalHundredths = 927.5;  // a pitcher's exact half
+    b->stats.fieldingHundredths = 350.0;
     b->stats.careerOutsFactor = 25.75f;
     loadConstantTables(*b);
     b->work.numbers[31] = -123456;
@@ -193,6 +195,27 @@ TEST(HandOverBytes, ARealThatNoDataGivesMakesTheBlockArriveEmpty) {
         {"a form's real", [](FormHandOver& b) -> float& { return b.work.reals[3]; }},
         {"a display threshold", [](FormHandOver& b) -> float& { return b.displayThresholds[2]; }},
     };
+    // The careers in hundredths of seasons travel as doubles, bounded as the years are.
+    const struct {
+        const char* what;
+        std::function<double&(FormHandOver&)> real;
+    } hundredths[] = {
+        {"seasonalHundredths",
+         [](FormHandOver& b) -> double& { return b.stats.seasonalHundredths; }},
+        {"fieldingHundredths",
+         [](FormHandOver& b) -> double& { return b.stats.fieldingHundredths; }},
+    };
+    for (const auto& r : hundredths) {
+        for (const double bad : {static_cast<double>(nan), static_cast<double>(inf),
+                                 -static_cast<double>(inf), 1e300, 200.0 * handOverYearsLimit}) {
+            SCOPED_TRACE(std::string(r.what) + " = " + std::to_string(bad));
+            auto sent = filledBlock();
+            r.real(*sent) = bad;
+            auto received = filledBlock();
+            EXPECT_FALSE(decodeHandOver(encodeHandOver(*sent), *received));
+            EXPECT_EQ(received->stats.seasonalHundredths, 0.0);
+        }
+    }
     for (const auto& r : reals) {
         for (const float bad : {nan, inf, -inf, huge, -huge, 2e12f}) {
             SCOPED_TRACE(std::string(r.what) + " = " + std::to_string(bad));
@@ -208,10 +231,13 @@ TEST(HandOverBytes, ARealThatNoDataGivesMakesTheBlockArriveEmpty) {
     auto largest = filledBlock();
     largest->stats.seasonalYears = handOverYearsLimit;
     largest->stats.fieldingYears = -handOverYearsLimit;
+    largest->stats.seasonalHundredths = 100.0 * handOverYearsLimit;
+    largest->stats.fieldingHundredths = -100.0 * handOverYearsLimit;
     largest->stats.table.values()[17] = -1e9f;
     auto received = std::make_unique<FormHandOver>();
     EXPECT_TRUE(decodeHandOver(encodeHandOver(*largest), *received));
     EXPECT_EQ(received->stats.seasonalYears, handOverYearsLimit);
+    EXPECT_EQ(received->stats.seasonalHundredths, 100.0 * handOverYearsLimit);
     // A threshold above 1 (display thresholds are fractions of one) is refused as well.
     largest->displayThresholds[0] = 1.5f;
     EXPECT_FALSE(decodeHandOver(encodeHandOver(*largest), *received));

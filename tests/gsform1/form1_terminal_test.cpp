@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -93,6 +96,28 @@ TEST(Form1Terminal, PitcherSeasonsPagedPrintedAndBack) {
     EXPECT_NE(s.rowText(4).find("Pitcher"), std::string::npos);
     EXPECT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections"));
     EXPECT_NE(s.rowText(7).find(" 19"), std::string::npos);  // a season row
+
+    // The seasonal row's years, worked out in the browser and carried to the form: (3 G +
+    // 2 GS) / 200 of the career row, plus .005, to the even hundredth.
+    const std::regex careerRow(R"(^\S+ [0-9]+ +Years +\S+ +([0-9]+) +([0-9]+) )");
+    const std::regex seasonalRow(R"(^\S+ ([0-9]+\.[0-9][0-9]) +Years +\S+)");
+    std::string career, seasonal;
+    long games = -1, starts = -1;
+    for (int row = 6; row <= 24; ++row) {
+        const std::string text = s.rowText(row);
+        std::smatch m;
+        if (std::regex_search(text, m, careerRow)) {
+            games = std::stol(m[1]);
+            starts = std::stol(m[2]);
+        } else if (std::regex_search(text, m, seasonalRow)) {
+            seasonal = m[1];
+        }
+    }
+    ASSERT_GT(games, 0) << describeScreen(s);
+    const long hundredths = std::lrint((3.0 * games + 2.0 * starts) / 2.0 + 0.5);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%ld.%02ld", hundredths / 100, hundredths % 100);
+    EXPECT_EQ(seasonal, expected) << describeScreen(s);
 
     s.press(PtyKey::right);
     ASSERT_TRUE(s.waitForText("   SO    BR     H    BB   IBB"));
