@@ -2,7 +2,8 @@
 // league into DIR/NAME for each target: data sets imported from the demo league and cuts
 // of it, their setup records and variants of them, the hand-over blocks the browser
 // builds from them, the port files of their special reports, and the demo tables as CSV
-// files.
+// files; and, in DIR/handover-regressions, the kept hand-over inputs of past findings in
+// the current layout.
 //
 // fuzz_seeds DIR
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/dataset.h"
@@ -55,6 +58,54 @@ int latestSeason(const importer::LahmanSource& league) {
     while (reader.next())
         latest = std::max(latest, std::atoi(std::string(reader.field(year)).c_str()));
     return latest;
+}
+
+// Where two encodings first differ: the offset of the one field they differ in.
+std::size_t firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// The hand-over blocks of the faults the hand-over target found or was written for, made
+// from one block the browser built, in the current layout (fuzz/regressions/handover holds
+// a copy of them: copy DIR/handover-regressions there when the layout changes).
+std::vector<std::pair<std::string, std::vector<uint8_t>>> handOverRegressions(
+    const FormHandOver& block) {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> inputs;
+    const auto changed = [&](const std::string& name, auto change) {
+        static FormHandOver other;
+        other = block;
+        change(other);
+        inputs.emplace_back(name, encodeHandOver(other));
+    };
+    changed("seasonal-years-nan", [](FormHandOver& b) {
+        b.stats.seasonalYears = std::numeric_limits<float>::quiet_NaN();
+    });
+    changed("seasonal-years-minus-inf", [](FormHandOver& b) {
+        b.stats.seasonalYears = -std::numeric_limits<float>::infinity();
+    });
+    changed("fielding-years-huge",
+            [](FormHandOver& b) { b.stats.fieldingYears = std::numeric_limits<float>::max(); });
+    changed("compressed-extra-rows-17938", [](FormHandOver& b) {
+        b.compressedMode = 1;
+        b.extraRows = 17938;
+    });
+    // The encoder writes only what a block can hold; these two are patched into its bytes.
+    std::vector<uint8_t> spare = encodeHandOver(block);
+    spare[6] = 15;
+    inputs.emplace_back("header-spare-word-15", spare);
+    static FormHandOver other;
+    other = block;
+    other.stats.category =
+        block.stats.category == Category::batting ? Category::pitching : Category::batting;
+    std::vector<uint8_t> category = encodeHandOver(block);
+    const std::size_t at = firstDifference(category, encodeHandOver(other));
+    category[at] = 0xff;  // -1 in 16 bits
+    category[at + 1] = 0xff;
+    inputs.emplace_back("statistics-category-minus-one", category);
+    return inputs;
 }
 
 class SeedWriter {
@@ -115,6 +166,11 @@ void leagueSeeds(SeedWriter& out, const std::string& name, const importer::Lahma
             out.write("handover",
                       name + "-" + std::to_string(column) + "-" + std::to_string(position),
                       std::string(bytes.begin(), bytes.end()));
+            if (name == "cut1" && column == listColumn::batters && position == 1) {
+                for (const auto& [input, crafted] : handOverRegressions(block))
+                    out.write("handover-regressions", input,
+                              std::string(crafted.begin(), crafted.end()));
+            }
         }
     }
     // The six reports as the printer port receives them, in one port file.

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -297,6 +300,43 @@ TEST(HandOverBytes, TheLargestBlockFitsTheCarrier) {
     ASSERT_TRUE(decodeHandOver(bytes, *received));
     EXPECT_EQ(received->batterPath, path);
     EXPECT_EQ(received->lists.playerCount, maxPlayerListLength);
+}
+
+// The hand-over inputs kept for the fuzz target: the seeds must decode and the inputs of
+// past findings must reach the decoder's body, so both follow the layout. When it
+// changes, remake them with `fuzz_seeds DIR` (DIR/handover/cut1-*, and
+// DIR/handover-regressions for fuzz/regressions/handover).
+std::vector<uint8_t> fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(HandOverKeptInputs, SeedsDecodeAndFindingsAreRefusedInTheCurrentLayout) {
+    const std::filesystem::path fuzz(GS_FUZZ_DIR);
+    const struct {
+        const char* folder;
+        bool decodes;
+    } kinds[] = {{"seeds/handover", true}, {"regressions/handover", false}};
+    for (const auto& kind : kinds) {
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(fuzz / kind.folder)) {
+            const std::vector<uint8_t> bytes = fileBytes(entry.path());
+            SCOPED_TRACE(entry.path().string());
+            ASSERT_GE(bytes.size(), 12u);
+            uint32_t magic = 0, size = 0;
+            uint16_t version = 0;
+            std::memcpy(&magic, bytes.data(), 4);
+            std::memcpy(&version, bytes.data() + 4, 2);
+            std::memcpy(&size, bytes.data() + 8, 4);
+            EXPECT_EQ(magic, handOverMagic);
+            EXPECT_EQ(version, handOverVersion) << "made for another layout";
+            EXPECT_EQ(size, bytes.size());
+            auto block = std::make_unique<FormHandOver>();
+            EXPECT_EQ(decodeHandOver(bytes, *block), kind.decodes);
+            ++files;
+        }
+        EXPECT_GT(files, 0) << kind.folder;
+    }
 }
 
 TEST(HandOverCarrier, AStoredBlockIsTheOneReceived) {
