@@ -160,8 +160,8 @@ constexpr std::array<TeamCode, teamCodeCount> teamTable{{
     {"TRO NL", "Troy Trojans", nationalLeague, 1879, 1882, 0, 0},                    // 146
     {"WAS NL", "Washington Statesmen", nationalLeague, 1886, 1889, 0, 0},            // 147
     {"WAS NL", "Washington Senators", nationalLeague, 1892, 1899, 0, 0},             // 148
-    {"WOR NL", "Worcester Ruby Legs", nationalLeague, 1880, 1882, 0,
-     0},  // 149    // The clubs of 1993 onward, in the order of their first season.
+    {"WOR NL", "Worcester Ruby Legs", nationalLeague, 1880, 1882, 0, 0},             // 149
+    // The clubs of 1993 onward, in the order of their first season.
     {"COL NL", "Colorado Rockies", nationalLeague, 1993, 2000, 0, 0},               // 150
     {"FLA NL", "Florida Marlins", nationalLeague, 1993, 2011, 0, 0},                // 151
     {"ANA AL", "Anaheim Angels", americanLeague, 1997, 2004, 0, 0},                 // 152
