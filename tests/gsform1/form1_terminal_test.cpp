@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,18 +101,25 @@ TEST(Form1Terminal, PitcherSeasonsPagedPrintedAndBack) {
 
     // The seasonal row's years, worked out in the browser and carried to the form: (3 G +
     // 2 GS) / 200 of the career row, plus .005, to the even hundredth.
-    const std::regex careerRow(R"(^\S+ [0-9]+ +Years +\S+ +([0-9]+) +([0-9]+) )");
-    const std::regex seasonalRow(R"(^\S+ ([0-9]+\.[0-9][0-9]) +Years +\S+)");
-    std::string career, seasonal;
+    // Rows read as words: the frame, "12" or "8.10", "Years", the frame, then the counts.
+    const auto words = [](const std::string& text) {
+        std::istringstream in(text);
+        return std::vector<std::string>{std::istream_iterator<std::string>(in), {}};
+    };
+    const auto isCount = [](const std::string& w) {
+        return !w.empty() &&
+               std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string seasonal;
     long games = -1, starts = -1;
     for (int row = 6; row <= 24; ++row) {
-        const std::string text = s.rowText(row);
-        std::smatch m;
-        if (std::regex_search(text, m, careerRow)) {
-            games = std::stol(m[1]);
-            starts = std::stol(m[2]);
-        } else if (std::regex_search(text, m, seasonalRow)) {
-            seasonal = m[1];
+        const std::vector<std::string> w = words(s.rowText(row));
+        if (w.size() < 4 || w[2] != "Years") continue;
+        if (isCount(w[1]) && w.size() >= 6 && isCount(w[4]) && isCount(w[5])) {
+            games = std::stol(w[4]);
+            starts = std::stol(w[5]);
+        } else if (w[1].size() >= 4 && w[1][w[1].size() - 3] == '.') {
+            seasonal = w[1];
         }
     }
     ASSERT_GT(games, 0) << describeScreen(s);
