@@ -96,29 +96,78 @@ bool mayWriteDataSet(const std::string& target, bool replace, std::string& probl
     return false;
 }
 
-bool installDataSet(const std::string& folder, const std::string& programDirectory,
-                    const std::string& name, bool replace, std::string& problem) {
+namespace {
+
+// A data set moved into place, and where the one it replaced waits until all are in place.
+struct Placed {
+    fs::path target;
+    fs::path old;  // empty when nothing was replaced
+};
+
+// Moves folder into place as directory/name, the set there (when replace allows) moved aside
+// first. False with a message, and the old set back in place, when it cannot.
+bool placeDataSet(const fs::path& folder, const fs::path& directory, const std::string& name,
+                  bool replace, Placed& placed, std::string& problem) {
     std::error_code error;
-    const fs::path directory(programDirectory);
-    const fs::path target = directory / name;
-    if (!mayWriteDataSet(target.string(), replace, problem)) return false;
-    const bool replacing = fs::exists(fs::symlink_status(target, error));
-    const fs::path old = scratchPath(directory, name, "old");
-    if (replacing) {
-        fs::remove_all(old, error);
-        fs::rename(target, old, error);
+    placed = Placed{directory / name, {}};
+    if (!mayWriteDataSet(placed.target.string(), replace, problem)) return false;
+    if (fs::exists(fs::symlink_status(placed.target, error))) {
+        placed.old = scratchPath(directory, name, "old");
+        fs::remove_all(placed.old, error);
+        fs::rename(placed.target, placed.old, error);
         if (error) {
-            problem = "cannot move the old data set " + target.string() + " aside";
+            problem = "cannot move the old data set " + placed.target.string() + " aside";
             return false;
         }
     }
-    fs::rename(folder, target, error);
+    fs::rename(folder, placed.target, error);
     if (error) {
-        if (replacing) fs::rename(old, target, error);
-        problem = "cannot move the new data set into place as " + target.string();
+        if (!placed.old.empty()) fs::rename(placed.old, placed.target, error);
+        problem = "cannot move the new data set into place as " + placed.target.string();
         return false;
     }
-    if (replacing) fs::remove_all(old, error);
+    return true;
+}
+
+// Takes the sets moved into place out again and puts back the ones they replaced.
+void takeBack(const std::vector<Placed>& placed) {
+    std::error_code error;
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        fs::remove_all(it->target, error);
+        if (!it->old.empty()) fs::rename(it->old, it->target, error);
+    }
+}
+
+// Removes the replaced sets once the new ones are all in place.
+void dropReplaced(const std::vector<Placed>& placed) {
+    std::error_code error;
+    for (const Placed& p : placed)
+        if (!p.old.empty()) fs::remove_all(p.old, error);
+}
+
+}  // namespace
+
+bool installDataSet(const std::string& folder, const std::string& programDirectory,
+                    const std::string& name, bool replace, std::string& problem) {
+    Placed placed;
+    if (!placeDataSet(folder, programDirectory, name, replace, placed, problem)) return false;
+    dropReplaced({placed});
+    return true;
+}
+
+bool installDataSets(const std::string& scratchDirectory, const std::string& programDirectory,
+                     const std::vector<std::string>& names, bool replace, std::string& problem) {
+    std::vector<Placed> placed;
+    for (const std::string& name : names) {
+        Placed one;
+        if (!placeDataSet(fs::path(scratchDirectory) / name, programDirectory, name, replace, one,
+                          problem)) {
+            takeBack(placed);
+            return false;
+        }
+        placed.push_back(one);
+    }
+    dropReplaced(placed);
     return true;
 }
 

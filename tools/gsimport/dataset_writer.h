@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records.h"
 #include "tools/gsimport/dataset_layout.h"
@@ -30,6 +31,13 @@ bool mayWriteDataSet(const std::string& target, bool replace, std::string& probl
 // with a message, and the old data set kept, when it cannot.
 bool installDataSet(const std::string& folder, const std::string& programDirectory,
                     const std::string& name, bool replace, std::string& problem);
+
+// Moves the complete data-set folders scratchDirectory/NAME into place as
+// programDirectory/NAME, all of them or none: existing sets are replaced only when replace is
+// true and removed only once every new one is in place. When one cannot be moved, those
+// already moved are taken out again and the old sets put back. False with a message then.
+bool installDataSets(const std::string& scratchDirectory, const std::string& programDirectory,
+                     const std::vector<std::string>& names, bool replace, std::string& problem);
 
 // The setup record of a new program directory: the data set, colour scheme 1, printer type
 // 2, port 1, menu return code 1 and the data set's control words.

@@ -160,10 +160,14 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
             return false;
         }
     }
+    std::vector<std::string> names;
+    for (const SeasonRange& range : family)
+        names.push_back(range.name);
+    if (!installDataSets(scratch.path.string(), programDirectory, names, force, problem)) {
+        problem += "; nothing written";
+        return false;
+    }
     for (const SeasonRange& range : family) {
-        if (!installDataSet((scratch.path / range.name).string(), programDirectory, range.name,
-                            force, problem))
-            return false;
         summary += "data set " + dataSetPath(programDirectory, range.name) + " written: seasons " +
                    std::to_string(range.firstYear) + " to " + std::to_string(range.lastYear) +
                    ", " + countsText(range.counts) + "\n";
