@@ -438,18 +438,18 @@ float seasonsEquivalentOf(int category, const SeasonTotals& t) {
 }
 
 int seasonsDisplayValue(int category, const SeasonTotals& t) {
-    // The totals are whole counts, exact in both float and double; every step below is
-    // exact in double or rounded once, so a half stays a half.
+    // The totals are whole counts, exact in both float and double; the hundredths are exact
+    // in double or rounded once, so a half stays a half.
     double hundredths;
     switch (category) {
         case boardCategory::fielding:
-            hundredths = t[bstat::defensiveGames] * 100.0 / 162.0;
+            hundredths = battingSeasonsHundredths(t[bstat::defensiveGames]);
             break;
         case boardCategory::pitching:
-            hundredths = (3.0 * t[pstat::games] + 2.0 * t[pstat::gamesStarted]) / 2.0;
+            hundredths = pitchingSeasonsHundredths(t[pstat::games], t[pstat::gamesStarted]);
             break;
         default:
-            hundredths = t[bstat::games] * 100.0 / 162.0;
+            hundredths = battingSeasonsHundredths(t[bstat::games]);
     }
     return static_cast<int>(std::clamp(std::nearbyint(hundredths + 0.5), -32768.0, 32767.0));
 }

@@ -266,8 +266,8 @@ class Builder {
             s_.seasonalYears = static_cast<float>(c(career, bstat::games) / gamesPerSeason);
             s_.fieldingYears =
                 static_cast<float>(c(career, bstat::defensiveGames) / gamesPerSeason);
-            s_.seasonalHundredths = c(career, bstat::games) * 100.0 / gamesPerSeason;
-            s_.fieldingHundredths = c(career, bstat::defensiveGames) * 100.0 / gamesPerSeason;
+            s_.seasonalHundredths = battingSeasonsHundredths(c(career, bstat::games));
+            s_.fieldingHundredths = battingSeasonsHundredths(c(career, bstat::defensiveGames));
             for (int stat = 1; stat <= statisticCount; ++stat) {
                 const float scale = isFieldingStatistic(stat) ? s_.fieldingYears : s_.seasonalYears;
                 if (scale != 0) put(seasonal, stat, basis::count, c(career, stat) / scale);
@@ -277,8 +277,7 @@ class Builder {
             const double starts = c(career, pstat::gamesStarted);
             s_.seasonalYears = static_cast<float>(((games - starts) * reliefGameWeight + starts) /
                                                   startsPerSeason);
-            // ((G - GS) x 0.6 + GS) / 40 x 100 without the inexact 0.6.
-            s_.seasonalHundredths = (3.0 * games + 2.0 * starts) / 2.0;
+            s_.seasonalHundredths = pitchingSeasonsHundredths(games, starts);
             if (s_.seasonalYears == 0) return;
             for (int stat = 1; stat <= statisticCount; ++stat) {
                 put(seasonal, stat, basis::count, c(career, stat) / s_.seasonalYears);
@@ -508,6 +507,15 @@ int seasonCountOf(const PlayerHeader& header) {
 void computePlayerStatistics(const PlayerHeader& header, Category category,
                              std::span<const SeasonRecord> seasons, PlayerStatistics& out) {
     Builder(out, header, category).run(seasons);
+}
+
+double battingSeasonsHundredths(double games) {
+    return games * 100.0 / gamesPerSeason;
+}
+
+double pitchingSeasonsHundredths(double games, double starts) {
+    // 100 / 40 x ((G - GS) x 0.6 + GS) without the inexact 0.6.
+    return (3.0 * games + 2.0 * starts) / 2.0;
 }
 
 // Reads the player's seasons of the category and computes his statistics.

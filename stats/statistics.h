@@ -49,6 +49,11 @@ struct PlayerStatistics {
     bool operator==(const PlayerStatistics&) const = default;
 };
 
+// A career in standard seasons times 100, from whole counts: games (or defensive games) per
+// 162, rounded once; a pitcher's ((G - GS) x 0.6 + GS) / 40 as (3 G + 2 GS) / 2, exact.
+double battingSeasonsHundredths(double games);
+double pitchingSeasonsHundredths(double games, double starts);
+
 // Innings pitched from innings x 10 whose last digit counts thirds: 3 adds 0.03333 to a
 // tenth of the value (200.3 + 0.03333 for 2003), 7 takes 0.03333 from it (200.7 - 0.03333
 // for 2007), any other digit leaves the tenth as it is. 9999 (unknown) is not converted by
