@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "lib/boxer.h"
-#include "lib/linpaint.h"
-#include "lib/msgbox.h"
-#include "lib/printlib.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/print/printjob.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/text.h"
 
 namespace gs::sheet {
 

@@ -3,9 +3,9 @@
 // of the confirmation on the compressed display.
 #pragma once
 
-#include "forms/handover.h"
-#include "lib/prnhead.h"
-#include "lib/windows.h"
+#include "forms/formhandover.h"
+#include "lib/print/sheetheading.h"
+#include "lib/screen/windows.h"
 
 namespace gs::sheet {
 

@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
-#include "lib/keypop.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
 
 namespace gs::sheet {
 

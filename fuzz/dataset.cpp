@@ -14,7 +14,7 @@
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "data/session.h"
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 #include "fuzz/browse.h"
 #include "fuzz/headless_run.h"
 #include "fuzz/support.h"

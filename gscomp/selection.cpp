@@ -8,11 +8,11 @@
 #include "data/files.h"
 #include "gscomp/comparedplayer.h"
 #include "gscomp/comparison.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs::compare {
 

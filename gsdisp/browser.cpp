@@ -10,12 +10,12 @@
 #include "data/recordfile.h"
 #include "gsdisp/choices.h"
 #include "gsdisp/report.h"
-#include "lib/playerchoice.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs {
 

@@ -10,11 +10,11 @@
 #include "data/recordfile.h"
 #include "forms/reporttexts.h"
 #include "gsdisp/choices.h"
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/linpaint.h"
-#include "lib/startup.h"
-#include "lib/txtpaint.h"
+#include "lib/program/startup.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 

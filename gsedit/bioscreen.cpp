@@ -9,8 +9,8 @@
 #include "data/dataset.h"
 #include "data/guardedsave.h"
 #include "gsedit/editscreen.h"
-#include "lib/linpaint.h"
-#include "lib/txtpaint.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 

@@ -5,12 +5,12 @@
 #include <array>
 
 #include "console/console.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/msgbox.h"
-#include "lib/prompt1.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/question.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 

@@ -9,16 +9,16 @@
 
 #include "console/console.h"
 #include "data/dataset.h"
-#include "lib/linpaint.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/pgmexit.h"
-#include "lib/progend.h"
-#include "lib/prompt1.h"
-#include "lib/startup.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/dialogue/question.h"
+#include "lib/program/pleasewait.h"
+#include "lib/program/programend.h"
+#include "lib/program/startup.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs {
 

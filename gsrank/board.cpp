@@ -6,13 +6,13 @@
 #include "console/console.h"
 #include "console/picture.h"
 #include "gsrank/boardtexts.h"
-#include "lib/boxer.h"
-#include "lib/keypop.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/printlib.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/dialogue/keys.h"
+#include "lib/print/printjob.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 
 namespace gs::rank {
 

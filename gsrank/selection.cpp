@@ -10,12 +10,12 @@
 #include "gsrank/board.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/catalogue.h"
-#include "lib/keys.h"
-#include "lib/msgbox.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 
 namespace gs::rank {
 

@@ -7,7 +7,7 @@
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 
 namespace gs::rept {
 

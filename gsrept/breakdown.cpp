@@ -6,7 +6,7 @@
 #include "data/recordfile.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 
 namespace gs::rept {
 

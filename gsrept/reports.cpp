@@ -11,13 +11,13 @@
 #include "gsrept/breakdown.h"
 #include "gsrept/reporttables.h"
 #include "gsrept/storage.h"
-#include "lib/playerchoice.h"
-#include "lib/printlib.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/print/printjob.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs::rept {
 

@@ -7,8 +7,8 @@
 #include "console/picture.h"
 #include "data/recordfile.h"
 #include "data/session.h"
-#include "lib/bldlong.h"
-#include "lib/printlib.h"
+#include "lib/print/countformat.h"
+#include "lib/print/printjob.h"
 
 namespace gs::rept {
 

@@ -7,15 +7,15 @@
 #include <unistd.h>
 
 #include "data/files.h"
-#include "lib/boxer.h"
-#include "lib/delay.h"
-#include "lib/keys.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/progend.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/delay.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/program/programend.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/box.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 

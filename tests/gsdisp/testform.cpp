@@ -7,11 +7,11 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
-#include "forms/handover.h"
-#include "lib/keys.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/txtpaint.h"
+#include "forms/formhandover.h"
+#include "lib/dialogue/keys.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/text.h"
 
 int main(int, char** argv) {
     std::string error;

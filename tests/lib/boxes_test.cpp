@@ -1,11 +1,11 @@
 // Boxes, painted text, blanked rectangles and the screen frame.
 #include <string>
 
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/linpaint.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 #include "libtest.h"
 
 namespace gs::testing {

@@ -1,9 +1,9 @@
 // Key codes, the one-key prompt and the delay on the headless clock.
 #include <string>
 
-#include "lib/delay.h"
-#include "lib/keys.h"
-#include "lib/prompt1.h"
+#include "lib/dialogue/delay.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/question.h"
 #include "libtest.h"
 
 namespace gs::testing {

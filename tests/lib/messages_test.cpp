@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "lib/boxer.h"
-#include "lib/keypop.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/openfile.h"
-#include "lib/pgmexit.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/program/openrecordfile.h"
+#include "lib/program/pleasewait.h"
+#include "lib/screen/box.h"
+#include "lib/screen/text.h"
 #include "libtest.h"
 
 namespace gs::testing {

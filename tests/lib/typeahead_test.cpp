@@ -12,9 +12,9 @@
 
 #include "data/playerlists.h"
 #include "data/recordfile.h"
-#include "lib/playerchoice.h"
-#include "lib/startup.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/program/startup.h"
+#include "lib/screen/windows.h"
 #include "libtest.h"
 
 namespace gs::testing {

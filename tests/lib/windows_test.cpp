@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/cp437.h"
-#include "lib/windows.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/windows.h"
 #include "libtest.h"
 
 namespace gs::testing {

@@ -17,7 +17,7 @@
 
 #include "console/headless.h"
 #include "gsform1/yearform.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 #include "tests/print/formfixtures.h"
 #include "tests/print/printtest.h"
 

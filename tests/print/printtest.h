@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 
 namespace gs::testing {
 

@@ -13,12 +13,12 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "lib/handover.h"
-#include "lib/keys.h"
-#include "lib/progend.h"
-#include "lib/program.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
+#include "lib/dialogue/keys.h"
+#include "lib/program/handoverblock.h"
+#include "lib/program/programend.h"
+#include "lib/program/startconsole.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
 
 namespace {
 
