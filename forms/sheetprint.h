@@ -1,5 +1,5 @@
 // What the player forms share around a print job: the print state filled from the
-// hand-over block, the player's heading texts for PRNHEAD, and the notice shown instead
+// hand-over block, the player's heading texts for printSheetHeading, and the notice shown instead
 // of the confirmation on the compressed display.
 #pragma once
 

@@ -150,21 +150,21 @@ int chooseInitial(const PlayerLists& lists, PlayerListColumn column,
     for (const auto& item : lists.letterItems)
         letters.push_back(item.full());
     for (;;) {
-        TXTPAINT(colours.frameColour, colours.backColour, layout.initialTop - 1, layout.initialLeft,
-                 "Initial", 0);
+        paintText(colours.frameColour, colours.backColour, layout.initialTop - 1,
+                  layout.initialLeft, "Initial", 0);
         placeSelection(window, {layout.initialTop, layout.initialLeft, 1, initialItemWidth},
                        letterCount, rememberedLetter);
         typed = {};
         InitialTyping typing(lists, column, headerFile, letters, typed);
-        WINOPEN(window, letters, "", "", typing);
+        openWindow(window, letters, "", "", typing);
         const int letter = window.choice;
         if (letter < 1) {
-            WINCLOSE();
+            closeWindow();
             return 0;
         }
         if (!letterBlock(lists, column, letter).empty()) return letter;
         // No players under this letter: the window comes back on the same letter.
-        WINCLOSE();
+        closeWindow();
         rememberedLetter = letter;
     }
 }
@@ -232,10 +232,10 @@ PlayerChoice choosePlayer(const NameList& names, const PlayerChoiceLayout& layou
     placeSelection(window, {place.top, layout.playerLeft, place.rows, playerItemWidth}, 0,
                    preselected);
     NameTyping typing(names, typed.typing);
-    WINOPEN(window, names.items, title, "", typing);
+    openWindow(window, names.items, title, "", typing);
     const int chosen = window.choice;
     if (chosen < 1 || chosen > n) {
-        WINCLOSE();
+        closeWindow();
         return {};
     }
     return {chosen, names.headers[chosen - 1]};

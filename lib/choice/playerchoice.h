@@ -95,7 +95,7 @@ struct TypedName {
 // Shows the initial window with rememberedLetter highlighted and returns the letter 1..26
 // the user chose, or 0 after ESC (the window is then closed). A letter without players in
 // the list is stored in rememberedLetter and shown again. On a letter with players the
-// window stays open and the caller closes it later with WINCLOSE. Two or more letters
+// window stays open and the caller closes it later with closeWindow. Two or more letters
 // typed choose the letter of the first one when a name of its players (read from the open
 // HEADER.DAT) begins with them, and leave the prefix and that name in `typed` for the
 // player window; when none does, the refusal tune sounds and the window stays.
@@ -128,7 +128,7 @@ struct PlayerChoice {
 };
 
 // Shows the player window over names with item `preselected` highlighted. After ENTER the
-// window stays open (the caller closes it with WINCLOSE); after ESC it is closed and the
+// window stays open (the caller closes it with closeWindow); after ESC it is closed and the
 // caller closes the initial window. An empty name list returns at once with no choice.
 // Letters typed in the initial window that opened it (`typed`) highlight their name first
 // instead, and the typing goes on; they are used once.

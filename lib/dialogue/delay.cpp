@@ -1,4 +1,4 @@
-// DELAY: waits on clock ticks (never spinning) until the end time is reached.
+// waitSeconds: waits on clock ticks (never spinning) until the end time is reached.
 #include "lib/dialogue/delay.h"
 
 #include "console/console.h"
@@ -9,7 +9,7 @@ namespace {
 constexpr float dayLength = 86400.0f;
 }  // namespace
 
-void DELAY(float seconds, float factor) {
+void waitSeconds(float seconds, float factor) {
     Console& c = con();
     float end = c.secondsSinceMidnight() + seconds * factor;
     float previous = c.secondsSinceMidnight();

@@ -1,4 +1,4 @@
-// SCRFLD: the one-line input routine of the edit screens.
+// The one-line input routine of the edit screens.
 #include "lib/dialogue/fieldinput.h"
 
 #include <cctype>
@@ -57,7 +57,7 @@ FieldResult editField(std::string_view prompt, int textColour, int dotColour, in
     std::string text;
     for (;;) {
         c.locate(row, start + static_cast<int>(text.size()), true);
-        const int code = KEYWAIT();
+        const int code = waitKeyCode();
         // Text as typed (names) also takes the accented letters of the code page.
         const bool accented = kind == fieldKind::text && isCp437AccentedLetter(code);
         if ((code >= low && code <= high) || accented) {

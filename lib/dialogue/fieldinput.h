@@ -1,7 +1,7 @@
-// SCRFLD: one-line field input. A prompt is written at a place, then the user types a
-// value of a kind (text, text in upper case, or digits) up to a maximum length, with
-// Backspace putting a dot back in place of the character removed. ENTER gives the text
-// typed, ESC an empty text, F10 the F10 marker, which no typed text can be mistaken for.
+// One-line field input. A prompt is written at a place, then the user types a value of a
+// kind (text, text in upper case, or digits) up to a maximum length, with Backspace putting
+// a dot back in place of the character removed. ENTER gives the text typed, ESC an empty
+// text, F10 the F10 marker, which no typed text can be mistaken for.
 #pragma once
 
 #include <string>
@@ -42,6 +42,7 @@ struct FieldResult {
 // ENTER, ESC and F10 end; any other key sounds the refusal tune. The cursor is shown after
 // the last character typed while the user types, and hidden at the end. An unknown kind
 // stops the program with fieldKindError.
+// Formerly SCRFLD.
 FieldResult editField(std::string_view prompt, int textColour, int dotColour, int backColour,
                       int row, int column, char kind, int maxLength);
 

@@ -1,4 +1,4 @@
-// KEYPOP: the key-help window and the key-help bar around it.
+// popUpKeyHelp: the key-help window and the key-help bar around it.
 #include "lib/dialogue/keyhelp.h"
 
 #include "console/console.h"
@@ -10,18 +10,18 @@ namespace gs {
 namespace {
 
 // The key-help bar at the bottom of the screen (moved down on a 43-row screen).
-void paintKeyHelpBar(const KeyPopColours& colours, std::string_view text) {
+void paintKeyHelpBar(const KeyHelpColours& colours, std::string_view text) {
     const int top = colours.extraRows + 22;
-    BOXER(colours.categoryColour, colours.backColour, top, top + 2, 1, screenColumns,
-          boxStyle::doubleFilled);
-    TXTPAINT(colours.titleColour, colours.backColour, top + 1, 1, text, 1);
+    drawBox(colours.categoryColour, colours.backColour, top, top + 2, 1, screenColumns,
+            boxStyle::doubleFilled);
+    paintText(colours.titleColour, colours.backColour, top + 1, 1, text, 1);
 }
 
 }  // namespace
 
-void KEYPOP(int kind, std::span<const std::string> helpLines, const KeyPopColours& colours,
-            WindowRecord& window) {
-    paintKeyHelpBar(colours, keyPopWaitText);
+void popUpKeyHelp(int kind, std::span<const std::string> helpLines, const KeyHelpColours& colours,
+                  WindowRecord& window) {
+    paintKeyHelpBar(colours, keyHelpWaitText);
     const int16_t keptChoice = window.choice;
     window.mode = windowMode::waitForKey;
     window.edgeType = 1;
@@ -34,14 +34,14 @@ void KEYPOP(int kind, std::span<const std::string> helpLines, const KeyPopColour
     window.frameBg = static_cast<int16_t>(colours.categoryColour);
     window.textFg = static_cast<int16_t>(colours.whiteColour);
     window.textBg = static_cast<int16_t>(colours.categoryColour);
-    WINOPEN(window, helpLines, "", "");
-    WINCLOSE();
+    openWindow(window, helpLines, "", "");
+    closeWindow();
     window.frameFg = static_cast<int16_t>(colours.titleColour);
     window.frameBg = static_cast<int16_t>(colours.backColour);
     window.textFg = static_cast<int16_t>(colours.titleColour);
     window.textBg = static_cast<int16_t>(colours.backColour);
     window.choice = keptChoice;
-    paintKeyHelpBar(colours, keyPopHelpText);
+    paintKeyHelpBar(colours, standardKeyHelpText);
 }
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// KEYPOP: the F1 key-help pop-up of the player forms and the Leader Board.
+// popUpKeyHelp: the F1 key-help pop-up of the player forms and the Leader Board.
 #pragma once
 
 #include <span>
@@ -9,12 +9,12 @@
 
 namespace gs {
 
-inline constexpr std::string_view keyPopWaitText = "[ANY KEY] Continue";
-inline constexpr std::string_view keyPopHelpText =
+inline constexpr std::string_view keyHelpWaitText = "[ANY KEY] Continue";
+inline constexpr std::string_view standardKeyHelpText =
     "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
 
 // The program-wide values the pop-up draws with.
-struct KeyPopColours {
+struct KeyHelpColours {
     int titleColour = 0;
     int whiteColour = 15;
     int backColour = 0;
@@ -26,7 +26,8 @@ struct KeyPopColours {
 // screen, waits for any key and closes it; the key-help bar reads "[ANY KEY] Continue"
 // meanwhile and the standard help text afterwards. The window record keeps its choice;
 // its frame and text colours end as titleColour on backColour.
-void KEYPOP(int kind, std::span<const std::string> helpLines, const KeyPopColours& colours,
-            WindowRecord& window);
+// Formerly KEYPOP.
+void popUpKeyHelp(int kind, std::span<const std::string> helpLines, const KeyHelpColours& colours,
+                  WindowRecord& window);
 
 }  // namespace gs

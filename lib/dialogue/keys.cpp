@@ -1,4 +1,4 @@
-// KEYS: reading the keyboard through the console as key codes.
+// Keys: reading the keyboard through the console as key codes.
 #include "lib/dialogue/keys.h"
 
 #include <string>
@@ -8,11 +8,11 @@
 
 namespace gs {
 
-int KEYPOLL() {
+int pollKeyCode() {
     return keyCode(con().pollKey());
 }
 
-int KEYWAIT() {
+int waitKeyCode() {
     Console& c = con();
     for (;;) {
         // The console blocks here without spinning; for an extended key it returns NUL

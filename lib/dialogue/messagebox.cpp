@@ -1,4 +1,4 @@
-// MSGBOX: the timed message box.
+// showMessageBox: the timed message box.
 #include "lib/dialogue/messagebox.h"
 
 #include <algorithm>
@@ -10,18 +10,18 @@
 
 namespace gs {
 
-void MSGBOX(std::span<const std::string> lines, int count, int top, int boxColour, int textColour,
-            int background, float factor) {
+void showMessageBox(std::span<const std::string> lines, int count, int top, int boxColour,
+                    int textColour, int background, float factor) {
     count = std::clamp(count, 0, static_cast<int>(lines.size()));
     int longest = 0;
     for (int i = 0; i < count; ++i)
         longest = std::max(longest, static_cast<int>(lines[i].size()));
     const int w = longest + 2;
-    BOXER(boxColour, background, top, top + count + 1, (screenColumns - w) / 2, w + 2,
-          boxStyle::singleFilled);
+    drawBox(boxColour, background, top, top + count + 1, (screenColumns - w) / 2, w + 2,
+            boxStyle::singleFilled);
     for (int i = 1; i <= count; ++i)
-        TXTPAINT(textColour, background, top + i, 1, lines[i - 1], 1);
-    DELAY(5, factor);
+        paintText(textColour, background, top + i, 1, lines[i - 1], 1);
+    waitSeconds(5, factor);
 }
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// NOFILE: the missing-file notice.
+// fullScreenNotice: the missing-file notice.
 #include "lib/dialogue/notice.h"
 
 #include <string>
@@ -25,26 +25,26 @@ std::string upperCase(std::string_view text) {
 
 }  // namespace
 
-void NOFILE(std::string_view message, std::string_view nextProgram, int boxColour, int textColour,
-            int frameColour, int background) {
+void fullScreenNotice(std::string_view message, std::string_view nextProgram, int boxColour,
+                      int textColour, int frameColour, int background) {
     if (frameColour == 0 && background == 0) {
         boxColour = noticeDefaults::boxColour;
         textColour = noticeDefaults::textColour;
         frameColour = noticeDefaults::frameColour;
         background = noticeDefaults::background;
     }
-    BOXER(frameColour, background, 1, 24, 1, screenColumns, boxStyle::singleFilled);
+    drawBox(frameColour, background, 1, 24, 1, screenColumns, boxStyle::singleFilled);
     const int length = static_cast<int>(message.size());
     const int w = length < 26 ? 28 : length + 2;
-    BOXER(boxColour, background, 10, 13, (screenColumns - w) / 2, w + 2, boxStyle::singleFilled);
-    TXTPAINT(textColour, background, 11, 1, message, 1);
-    TXTPAINT(textColour, background, 12, 1, manualLine, 1);
-    DELAY(5, 1);
+    drawBox(boxColour, background, 10, 13, (screenColumns - w) / 2, w + 2, boxStyle::singleFilled);
+    paintText(textColour, background, 11, 1, message, 1);
+    paintText(textColour, background, 12, 1, manualLine, 1);
+    waitSeconds(5, 1);
 
     const std::string next = upperCase(nextProgram);
     if (next.empty()) return;
     if (next == "END") endProgramCleared();
-    PGMEXIT(nextProgram, boxColour, frameColour, background);
+    switchAfterPleaseWait(nextProgram, boxColour, frameColour, background);
 }
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// NOFILE: the full-screen notice for a missing file or another fatal condition, and what
+// fullScreenNotice: the full-screen notice for a missing file or another fatal condition, and what
 // follows it.
 #pragma once
 
@@ -19,8 +19,9 @@ constexpr int background = 7;
 // Frames the whole screen, shows the message and "Please consult your Manual" in a box on
 // rows 10-13 for 5 seconds, then by nextProgram (compared in upper case): "" returns,
 // "END" clears the screen and ends the program, any other name starts that program with
-// PGMEXIT. Frame colour and background both 0 select the default colours.
-void NOFILE(std::string_view message, std::string_view nextProgram, int boxColour, int textColour,
-            int frameColour, int background);
+// switchAfterPleaseWait. Frame colour and background both 0 select the default colours.
+// Formerly NOFILE.
+void fullScreenNotice(std::string_view message, std::string_view nextProgram, int boxColour,
+                      int textColour, int frameColour, int background);
 
 }  // namespace gs

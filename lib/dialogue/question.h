@@ -1,4 +1,4 @@
-// PROMPT1: a one-key question.
+// askOneKey: a one-key question.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@ namespace gs {
 // prompt in the current colours, waits for one key and stores it upper-cased as a
 // one-character answer (NUL for an extended key, whose scan code is consumed too), then
 // hides the cursor.
-void PROMPT1(std::string_view prompt, int row, int column, int cursorFlag, std::string& answer);
+// Formerly PROMPT1.
+void askOneKey(std::string_view prompt, int row, int column, int cursorFlag, std::string& answer);
 
 }  // namespace gs

@@ -1,9 +1,9 @@
-// BLDLONG: counts of up to nine digits grouped by threes and right-aligned in 11 columns.
+// formatCount: counts of up to nine digits grouped by threes and right-aligned in 11 columns.
 #include "lib/print/countformat.h"
 
 namespace gs {
 
-void BLDLONG(int32_t value, std::string& text) {
+void formatCount(int32_t value, std::string& text) {
     const std::string digits = std::to_string(value);
     if (value < 0 || digits.size() >= 10) {
         text = digits;

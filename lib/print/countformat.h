@@ -1,4 +1,4 @@
-// BLDLONG: large counts with thousands separators, for the special reports.
+// formatCount: large counts with thousands separators, for the special reports.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@ namespace gs {
 // A non-negative count as an 11-character right-aligned text with commas ("  1,234,567");
 // ten digits or more are written plain and unpadded. A negative value (never passed by the
 // reports) is written plain.
-void BLDLONG(int32_t value, std::string& text);
+// Formerly BLDLONG.
+void formatCount(int32_t value, std::string& text);
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// DATETIME: the footer's date and time on the 12-hour clock.
+// currentDateTime: the footer's date and time on the 12-hour clock.
 #include "lib/print/datetime.h"
 
 #include "console/console.h"
@@ -24,7 +24,7 @@ std::string dateTimeText(std::string_view date, std::string_view time) {
     return text;
 }
 
-void DATETIME(std::string& text, int& length) {
+void currentDateTime(std::string& text, int& length) {
     text = dateTimeText(con().dateText(), con().timeText());
     length = static_cast<int>(text.size());
 }

@@ -1,4 +1,4 @@
-// DATETIME: the date-and-time text that ends every printed page footer.
+// currentDateTime: the date-and-time text that ends every printed page footer.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ std::string dateTimeText(std::string_view date, std::string_view time);
 
 // Fills text with the console's current date and time as above and length with its length
 // (25).
-void DATETIME(std::string& text, int& length);
+// Formerly DATETIME.
+void currentDateTime(std::string& text, int& length);
 
 }  // namespace gs

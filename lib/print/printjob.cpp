@@ -1,4 +1,4 @@
-// PRINTLIB: confirmation, line output with the printer-not-ready loop, page footers and the
+// Printing: confirmation, line output with the printer-not-ready loop, page footers and the
 // cancellation notice.
 #include "lib/print/printjob.h"
 
@@ -75,9 +75,9 @@ bool notReadyWindowCancels() {
     w.frameBg = static_cast<int16_t>(boxBack(ps));
     w.textFg = static_cast<int16_t>(boxText(ps));
     w.textBg = static_cast<int16_t>(boxBack(ps));
-    WINOPEN(w, lines, "", "");
+    openWindow(w, lines, "", "");
     const int pressed = w.choice;
-    WINCLOSE();
+    closeWindow();
     return pressed == key::escape;
 }
 
@@ -164,30 +164,30 @@ std::string confirmationNote(int kind, int reportChoice, int playerCount) {
     }
 }
 
-void PRNCONFIRM(int kind, int& answer) {
+void confirmPrintJob(int kind, int& answer) {
     PrintState& ps = printState();
     WindowRecord& w = printWindow();
     const ConfirmLayout& layout = layoutFor(kind);
     if (layout.redrawFrame) {
-        BOXER(ps.categoryColour, ps.backColour, 1, ps.extraRows + 21, 1, 80, boxStyle::single);
-        TXTPAINT(ps.categoryColour, ps.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
-        TXTPAINT(ps.categoryColour, ps.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
-                 0);
+        drawBox(ps.categoryColour, ps.backColour, 1, ps.extraRows + 21, 1, 80, boxStyle::single);
+        paintText(ps.categoryColour, ps.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
+        paintText(ps.categoryColour, ps.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
+                  0);
     }
-    LINPAINT(ps.backColour, layout.firstRow, layout.lastRow, 2, 78);
-    TOPBOT("  [ESC] Cancel Printing, [ENTER] Confirm Printing", ps.titleColour, ps.categoryColour,
-           ps.backColour, topbotPart::keyHelpBar);
+    blankRows(ps.backColour, layout.firstRow, layout.lastRow, 2, 78);
+    drawFramePart("  [ESC] Cancel Printing, [ENTER] Confirm Printing", ps.titleColour,
+                  ps.categoryColour, ps.backColour, framePart::keyHelpBar);
     const std::string note = confirmationNote(kind, w.choice, ps.playerCount);
-    if (!note.empty()) TXTPAINT(ps.alertColour, ps.backColour, 16, 1, note, 1);
-    TXTPAINT(ps.frameColour, ps.backColour, layout.windowTop - 1, 1,
-             "Please Align Paper and Confirm", 1);
+    if (!note.empty()) paintText(ps.alertColour, ps.backColour, 16, 1, note, 1);
+    paintText(ps.frameColour, ps.backColour, layout.windowTop - 1, 1,
+              "Please Align Paper and Confirm", 1);
 
     static const std::array<std::string, 2> items{" Begin Printing ", " Cancel Request "};
     const int16_t savedChoice = w.choice;
     placeSelection(w, {layout.windowTop, 31, 2, 0}, 2, 1);
-    WINOPEN(w, items, "", "");
+    openWindow(w, items, "", "");
     const int chosen = w.choice;
-    WINCLOSE();
+    closeWindow();
     w.choice = savedChoice;
 
     if (chosen != 1) {
@@ -195,16 +195,17 @@ void PRNCONFIRM(int kind, int& answer) {
         return;
     }
     answer = 1;
-    TOPBOT("[ESC] Cancel Print", ps.titleColour, ps.categoryColour, ps.backColour,
-           topbotPart::keyHelpBar);
-    LINPAINT(ps.backColour, layout.firstRow, layout.lastRow, 2, 78);
-    MSGBOX(printingLines, 2, layout.windowTop, boxText(ps), boxText(ps), boxBack(ps), 0.01f);
+    drawFramePart("[ESC] Cancel Print", ps.titleColour, ps.categoryColour, ps.backColour,
+                  framePart::keyHelpBar);
+    blankRows(ps.backColour, layout.firstRow, layout.lastRow, 2, 78);
+    showMessageBox(printingLines, 2, layout.windowTop, boxText(ps), boxText(ps), boxBack(ps),
+                   0.01f);
 }
 
-void PRNLINE(std::string_view text) {
+void printText(std::string_view text) {
     PrintState& ps = printState();
     if (ps.printCancelled != 0) return;
-    if (KEYPOLL() == key::escape) {
+    if (pollKeyCode() == key::escape) {
         ps.printCancelled = 1;
         return;
     }
@@ -213,7 +214,7 @@ void PRNLINE(std::string_view text) {
     bool windowShown = false;
     if (!sendWithRetry(text, windowShown)) ps.printCancelled = 1;
     if (windowShown) {
-        // The window's own settings are undone; its top row stays for PRNCANCEL.
+        // The window's own settings are undone; its top row stays for endCancelledJob.
         w.choice = savedChoice;
         w.frameFg = static_cast<int16_t>(ps.titleColour);
         w.frameBg = static_cast<int16_t>(ps.backColour);
@@ -257,40 +258,40 @@ std::string headingLine(int printWidth, int marginWidth, std::string_view left,
     return line;
 }
 
-void PRNHLINE(std::string_view left, std::string_view centre, std::string_view right) {
+void printHeadingLine(std::string_view left, std::string_view centre, std::string_view right) {
     PrintState& ps = printState();
-    PRNLINE(headingLine(ps.printWidth, ps.marginWidth, left, centre, right) + ps.lineEnd);
+    printText(headingLine(ps.printWidth, ps.marginWidth, left, centre, right) + ps.lineEnd);
 }
 
-void PRNFOOT(int& page, int showPage, int ending) {
+void printPageFooter(int& page, int showPage, int ending) {
     PrintState& ps = printState();
-    PRNLINE(ps.leftMargin + std::string(std::max(0, ps.printWidth - ps.ruleInset), '_') +
-            ps.lineEnd);
+    printText(ps.leftMargin + std::string(std::max(0, ps.printWidth - ps.ruleInset), '_') +
+              ps.lineEnd);
     const std::string pageText = showPage == 1 ? "   Page " + std::to_string(page) : "";
     const std::string tail = ps.dateTimeText + pageText;
     std::string line = ps.incompleteSeen != 0 ? ps.leftMargin + "* = Incomplete Data" : "";
     const int end = ps.printWidth - ps.footInset - 1;
     const int padTo = end - static_cast<int>(tail.size());
     if (static_cast<int>(line.size()) < padTo) line.append(padTo - line.size(), ' ');
-    PRNLINE(line + tail + ps.lineEnd);
+    printText(line + tail + ps.lineEnd);
     switch (ending) {
         case pageEnding::morePages: {
-            PRNLINE(ps.formFeed + ps.lineEnd);
+            printText(ps.formFeed + ps.lineEnd);
             printPageHeading();
             break;
         }
         case pageEnding::endOfJob:
-            PRNLINE(ps.formFeed + ps.printerReset + ps.lineEnd);
+            printText(ps.formFeed + ps.printerReset + ps.lineEnd);
             break;
         default:
-            PRNLINE(ps.formFeed + ps.lineEnd);
+            printText(ps.formFeed + ps.lineEnd);
             break;
     }
     page += 1;
     ps.incompleteSeen = 0;
 }
 
-void PRNCANCEL() {
+void endCancelledJob() {
     PrintState& ps = printState();
     Console& c = con();
     c.playTune(printerTune);
@@ -299,7 +300,8 @@ void PRNCANCEL() {
             "      PRINTING TERMINATED ........." + ps.formFeed + ps.printerReset + ps.lineEnd;
         c.sendToPrinter(ps.printerPort, line);
     }
-    MSGBOX(cancelledLines, 2, printWindow().top, boxText(ps), boxText(ps), boxBack(ps), 0.75f);
+    showMessageBox(cancelledLines, 2, printWindow().top, boxText(ps), boxText(ps), boxBack(ps),
+                   0.75f);
 }
 
 void startPrintJob(int printWidth, int marginWidth, int ruleInset, int footInset) {
@@ -314,14 +316,14 @@ void startPrintJob(int printWidth, int marginWidth, int ruleInset, int footInset
     ps.ruleInset = ruleInset;
     ps.footInset = footInset;
     int length = 0;
-    DATETIME(ps.dateTimeText, length);
+    currentDateTime(ps.dateTimeText, length);
 }
 
 void printPageHeading() {
     PrintState& ps = printState();
     const std::string heading = ps.reportTitle + ps.printTitleLine;
-    PRNLINE(ps.leftMargin + heading + ps.carriageReturn);
-    PRNLINE(ps.leftMargin + std::string(heading.size(), '_') + ps.lineEnd);
+    printText(ps.leftMargin + heading + ps.carriageReturn);
+    printText(ps.leftMargin + std::string(heading.size(), '_') + ps.lineEnd);
 }
 
 }  // namespace gs

@@ -1,13 +1,14 @@
-// PRINTLIB: the printing protocol shared by every program that prints.
+// Printing: the printing protocol shared by every program that prints.
 //
 // One PrintState per program (printState()) holds the job's flags and page geometry and the
 // program-wide values the library reads: the printer port and control strings, the colours
 // of the dialogs and the program's window record. The program fills it before a job, runs
-// PRNCONFIRM, sets the geometry with startPrintJob, sends its lines with PRNLINE (and
-// PRNADD, PRNHLINE, PRNHEAD of prnadd.h and prnhead.h), ends pages with PRNFOOT and, when
-// printCancelled is set, reports with PRNCANCEL.
+// confirmPrintJob, sets the geometry with startPrintJob, sends its lines with printText
+// (and addStatisticToLine of statisticline.h, printHeadingLine, printSheetHeading of
+// sheetheading.h), ends pages with printPageFooter and, when printCancelled is set, reports
+// with endCancelledJob.
 //
-// Every line goes through PRNLINE: it polls the keyboard once (ESC cancels the job), tests
+// Every line goes through printText: it polls the keyboard once (ESC cancels the job), tests
 // the printer until it is ready and sends the line, resending only what did not go out;
 // a failed test or send shows the not-ready window until a key (ESC cancels).
 #pragma once
@@ -32,7 +33,7 @@ constexpr int specialReport = 5;
 constexpr int unused = 6;
 }  // namespace printKind
 
-// Page endings of PRNFOOT.
+// Page endings of printPageFooter.
 namespace pageEnding {
 constexpr int morePages = 0;  // form feed, then the continuation heading
 constexpr int endOfJob = 1;   // form feed and printer reset
@@ -56,7 +57,7 @@ struct PrintState : PrinterStrings {
     int footInset = 0;        // the footer's date and page end footInset + 1 before printWidth
     std::string dateTimeText;
     int incompleteSeen = 0;  // a "*" was printed on this page
-    int itemLineMode = 0;    // 1: every PRNADD prints its own line
+    int itemLineMode = 0;    // 1: every addStatisticToLine prints its own line
     std::string printLineText;
     // Heading texts.
     std::string reportTitle;
@@ -83,7 +84,7 @@ struct PrintState : PrinterStrings {
     int playerCount = 0;
     // The program's window record; the library's own when null.
     WindowRecord* window = nullptr;
-    // The statistics table PRNADD reads.
+    // The statistics table addStatisticToLine reads.
     const StatTable* statTable = nullptr;
 };
 
@@ -103,28 +104,33 @@ void usePrinter(int printerPort, const PrinterStrings& printer, const SchemeColo
 WindowRecord& printWindow();
 
 // Asks before a job: answer 1 to print, 0 not to. Kind is one of printKind.
-void PRNCONFIRM(int kind, int& answer);
+// Formerly PRNCONFIRM.
+void confirmPrintJob(int kind, int& answer);
 // The note line a confirmation of this kind shows on row 16 ("" for none).
 std::string confirmationNote(int kind, int reportChoice, int playerCount);
 
 // Sends one line (the caller includes lineEnd or carriageReturn).
-void PRNLINE(std::string_view text);
+// Formerly PRNLINE.
+void printText(std::string_view text);
 
 // Prints one heading line of width printWidth: left text from column marginWidth, centre
 // text centred (shifted by 3 on 132-character pages, else by 1), right text ending in
 // column printWidth - 1.
-void PRNHLINE(std::string_view left, std::string_view centre, std::string_view right);
-// The line PRNHLINE sends, without its lineEnd.
+// Formerly PRNHLINE.
+void printHeadingLine(std::string_view left, std::string_view centre, std::string_view right);
+// The line printHeadingLine sends, without its lineEnd.
 std::string headingLine(int printWidth, int marginWidth, std::string_view left,
                         std::string_view centre, std::string_view right);
 
 // Ends a page: rule, footer line with the incomplete legend, date, time and (show page 1)
 // the page number, then the ending (pageEnding). The page number grows by one.
-void PRNFOOT(int& page, int showPage, int ending);
+// Formerly PRNFOOT.
+void printPageFooter(int& page, int showPage, int ending);
 
 // After a cancelled job: tune 6, "PRINTING TERMINATED" when the last send was complete and
 // the printer ready, and the cancellation notice.
-void PRNCANCEL();
+// Formerly PRNCANCEL.
+void endCancelledJob();
 
 // Starts a job's page set-up: clears printCancelled, itemLineMode and incompleteSeen, sets
 // the geometry and both margins (marginWidth spaces) and fills dateTimeText.

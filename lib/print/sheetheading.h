@@ -1,4 +1,4 @@
-// PRNHEAD: the eight heading lines of a printed player sheet.
+// printSheetHeading: the eight heading lines of a printed player sheet.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ struct PrintHeading {
 // Prints the heading block: " " + reportTitle centred, a blank line, bats / player / born,
 // throws / career years / died, position and Hall of Fame, a blank line, sheetCaption
 // centred and a blank line (texts of the print state and of heading).
-void PRNHEAD(const PrintHeading& heading);
+// Formerly PRNHEAD.
+void printSheetHeading(const PrintHeading& heading);
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// PRNADD: one statistics value into the print line being built.
+// addStatisticToLine: one statistics value into the print line being built.
 #include "lib/print/statisticline.h"
 
 #include "console/picture.h"
@@ -22,8 +22,8 @@ std::string printCellText(float value, float threshold, std::string_view picture
     return text;
 }
 
-void PRNADD(std::string_view label, int labelWidth, int row, int statistic, int basis,
-            float threshold, std::string_view picture, int pad) {
+void addStatisticToLine(std::string_view label, int labelWidth, int row, int statistic, int basis,
+                        float threshold, std::string_view picture, int pad) {
     PrintState& ps = printState();
     if (ps.itemLineMode == 1) ps.printLineText.clear();
     if (!label.empty()) {
@@ -43,7 +43,7 @@ void PRNADD(std::string_view label, int labelWidth, int row, int statistic, int 
     ps.printLineText.append(pad > 0 ? pad : 0, ' ');
     ps.printLineText += text;
     ps.printLineText += marked ? '*' : ' ';
-    if (ps.itemLineMode == 1) PRNLINE(ps.printLineText + ps.lineEnd);
+    if (ps.itemLineMode == 1) printText(ps.printLineText + ps.lineEnd);
 }
 
 }  // namespace gs

@@ -1,5 +1,5 @@
-// PRNADD: statistics of the statistics table added to a print line, with the same picture
-// rule as the screen and a "*" after a value that rests on unknown counts.
+// addStatisticToLine: statistics of the statistics table added to a print line, with the same
+// picture rule as the screen and a "*" after a value that rests on unknown counts.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace gs {
 
-// The text of one value as PRNADD writes it, without its mark: below the threshold (and
+// The text of one value as addStatisticToLine writes it, without its mark: below the threshold (and
 // not negative) the short picture "." + decimals with the pad grown so that the point stays
 // in its column ("." + zeros for 0); otherwise the picture, an overflow "%" turned into "-".
 // pad is updated.
@@ -16,7 +16,8 @@ std::string printCellText(float value, float threshold, std::string_view picture
 // Adds statValue(row, statistic, basis) of printState().statTable to printLineText: the
 // label (after labelMargin, padded to labelWidth) when not empty, pad spaces, the value and
 // "*" or a space. In item-line mode the line starts empty and is printed at once.
-void PRNADD(std::string_view label, int labelWidth, int row, int statistic, int basis,
-            float threshold, std::string_view picture, int pad);
+// Formerly PRNADD.
+void addStatisticToLine(std::string_view label, int labelWidth, int row, int statistic, int basis,
+                        float threshold, std::string_view picture, int pad);
 
 }  // namespace gs

@@ -1,9 +1,10 @@
-// OPENFILE: opening record files for one use.
+// openRecordFile: opening record files for one use.
 #include "lib/program/openrecordfile.h"
 
 namespace gs {
 
-bool OPENFILE(const std::string& fileName, RecordFile& file, int& recordCount, int recordLength) {
+bool openRecordFile(const std::string& fileName, RecordFile& file, int& recordCount,
+                    int recordLength) {
     recordCount = 0;
     if (!file.open(fileName, recordLength, RecordFile::Mode::create)) return false;
     recordCount = file.count();

@@ -1,4 +1,4 @@
-// PGMEXIT: the hand-over screen of a program switch.
+// switchAfterPleaseWait: the hand-over screen of a program switch.
 #include "lib/program/pleasewait.h"
 
 #include "console/console.h"
@@ -8,12 +8,13 @@
 
 namespace gs {
 
-void PGMEXIT(std::string_view program, int textColour, int boxColour, int background) {
+void switchAfterPleaseWait(std::string_view program, int textColour, int boxColour,
+                           int background) {
     Console& c = con();
     c.setRows(normalRows);
     c.showPage(0);
-    BOXER(boxColour, background, 1, 24, 1, screenColumns, boxStyle::singleFilled);
-    TXTPAINT(textColour, background, 12, 1, pleaseWaitText, 1);
+    drawBox(boxColour, background, 1, 24, 1, screenColumns, boxStyle::singleFilled);
+    paintText(textColour, background, 12, 1, pleaseWaitText, 1);
     startProgram(program, HandOver::drop);
 }
 

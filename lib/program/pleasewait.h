@@ -1,4 +1,4 @@
-// PGMEXIT: the "Please Wait ..." screen, then the named program in place of this one.
+// switchAfterPleaseWait: the "Please Wait ..." screen, then the named program in place of this one.
 #pragma once
 
 #include <string_view>
@@ -10,6 +10,8 @@ inline constexpr std::string_view pleaseWaitText = "Please Wait ...";
 // Shows page 0 of the text mode (dropping any open windows), frames the whole screen,
 // writes "Please Wait ..." centred on row 12 and starts the program (a lower-case name
 // such as "gsmenu") from nothing, without the hand-over block.
-[[noreturn]] void PGMEXIT(std::string_view program, int textColour, int boxColour, int background);
+// Formerly PGMEXIT.
+[[noreturn]] void switchAfterPleaseWait(std::string_view program, int textColour, int boxColour,
+                                        int background);
 
 }  // namespace gs

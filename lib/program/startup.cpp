@@ -51,11 +51,11 @@ void performStartUp(DataSetLineForm form) {
     switch (readSetupFile(setup)) {
         case SetupFileState::missing:
             leaveLastWords(setupMissingWords(currentDirectory()));
-            NOFILE(setupMissingMessage, "end", 0, 0, 0, 0);
+            fullScreenNotice(setupMissingMessage, "end", 0, 0, 0, 0);
             break;
         case SetupFileState::damaged:
             leaveLastWords(setupDamagedWords(currentDirectory()));
-            NOFILE(setupDamagedMessage, "end", 0, 0, 0, 0);
+            fullScreenNotice(setupDamagedMessage, "end", 0, 0, 0, 0);
             break;
         case SetupFileState::read:
             break;
@@ -67,7 +67,8 @@ void missingFileNotice(std::string_view message, std::string_view nextProgram,
                        std::string_view dataSetFile) {
     if (!dataSetFile.empty()) leaveLastWords(dataSetFileWords(message, dataSetFile));
     const SessionSettings& s = session();
-    NOFILE(message, nextProgram, s.titleColour, s.alertColour, s.frameColour, s.backColour);
+    fullScreenNotice(message, nextProgram, s.titleColour, s.alertColour, s.frameColour,
+                     s.backColour);
 }
 
 }  // namespace gs

@@ -24,8 +24,8 @@ SessionSettings& session();
 void performStartUp(DataSetLineForm form = DataSetLineForm::leadingSpace);
 
 // The missing-file notice in the session's colours (the launcher's and the lists'
-// colour choice): NOFILE(message, next, titleColour, alertColour, frameColour, backColour).
-// With the path of a data-set file, the line for standard error names the file and its
+// colour choice): fullScreenNotice(message, next, titleColour, alertColour, frameColour,
+// backColour). With the path of a data-set file, the line for standard error names the file and its
 // folder and how to check the data set or choose another (dataSetFileWords).
 void missingFileNotice(std::string_view message, std::string_view nextProgram,
                        std::string_view dataSetFile = {});

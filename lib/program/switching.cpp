@@ -100,9 +100,10 @@ void switchProgram(std::string_view program) {
     if (s.frameColour == 0 && s.backColour == 0) {
         // No scheme known (the settings were never filled): readable colours all the same.
         const SchemeColours& fallback = schemeTable[fallbackColourScheme];
-        PGMEXIT(program, fallback.titleColour, fallback.frameColour, fallback.backColour);
+        switchAfterPleaseWait(program, fallback.titleColour, fallback.frameColour,
+                              fallback.backColour);
     }
-    PGMEXIT(program, s.titleColour, s.frameColour, s.backColour);
+    switchAfterPleaseWait(program, s.titleColour, s.frameColour, s.backColour);
 }
 
 void chainProgram(std::string_view program) {

@@ -1,7 +1,7 @@
 // Passing from one program of the family to another: the running program ends and the
 // named one starts in its place, in the same terminal, with the screen as this program
 // left it. switchProgram starts it from nothing; chainProgram hands it the hand-over block
-// (handover.h) as it stands. Program files are the executables named by their lower-case
+// (handoverblock.h) as it stands. Program files are the executables named by their lower-case
 // names ("gsmenu") in the directory of the running executable.
 #pragma once
 

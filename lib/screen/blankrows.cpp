@@ -1,4 +1,4 @@
-// LINPAINT: erasing part of the screen.
+// blankRows: erasing part of the screen.
 #include "lib/screen/blankrows.h"
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace gs {
 
-void LINPAINT(int bg, int firstRow, int lastRow, int column, int width) {
+void blankRows(int bg, int firstRow, int lastRow, int column, int width) {
     Console& c = con();
     c.setBackground(bg);
     const std::string blanks(width > 0 ? width : 0, ' ');

@@ -1,10 +1,11 @@
-// LINPAINT: blanks a rectangle in a background colour.
+// blankRows: blanks a rectangle in a background colour.
 #pragma once
 
 namespace gs {
 
 // Sets background bg (the foreground stays) and writes `width` spaces from `column` on every
 // row from firstRow to lastRow, with the cursor hidden.
-void LINPAINT(int bg, int firstRow, int lastRow, int column, int width);
+// Formerly LINPAINT.
+void blankRows(int bg, int firstRow, int lastRow, int column, int width);
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// BOXER: frames drawn line by line at the cursor in one colour pair.
+// drawBox: frames drawn line by line at the cursor in one colour pair.
 #include "lib/screen/box.h"
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace gs {
 
-void BOXER(int fg, int bg, int top, int bottom, int left, int width, int style) {
+void drawBox(int fg, int bg, int top, int bottom, int left, int width, int style) {
     using namespace cp437;
     const bool doubleLines = style == boxStyle::doubleLine || style == boxStyle::doubleFilled;
     const bool filled = style == boxStyle::singleFilled || style == boxStyle::doubleFilled;

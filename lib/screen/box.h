@@ -1,4 +1,4 @@
-// BOXER: single- or double-line boxes, outlined or filled, on the active page.
+// drawBox: single- or double-line boxes, outlined or filled, on the active page.
 #pragma once
 
 namespace gs {
@@ -14,6 +14,7 @@ constexpr int doubleFilled = 92;
 // Draws a box of outer width `width` (corners included) from row `top` to row `bottom`,
 // starting at column `left`, in fg on bg. Styles 2 and 92 use double lines, every other
 // style single lines; 91 and 92 also blank the inside. Cursor visibility is unchanged.
-void BOXER(int fg, int bg, int top, int bottom, int left, int width, int style);
+// Formerly BOXER.
+void drawBox(int fg, int bg, int top, int bottom, int left, int width, int style);
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// TOPBOT: the main frame and the key-help bar.
+// drawFramePart: the main frame and the key-help bar.
 #include "lib/screen/screenframe.h"
 
 #include "console/console.h"
@@ -8,17 +8,18 @@
 
 namespace gs {
 
-void TOPBOT(std::string_view text, int textColour, int frameColour, int background, int which) {
-    if (which == topbotPart::mainFrame) {
-        BOXER(frameColour, background, 1, 21, 1, screenColumns, boxStyle::singleFilled);
+void drawFramePart(std::string_view text, int textColour, int frameColour, int background,
+                   int which) {
+    if (which == framePart::mainFrame) {
+        drawBox(frameColour, background, 1, 21, 1, screenColumns, boxStyle::singleFilled);
         using namespace cp437;
-        TXTPAINT(frameColour, background, 3, 1,
-                 mixedLeftJoint + repeated(doubleHorizontal, screenColumns - 2) + mixedRightJoint,
-                 0);
-        TXTPAINT(textColour, background, 2, 1, text, 1);
+        paintText(frameColour, background, 3, 1,
+                  mixedLeftJoint + repeated(doubleHorizontal, screenColumns - 2) + mixedRightJoint,
+                  0);
+        paintText(textColour, background, 2, 1, text, 1);
     } else {
-        BOXER(frameColour, background, 22, 24, 1, screenColumns, boxStyle::doubleFilled);
-        TXTPAINT(textColour, background, 23, 1, text, 1);
+        drawBox(frameColour, background, 22, 24, 1, screenColumns, boxStyle::doubleFilled);
+        paintText(textColour, background, 23, 1, text, 1);
     }
 }
 

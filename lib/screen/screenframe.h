@@ -1,4 +1,4 @@
-// TOPBOT: the two shared parts of a full screen, the main frame with its title and the
+// drawFramePart: the two shared parts of a full screen, the main frame with its title and the
 // key-help bar.
 #pragma once
 
@@ -6,14 +6,16 @@
 
 namespace gs {
 
-namespace topbotPart {
+namespace framePart {
 constexpr int mainFrame = 1;  // any other value draws the key-help bar
 constexpr int keyHelpBar = 0;
-}  // namespace topbotPart
+}  // namespace framePart
 
 // which 1: filled single box over rows 1-21, the double rule on row 3 and the text centred
 // on row 2. Any other which: filled double box over rows 22-24 with the text centred on row
 // 23. The other half of the screen is not touched.
-void TOPBOT(std::string_view text, int textColour, int frameColour, int background, int which);
+// Formerly TOPBOT.
+void drawFramePart(std::string_view text, int textColour, int frameColour, int background,
+                   int which);
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// TXTPAINT: placed and centred texts.
+// paintText: placed and centred texts.
 #include "lib/screen/text.h"
 
 #include "console/console.h"
@@ -13,7 +13,7 @@ int centredColumn(int length) {
     return column < 1 ? 1 : column;
 }
 
-void TXTPAINT(int fg, int bg, int row, int column, std::string_view text, int centre) {
+void paintText(int fg, int bg, int row, int column, std::string_view text, int centre) {
     Console& c = con();
     c.setColour(fg, bg);
     const int start = centre == 1 ? centredColumn(static_cast<int>(text.size())) : column;

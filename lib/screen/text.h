@@ -1,4 +1,4 @@
-// TXTPAINT: a text written in given colours at a place, or centred on its row.
+// paintText: a text written in given colours at a place, or centred on its row.
 #pragma once
 
 #include <string_view>
@@ -11,6 +11,7 @@ int centredColumn(int length);
 
 // Writes text in fg on bg at `row`; with centre flag 1 the column is ignored and the text is
 // centred. The cursor is hidden and left after the text.
-void TXTPAINT(int fg, int bg, int row, int column, std::string_view text, int centre);
+// Formerly TXTPAINT.
+void paintText(int fg, int bg, int row, int column, std::string_view text, int centre);
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// WINDOWS: opening, drawing and closing windows on the display pages, and the selection
+// Windows: opening, drawing and closing windows on the display pages, and the selection
 // list with its wrap-around, page jumps, initial-letter search and, for lists that type
 // ahead, the footer of the highlighted item.
 #include "lib/screen/windows.h"
@@ -131,7 +131,7 @@ class OpenWindow {
         showFooter(s);
         paintItem(s, o, w_.highFg, w_.highBg);
         for (;;) {
-            const int code = KEYWAIT();
+            const int code = waitKeyCode();
             const bool character =
                 code >= 1 && code <= 255 && code != key::enter && code != key::escape;
             if (typing != nullptr && !character) typing->interrupted();
@@ -294,7 +294,7 @@ WindowRecord selectionWindow(const SelectionPlace& place, int count, int choice,
     return window;
 }
 
-void VIDSTATE(int& mode, int& columns, int& page) {
+void videoState(int& mode, int& columns, int& page) {
     const Console& c = con();
     mode = c.videoMode();
     columns = c.columns();
@@ -303,14 +303,14 @@ void VIDSTATE(int& mode, int& columns, int& page) {
 
 namespace {
 
-// WINOPEN with or without a typing list.
-void openWindow(WindowRecord& window, std::span<const std::string> items, std::string_view title,
-                std::string_view footer, SelectionTyping* typing) {
+// Opens and runs a window, with or without a typing list.
+void runWindow(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+               std::string_view footer, SelectionTyping* typing) {
     Console& c = con();
     int mode = 0;
     int columns = 0;
     int displayed = 0;
-    VIDSTATE(mode, columns, displayed);
+    videoState(mode, columns, displayed);
     const int savedRow = c.cursorRow();
     const int savedColumn = c.cursorColumn();
 
@@ -363,7 +363,7 @@ void openWindow(WindowRecord& window, std::span<const std::string> items, std::s
 
     switch (window.mode) {
         case windowMode::waitForKey:
-            window.choice = static_cast<int16_t>(KEYWAIT());
+            window.choice = static_cast<int16_t>(waitKeyCode());
             break;
         case windowMode::selection:
             window.choice = static_cast<int16_t>(open.select(s, o, typing, footer));
@@ -377,21 +377,21 @@ void openWindow(WindowRecord& window, std::span<const std::string> items, std::s
 
 }  // namespace
 
-void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
-             std::string_view footer) {
-    openWindow(window, items, title, footer, nullptr);
+void openWindow(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+                std::string_view footer) {
+    runWindow(window, items, title, footer, nullptr);
 }
 
-void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
-             std::string_view footer, SelectionTyping& typing) {
-    openWindow(window, items, title, footer, &typing);
+void openWindow(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+                std::string_view footer, SelectionTyping& typing) {
+    runWindow(window, items, title, footer, &typing);
 }
 
-void WINCLOSE() {
+void closeWindow() {
     int mode = 0;
     int columns = 0;
     int displayed = 0;
-    VIDSTATE(mode, columns, displayed);
+    videoState(mode, columns, displayed);
     if (displayed != 0) con().showPage(displayed - 1);
 }
 

@@ -1,8 +1,8 @@
-// WINDOWS: framed windows stacked on the display pages, with an optional selection list.
+// Windows: framed windows stacked on the display pages, with an optional selection list.
 //
 // The displayed page is the depth of the window stack: page 0 holds the program's screen,
-// WINOPEN copies the displayed page to the next one up, draws the window there and shows
-// it; WINCLOSE shows the page below again, untouched. Windows live on pages 1-6; page 7 is
+// openWindow copies the displayed page to the next one up, draws the window there and shows
+// it; closeWindow shows the page below again, untouched. Windows live on pages 1-6; page 7 is
 // the scratch page on which a scrolled list is redrawn before it is copied back.
 #pragma once
 
@@ -80,7 +80,7 @@ inline constexpr std::string_view windowEdgeError = "Error : Windows - Edge line
 int letterJump(std::span<const std::string> items, int code, int s);
 
 // What a selection list does with the character keys beyond its letter jump, and the
-// footer it shows for the highlighted item; given to WINOPEN by a list that types ahead.
+// footer it shows for the highlighted item; given to openWindow by a list that types ahead.
 class SelectionTyping {
   public:
     // Where a character key leaves the list.
@@ -101,19 +101,22 @@ class SelectionTyping {
 // 0) with the title on the top frame line and the footer on the bottom one, and runs its
 // mode: mode 1 waits for a key and stores its code in choice; mode 2 runs the selection
 // list and stores the item chosen with ENTER or -1 after ESC; other modes store 0. The
-// window stays displayed until WINCLOSE. A request that cannot be shown stops the program
+// window stays displayed until closeWindow. A request that cannot be shown stops the program
 // with one of the messages above.
-void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
-             std::string_view footer);
+// Formerly WINOPEN.
+void openWindow(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+                std::string_view footer);
 
 // The same, with the selection list's character keys and footer given to typing.
-void WINOPEN(WindowRecord& window, std::span<const std::string> items, std::string_view title,
-             std::string_view footer, SelectionTyping& typing);
+void openWindow(WindowRecord& window, std::span<const std::string> items, std::string_view title,
+                std::string_view footer, SelectionTyping& typing);
 
 // Closes the top window: shows the page below the displayed one; nothing on page 0.
-void WINCLOSE();
+// Formerly WINCLOSE.
+void closeWindow();
 
 // The video mode, the number of screen columns and the displayed page.
-void VIDSTATE(int& mode, int& columns, int& page);
+// Formerly VIDSTATE.
+void videoState(int& mode, int& columns, int& page);
 
 }  // namespace gs

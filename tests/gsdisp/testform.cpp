@@ -35,9 +35,9 @@ int main(int, char** argv) {
                              std::to_string(b.selectedYear) + " seasons " +
                              std::to_string(b.stats.seasonCount()) + " extra " +
                              std::to_string(b.extraRows) + " flag " + std::to_string(flagOnArrival);
-    gs::TXTPAINT(b.titleColour, b.backColour, 7, 3, line, 0);
-    gs::TXTPAINT(b.titleColour, b.backColour, 8, 3, b.reportTitle, 0);
-    while (gs::KEYWAIT() != gs::key::escape) {
+    gs::paintText(b.titleColour, b.backColour, 7, 3, line, 0);
+    gs::paintText(b.titleColour, b.backColour, 8, 3, b.reportTitle, 0);
+    while (gs::waitKeyCode() != gs::key::escape) {
     }
     gs::storeHandOver(*block);
     gs::chainProgram("gsdisp");

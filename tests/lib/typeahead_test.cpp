@@ -327,7 +327,7 @@ TEST_F(TypedChoice, InitialWindowRefusesLettersNoNameBeginsWith) {
     EXPECT_EQ(initial(), 3);
     EXPECT_EQ(typed_.position, 0);
     EXPECT_EQ(c.tunes(), (std::vector<int>{2, 2}));
-    WINCLOSE();
+    closeWindow();
     // A pause between two letters is two letter jumps, as before.
     play(c, {{0, keysOf("a")}, {pause, keysOf("c")}, {0, {key::enter}}});
     EXPECT_EQ(initial(), 3);

@@ -33,7 +33,7 @@ const std::string notReadyText = " .. PRINTER NOT READY .. ";
 const std::string eightyCharacters =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefgh";
 
-// ---------------------------------------------------------------- DATETIME and BLDLONG
+// ---------------------------------------------------------------- currentDateTime and formatCount
 
 TEST(DateTime, HourOnTheTwelveHourClock) {
     struct Case {
@@ -54,14 +54,14 @@ TEST(DateTime, HourOnTheTwelveHourClock) {
         console.setSecondsSinceMidnight(c.seconds);
         std::string text;
         int length = 0;
-        DATETIME(text, length);
+        currentDateTime(text, length);
         EXPECT_EQ(text, c.expected) << c.seconds;
         EXPECT_EQ(length, 25);
     }
     setConsole(nullptr);
 }
 
-TEST(BuildLong, ElevenColumnsWithCommas) {
+TEST(CountFormat, ElevenColumnsWithCommas) {
     struct Case {
         int32_t value;
         const char* expected;
@@ -73,12 +73,12 @@ TEST(BuildLong, ElevenColumnsWithCommas) {
     };
     for (const Case& c : cases) {
         std::string text;
-        BLDLONG(c.value, text);
+        formatCount(c.value, text);
         EXPECT_EQ(text, c.expected) << c.value;
     }
 }
 
-// ---------------------------------------------------------------- PRNADD
+// ---------------------------------------------------------------- addStatisticToLine
 
 TEST(PrintCell, ShortPictureKeepsThePointInItsColumn) {
     struct Case {
@@ -114,12 +114,12 @@ TEST_F(PrintTest, AddBuildsTheLineAndMarksIncompleteValues) {
     ps.statTable = &table;
     startPrintJob(132, 6, 8, 1);
 
-    PRNADD("Games", 10, 1, 1, 1, 0, "###,###", 1);
+    addStatisticToLine("Games", 10, 1, 1, 1, 0, "###,###", 1);
     EXPECT_EQ(ps.printLineText,
               "      Games      "
               "     12 ");
     EXPECT_EQ(ps.incompleteSeen, 0);
-    PRNADD("", 0, 1, 3, 6, 0.9995f, "#.###", 5);
+    addStatisticToLine("", 0, 1, 3, 6, 0.9995f, "#.###", 5);
     EXPECT_EQ(ps.printLineText,
               "      Games      "
               "     12 "
@@ -128,12 +128,12 @@ TEST_F(PrintTest, AddBuildsTheLineAndMarksIncompleteValues) {
     EXPECT_EQ(console.printed(1), "");  // nothing printed while the line is built
 
     ps.itemLineMode = 1;
-    PRNADD("On Base Average", 20, 2, 1, 9, 0.9995f, "###.###", 5);
+    addStatisticToLine("On Base Average", 20, 2, 1, 9, 0.9995f, "###.###", 5);
     EXPECT_EQ(console.printed(1), sentLine("      On Base Average     "
                                            "       1.250 \r\n"));
 }
 
-// ---------------------------------------------------------------- PRNHLINE, PRNHEAD
+// ---------------------------------------------------------- printHeadingLine, printSheetHeading
 
 TEST(HeadingLine, CentreColumnByPageWidth) {
     // 132 columns: left from column 6, "CENTRE" from (132 - 6) / 2 + 3 + 1 = 67, right
@@ -172,7 +172,7 @@ TEST_F(PrintTest, HeadingBlockOfTheSheets) {
     h.diedText = "";
     h.positionText = "Catcher";
     h.hallOfFameText = "HOF";
-    PRNHEAD(h);
+    printSheetHeading(h);
     // The centre texts start at (80 - length) / 2 + 2; left texts in column 7; right texts
     // end in column 79.
     const std::string title = " Single Year Batting Report For ";  // 32 characters: column 26
@@ -188,7 +188,7 @@ TEST_F(PrintTest, HeadingBlockOfTheSheets) {
                    "\r\n"}));
 }
 
-// ---------------------------------------------------------------- PRNFOOT
+// ---------------------------------------------------------------- printPageFooter
 
 class FooterTest : public PrintTest {
   protected:
@@ -207,7 +207,7 @@ class FooterTest : public PrintTest {
 TEST_F(FooterTest, MorePagesFollow) {
     printState().incompleteSeen = 1;
     int page = 2;
-    PRNFOOT(page, 1, pageEnding::morePages);
+    printPageFooter(page, 1, pageEnding::morePages);
     // Legend from column 7, then date, time and page ending in column 130.
     EXPECT_EQ(console.printed(1),
               sentLines({rule,
@@ -221,7 +221,7 @@ TEST_F(FooterTest, MorePagesFollow) {
 
 TEST_F(FooterTest, EndOfJobWithoutPageNumber) {
     int page = 1;
-    PRNFOOT(page, 0, pageEnding::endOfJob);
+    printPageFooter(page, 0, pageEnding::endOfJob);
     EXPECT_EQ(console.printed(1),
               sentLines({rule, std::string(105, ' ') + stamp + "\r\n", "\f<R>\r\n"}));
     EXPECT_EQ(page, 2);
@@ -229,12 +229,12 @@ TEST_F(FooterTest, EndOfJobWithoutPageNumber) {
 
 TEST_F(FooterTest, EjectOnly) {
     int page = 7;
-    PRNFOOT(page, 1, pageEnding::ejectOnly);
+    printPageFooter(page, 1, pageEnding::ejectOnly);
     EXPECT_EQ(console.printed(1),
               sentLines({rule, std::string(96, ' ') + stamp + "   Page 7\r\n", "\f\r\n"}));
 }
 
-// ---------------------------------------------------------------- PRNCONFIRM
+// ---------------------------------------------------------------- confirmPrintJob
 
 TEST(ConfirmationNote, TextsByKind) {
     EXPECT_EQ(confirmationNote(1, 0, 0), "NOTE : All years will be printed");
@@ -258,7 +258,7 @@ TEST_F(PrintTest, ConfirmBeginPrinting) {
         c.pushKey(key::enter);
     });
     int answer = -5;
-    PRNCONFIRM(printKind::yearByYear, answer);
+    confirmPrintJob(printKind::yearByYear, answer);
     EXPECT_EQ(answer, 1);
     ASSERT_EQ(seen.size(), 25u);
     EXPECT_EQ(seen[15].substr(24, 32), "NOTE : All years will be printed");         // row 16
@@ -294,7 +294,7 @@ TEST_F(PrintTest, ConfirmCancelled) {
             c.setIdleHook(nullptr);
         });
         int answer = -5;
-        PRNCONFIRM(printKind::singleSeason, answer);
+        confirmPrintJob(printKind::singleSeason, answer);
         EXPECT_EQ(answer, 0);
         EXPECT_NE(console.screenRow(23).find("[ENTER] Confirm Printing"), std::string::npos);
         EXPECT_EQ(console.screenRow(12).find("PRINTING"), std::string::npos);
@@ -329,7 +329,7 @@ TEST_F(PrintTest, ConfirmationPlacesByKind) {
             h.pushKey(key::escape);
         });
         int answer = -1;
-        PRNCONFIRM(c.kind, answer);
+        confirmPrintJob(c.kind, answer);
         ASSERT_EQ(seen.size(), 25u);
         EXPECT_NE(seen[c.alignRow - 1].find("Please Align Paper and Confirm"), std::string::npos)
             << c.kind;
@@ -343,7 +343,7 @@ TEST_F(PrintTest, ConfirmationPlacesByKind) {
     }
 }
 
-// ---------------------------------------------------------------- PRNLINE and PRNCANCEL
+// ---------------------------------------------------------------- printText and endCancelledJob
 
 // A hook that, while the not-ready window shows, runs an action once per window.
 HeadlessConsole::IdleHook onNotReadyWindow(std::function<void(HeadlessConsole&)> action,
@@ -369,7 +369,7 @@ TEST_F(PrintTest, NotReadyAtFirstLineThenReady) {
             c.pushKey('x');
         },
         &windows));
-    PRNLINE("FIRST LINE\r\n");
+    printText("FIRST LINE\r\n");
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(console.printed(1), sentLine("FIRST LINE\r\n"));
     EXPECT_EQ(console.tunes(), std::vector<int>{6});
@@ -400,7 +400,7 @@ TEST_F(PrintTest, NotReadyEveryTestShowsTheWindowAgain) {
             c.pushKey(' ');
         },
         &windows));
-    PRNLINE("LINE\r\n");
+    printText("LINE\r\n");
     EXPECT_EQ(windows, 3);
     EXPECT_EQ(console.tunes(), (std::vector<int>{6, 6, 6}));
     EXPECT_EQ(console.printed(1), sentLine("LINE\r\n"));
@@ -409,12 +409,12 @@ TEST_F(PrintTest, NotReadyEveryTestShowsTheWindowAgain) {
 TEST_F(PrintTest, NotReadyThenEscapePrintsNothing) {
     console.setPrinterReady(1, false);
     console.setIdleHook(onNotReadyWindow([](HeadlessConsole& c) { c.pushKey(key::escape); }));
-    PRNLINE("FIRST LINE\r\n");
+    printText("FIRST LINE\r\n");
     console.setIdleHook(nullptr);
     EXPECT_EQ(printState().printCancelled, 1);
-    PRNLINE("SECOND LINE\r\n");  // dropped
+    printText("SECOND LINE\r\n");  // dropped
     const double before = console.exactSeconds();
-    PRNCANCEL();
+    endCancelledJob();
     EXPECT_EQ(console.printed(1), "");  // no "PRINTING TERMINATED" for a printer not ready
     EXPECT_EQ(console.tunes(), (std::vector<int>{6, 6}));
     // The notice below the window's top row 11, for 3.75 seconds.
@@ -434,7 +434,7 @@ TEST_F(PrintTest, PartialSendResumesWhereItStopped) {
             c.pushKey('x');
         },
         &windows));
-    PRNLINE(eightyCharacters);
+    printText(eightyCharacters);
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(console.printed(1), sentLine(eightyCharacters));  // nothing sent twice
     EXPECT_EQ(printState().charsSent, -1);
@@ -446,8 +446,8 @@ TEST_F(PrintTest, PartialSendThenEscapeEndsWithoutTerminatedLine) {
         c.setPrinterCapacity(1, -1);
         c.pushKey(key::escape);
     }));
-    PRNLINE(eightyCharacters);
-    PRNCANCEL();
+    printText(eightyCharacters);
+    endCancelledJob();
     EXPECT_EQ(printState().charsSent, 40);
     EXPECT_EQ(console.printed(1), sentLine(eightyCharacters.substr(0, 40)));
 }
@@ -461,13 +461,13 @@ TEST_F(PrintTest, EscapeOnTheSecondPage) {
     });
     startPrintJob(80, 0, 0, 0);
     int page = 1;
-    PRNLINE("PAGE 1\r\n");
-    PRNFOOT(page, 0, pageEnding::ejectOnly);
+    printText("PAGE 1\r\n");
+    printPageFooter(page, 0, pageEnding::ejectOnly);
     for (int line = 1; line <= 5; ++line)
-        PRNLINE("PAGE 2 LINE " + std::to_string(line) + "\r\n");
-    PRNFOOT(page, 0, pageEnding::endOfJob);
+        printText("PAGE 2 LINE " + std::to_string(line) + "\r\n");
+    printPageFooter(page, 0, pageEnding::endOfJob);
     ASSERT_EQ(printState().printCancelled, 1);
-    PRNCANCEL();
+    endCancelledJob();
     const std::string footer = std::string(79 - 25, ' ') + printState().dateTimeText + "\r\n";
     EXPECT_EQ(console.printed(1), sentLines({"PAGE 1\r\n", std::string(80, '_') + "\r\n", footer,
                                              "\f\r\n", "PAGE 2 LINE 1\r\n", "PAGE 2 LINE 2\r\n"}) +
@@ -476,9 +476,9 @@ TEST_F(PrintTest, EscapeOnTheSecondPage) {
 
 TEST_F(PrintTest, OtherKeysBetweenLinesAreDropped) {
     console.pushKeys({'a', key::down});
-    PRNLINE("ONE\r\n");
-    PRNLINE("TWO\r\n");
-    PRNLINE("THREE\r\n");
+    printText("ONE\r\n");
+    printText("TWO\r\n");
+    printText("THREE\r\n");
     EXPECT_EQ(console.printed(1), sentLines({"ONE\r\n", "TWO\r\n", "THREE\r\n"}));
     EXPECT_EQ(console.keysWaiting(), 0u);
 }
@@ -514,7 +514,7 @@ TEST_F(PortFileTest, FifoWithNoReaderIsAPrinterThatIsOff) {
         if (reader < 0) reader = ::open(port().c_str(), O_RDONLY | O_NONBLOCK);
         c.pushKey('x');
     }));
-    PRNLINE("HELLO PRINTER\r\n");
+    printText("HELLO PRINTER\r\n");
     ASSERT_GE(reader, 0);
     char buffer[64] = {};
     const ssize_t n = ::read(reader, buffer, sizeof buffer);
@@ -557,7 +557,7 @@ TEST_F(PortFileTest, WriterThatStopsAfterFortyCharacters) {
             c.pushKey('x');
         },
         &windows));
-    PRNLINE(eightyCharacters);
+    printText(eightyCharacters);
     limit.lift();
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(contents(), sentLine(eightyCharacters));

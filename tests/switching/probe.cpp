@@ -98,7 +98,7 @@ int main(int, char** argv) {
     c.present();
 
     for (;;) {
-        switch (gs::KEYWAIT()) {
+        switch (gs::waitKeyCode()) {
             case 'a':
                 chainOn(block, name, "gsform1");
             case 'b':
