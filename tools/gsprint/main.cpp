@@ -157,17 +157,23 @@ class PortFileBytes {
             problem = "cannot read " + path + ": " + std::strerror(errno);
             return false;
         }
-        // Not opened at all when a FIFO or a device (opening one may wait for a writer).
-        if (S_ISREG(info.st_mode))
-            fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (S_ISREG(info.st_mode) && fd_ < 0) {
+        // A FIFO or a device is not opened at all (opening one may wait for a writer); a
+        // file replaced by one meanwhile is refused once open.
+        const std::string notPlain =
+            "cannot read " + path +
+            ": not a plain file (a port that is a FIFO or a device is read by the spooler or "
+            "the printer)";
+        if (!S_ISREG(info.st_mode)) {
+            problem = notPlain;
+            return false;
+        }
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) {
             problem = "cannot read " + path + ": " + std::strerror(errno);
             return false;
         }
-        if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-            problem = "cannot read " + path +
-                      ": not a plain file (a port that is a FIFO or a device is read by the "
-                      "spooler or the printer)";
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+            problem = notPlain;
             return false;
         }
         return true;
@@ -232,7 +238,7 @@ class Output : public PortSink {
         return ended(job) && job.number < last_;
     }
 
-    int error = 0;  // errno of the write that failed
+    int error = 0;                                            // errno of the write that failed
     std::vector<std::pair<std::size_t, std::size_t>> cutOff;  // job number, its end
 
   protected:

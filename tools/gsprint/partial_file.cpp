@@ -94,8 +94,8 @@ bool PartialFile::create(const std::string& path, std::string& problem) {
         }
     }
     if (fd < 0) {
-        problem = "cannot write " + path + ": every name for its partial file is taken (" + base +
-                  "...)";
+        problem =
+            "cannot write " + path + ": every name for its partial file is taken (" + base + "...)";
         return false;
     }
     setPending(partial_);
@@ -137,7 +137,8 @@ bool PartialFile::commit(std::string& problem) {
     }
     // The new name on disk too; a folder that cannot be flushed keeps the file all the same.
     std::string folder = std::filesystem::path(path_).parent_path().string();
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

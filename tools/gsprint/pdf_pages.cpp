@@ -319,8 +319,8 @@ bool PdfWriter::create(const std::string& path, std::string& problem) {
     if (!d.file.create(path, problem)) return false;
     d.path = path;
     d.stream.file = d.file.stream();
-    d.surface = cairo_pdf_surface_create_for_stream(writeToFile, &d.stream, d.paper.width,
-                                                    d.paper.height);
+    d.surface =
+        cairo_pdf_surface_create_for_stream(writeToFile, &d.stream, d.paper.width, d.paper.height);
     cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATOR, "gsprint");
     d.cr = cairo_create(d.surface);
     cairo_set_source_rgb(d.cr, 0, 0, 0);
@@ -337,9 +337,8 @@ bool PdfWriter::page(const Page& page) {
     if (!d.cr || d.stream.error != 0 || cairo_status(d.cr) != CAIRO_STATUS_SUCCESS) return false;
     const double usable = d.paper.height - 2 * topMarginPoints;
     const std::size_t lines = page.lines.size();
-    const double pitch = lines > 0
-                             ? std::min(linePitchPoints, usable / static_cast<double>(lines))
-                             : linePitchPoints;
+    const double pitch = lines > 0 ? std::min(linePitchPoints, usable / static_cast<double>(lines))
+                                   : linePitchPoints;
     PageDrawing drawing(d.cr, d.fonts, leftMarginPoints(d.paper));
     for (std::size_t i = 0; i < lines; ++i)
         drawing.line(page.lines[i], topMarginPoints + baselineDrop + i * pitch);
@@ -351,9 +350,9 @@ bool PdfWriter::finish(std::string& problem) {
     Drawing& d = *drawing_;
     const cairo_status_t status = d.close();
     if (d.stream.error != 0 || status != CAIRO_STATUS_SUCCESS) {
-        problem = "cannot write " + d.path + ": " +
-                  (d.stream.error != 0 ? std::strerror(d.stream.error)
-                                       : cairo_status_to_string(status));
+        problem =
+            "cannot write " + d.path + ": " +
+            (d.stream.error != 0 ? std::strerror(d.stream.error) : cairo_status_to_string(status));
         d.file.discard();
         return false;
     }
