@@ -57,10 +57,14 @@ constexpr const char* usageText =
     "  --last         only the last job\n"
     "  -h, --help     this text\n"
     "\n"
+    "The PDF is written as OUT.pdf.partial-PID (a new file; never through a link there)\n"
+    "and renamed to OUT.pdf once whole. A PDF holds at most 100000 pages.\n"
+    "\n"
     "Exit status: 0 done; 1 the port file cannot be read or holds an unknown control\n"
-    "sequence, or the PDF cannot be written (nothing is written then); 2 wrong usage;\n"
-    "3 the port file ends inside a job shown (cut off or still printing: no form feed or\n"
-    "reset after its last printed line; shown as far as it goes).\n";
+    "sequence (nothing is written then), or the PDF, the text or the list cannot be\n"
+    "written (the reason is said; no partial PDF is left, a PDF of that name stays as it\n"
+    "was); 2 wrong usage; 3 the port file ends inside a job shown (cut off or still\n"
+    "printing: no form feed or reset after its last printed line; shown as far as it goes).\n";
 
 struct Options {
     enum Mode { none, pdf, text, list } mode = none;
