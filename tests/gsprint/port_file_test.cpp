@@ -366,6 +366,28 @@ TEST(PortFileInPieces, TheSameJobsAndPagesWhateverThePieces) {
     }
 }
 
+TEST(PortFileInPieces, AFileLongerThanTheReadersBufferReadsTheSame) {
+    // Jobs of both types by turns, each a few bytes longer than the one before, so that
+    // the escapes fall on every place of the 64 KB the reader holds at once.
+    std::string bytes;
+    std::vector<std::size_t> begins;
+    for (int i = 0; bytes.size() < 200 * 1024; ++i) {
+        const auto& type = printerTypes()[i % 2];
+        begins.push_back(bytes.size() + 2);
+        bytes +=
+            sent(type.normalPitch + std::string(static_cast<std::size_t>(i % 97), 'x') + "\r\n") +
+            sent("\f" + type.printerReset + "\r\n");
+    }
+    const std::string whole = readInPieces(bytes, bytes.size());
+    EXPECT_EQ(readInPieces(bytes, 1), whole);
+    EXPECT_EQ(readInPieces(bytes, 65537), whole);
+    const std::string last = std::to_string(begins.size());
+    const std::size_t at = whole.find("\njob " + last + " ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(whole.substr(at + 6 + last.size(), std::to_string(begins.back()).size() + 1),
+              std::to_string(begins.back()) + "-");
+}
+
 TEST(PortFileInPieces, TheSinkStopsTheReading) {
     const std::string two = testing::twoJobs(printerTypes()[0]);
     std::string many;
