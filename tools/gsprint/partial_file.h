@@ -31,12 +31,9 @@ class PartialFile {
     // Removes the partial file.
     void discard();
 
-    // Its name: "PATH.partial-PID", another when that one is taken.
-    const std::string& partialName() const { return partial_; }
-
   private:
     std::string path_;
-    std::string partial_;
+    std::string partial_;  // "PATH.partial-PID", or that with a random suffix when taken
     std::FILE* out_ = nullptr;
 };
 
