@@ -204,7 +204,7 @@ class Checker {
 
     // The season blocks of one category: in the file, not shared, every record owned, and
     // every record sound.
-    void checkSeasons(const FileBytes& file, const std::vector<int16_t>& firstRecords,
+    void checkSeasons(const FileBytes& file, const std::vector<int32_t>& firstRecords,
                       const char* fileName, Category category) {
         std::vector<int> owner(file.count + 1, 0);
         for (size_t i = 0; i < headers_.size(); ++i) {
@@ -302,7 +302,7 @@ class Checker {
 
     // One column of the sort index: every entry a header record, none twice, of a player
     // of the list, in the list's order; the full lists hold every player.
-    void checkList(const char* column, int length, int16_t SortIndexRecord::*field,
+    void checkList(const char* column, int length, int32_t SortIndexRecord::*field,
                    bool (*belongs)(const PlayerHeader&), int order) {
         const int players = static_cast<int>(headers_.size());
         std::vector<int> seen(players + 1, 0);
@@ -423,7 +423,7 @@ class Checker {
     ControlRecord record_;
     std::vector<PlayerHeader> headers_;
     std::vector<SortIndexRecord> sortIndex_;
-    std::vector<int16_t> headerBatRecords_, headerPitRecords_;
+    std::vector<int32_t> headerBatRecords_, headerPitRecords_;
     std::map<std::string, std::vector<int>> lists_;
 };
 
