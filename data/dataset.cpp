@@ -292,12 +292,11 @@ bool examineDataSet(const std::string& dataSetPath, DataSetShape& out, std::stri
     const ControlFile control = readControlFile(dataSetPath + controlFileName);
     if (control.present && !control.regular) return refuse("CONTROL.DAT is not a regular file");
     out.controlPresent = control.present;
-    const std::string size = std::to_string(control.size);
     if (control.present) {
         switch (control.mark) {
             case ControlMark::classic:
                 if (control.size != controlRecordLength) {
-                    return refuse("CONTROL.DAT is " + size +
+                    return refuse("CONTROL.DAT is " + std::to_string(control.size) +
                                   " bytes long: a classic control record is 16 bytes, and a "
                                   "wide one begins with the wide signature");
                 }
@@ -308,13 +307,8 @@ bool examineDataSet(const std::string& dataSetPath, DataSetShape& out, std::stri
                 out.control = decodeWideControl(control.bytes.data());
                 break;
             case ControlMark::wideDamaged:
-                return refuse("CONTROL.DAT begins with the wide signature but is " + size +
-                              " bytes long, not " + std::to_string(wideControlRecordLength));
             case ControlMark::wideVersion:
-                return refuse(
-                    "CONTROL.DAT is of wide format version " +
-                    std::to_string(storedInt(control.bytes.data() + wideSignatureLength)) +
-                    "; this program reads version " + std::to_string(wideFormatVersion));
+                return refuse(wideControlProblem(control.mark, control.bytes.data(), control.size));
         }
     }
     const RecordLengths lengths = recordLengths(out.format);

@@ -326,6 +326,22 @@ ControlMark wideControlMark(const uint8_t* bytes, long long size) {
                                                                     : ControlMark::wideVersion;
 }
 
+std::string wideControlProblem(ControlMark mark, const uint8_t* bytes, long long size) {
+    switch (mark) {
+        case ControlMark::wideDamaged:
+            return "CONTROL.DAT begins with the wide signature but is " + std::to_string(size) +
+                   " bytes long, not " + std::to_string(wideControlRecordLength);
+        case ControlMark::wideVersion:
+            return "CONTROL.DAT is of wide format version " +
+                   std::to_string(getInt(bytes + wideSignatureLength)) + "; only version " +
+                   std::to_string(wideFormatVersion) + " can be read";
+        case ControlMark::classic:
+        case ControlMark::wide:
+            break;
+    }
+    return "";
+}
+
 int firstSeason(int lastYear, int historyFlag, int controlWord3) {
     if (controlWord3 >= 1876 && controlWord3 <= lastYear) return controlWord3;
     return historyFlag == 0 ? 1960 : 1876;

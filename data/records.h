@@ -356,6 +356,9 @@ enum class ControlMark {
 };
 // bytes holds the first min(size, wideControlRecordLength) bytes of the file.
 ControlMark wideControlMark(const uint8_t* bytes, long long size);
+// What is wrong with a CONTROL.DAT marked wideDamaged or wideVersion, for messages; "" for
+// the other marks.
+std::string wideControlProblem(ControlMark mark, const uint8_t* bytes, long long size);
 
 // The first season a data set was made for: controlWord3 when it holds a season from 1876
 // to the set's lastYear; otherwise (a set made before the importer recorded it, whose word

@@ -99,7 +99,7 @@ TEST(SeasonRanges, CountsAgreeWithTheLaidOutDataSets) {
     }
 }
 
-TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesThatFit) {
+TEST(SeasonRanges, WithClassicARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesThatFit) {
     const struct {
         int first, last;
         long limit;
@@ -121,6 +121,7 @@ TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesTha
         TempDir dir;
         ImportRequest request{c.first, c.last, false, dir.str(), "TOOBIG"};
         request.recordLimit = c.limit;
+        request.classicOnly = true;
         std::string summary, problem;
         EXPECT_FALSE(importDataSet(modernLeague().source(), request, summary, problem));
         EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
