@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <mutex>
 
@@ -371,8 +372,11 @@ bool dataSetCounts(const std::string& dataSetPath, const SetupRecord& setup, Dat
 }
 
 int seasonRecord(const PlayerHeader& header, Category category, int year) {
-    const int first = category == Category::batting ? header.batRecord : header.pitRecord;
-    return first + (year - header.firstYear);
+    // Worked out in 64 bits: a wide record number near the top of its range plus the years
+    // would overflow an int. A number no record can have reads as 0.
+    const long long first = category == Category::batting ? header.batRecord : header.pitRecord;
+    const long long n = first + (static_cast<long long>(year) - header.firstYear);
+    return n >= INT_MIN && n <= INT_MAX ? static_cast<int>(n) : 0;
 }
 
 int seasonCount(const PlayerHeader& header) {

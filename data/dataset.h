@@ -118,7 +118,7 @@ bool dataSetCounts(const std::string& dataSetPath, const SetupRecord& setup, Dat
                    std::string& problem);
 
 // Record number of the player's season of the given year: batRecord or pitRecord +
-// (year - firstYear).
+// (year - firstYear); 0 when that is beyond what an int holds.
 int seasonRecord(const PlayerHeader& header, Category category, int year);
 
 // Number of seasons of the player's career, gap years included: lastYear - firstYear + 1
