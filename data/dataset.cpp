@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
-#include <mutex>
 
 #include "data/files.h"
 #include "data/recordfile.h"
@@ -84,33 +82,17 @@ ControlFile readControlFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return control;
     control.present = true;
-    RecordFile file;
-    if (!S_ISREG(info.st_mode) || !file.open(path, 1)) return control;
-    control.regular = true;
-    control.size = file.size();
+    if (!S_ISREG(info.st_mode)) return control;
+    control.size = info.st_size;
+    // The first bytes as one record: as many as the mark and a wide record need.
     const int first = static_cast<int>(std::min<long long>(control.size, wideControlRecordLength));
-    for (int i = 0; i < first; ++i) {
-        if (!file.readBytes(i + 1, &control.bytes[i])) return ControlFile{true, false};
+    RecordFile file;
+    if (first > 0 && (!file.open(path, first) || !file.readBytes(1, control.bytes.data()))) {
+        return control;
     }
+    control.regular = true;
     control.mark = wideControlMark(control.bytes.data(), control.size);
     return control;
-}
-
-// The identity of a file, to tell when a remembered format may be stale.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modified = 0;  // nanoseconds
-    bool operator==(const FileIdentity&) const = default;
-};
-
-bool identityOf(const std::string& path, FileIdentity& out) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    out = {info.st_dev, info.st_ino, info.st_size,
-           static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-    return true;
 }
 
 // The set's folder as messages name it: without the trailing "/".
@@ -175,31 +157,11 @@ bool countsFit(const DataSetShape& shape, std::string& problem) {
 }  // namespace
 
 bool dataSetFormat(const std::string& dataSetPath, DataSetFormat& format) {
-    struct Known {
-        FileIdentity identity;
-        bool readable;
-        DataSetFormat format;
-    };
-    static std::mutex guard;
-    static std::map<std::string, Known> known;
-    const std::string path = dataSetPath + controlFileName;
-    format = DataSetFormat::classic;
-    FileIdentity identity;
-    if (!identityOf(path, identity)) return true;  // no CONTROL.DAT: a classic set
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        const auto it = known.find(path);
-        if (it != known.end() && it->second.identity == identity) {
-            format = it->second.format;
-            return it->second.readable;
-        }
-    }
-    const ControlFile control = readControlFile(path);
-    const bool readable = control.mark == ControlMark::classic || control.mark == ControlMark::wide;
+    const ControlFile control = readControlFile(dataSetPath + controlFileName);
     format = control.mark == ControlMark::wide ? DataSetFormat::wide : DataSetFormat::classic;
-    const std::lock_guard<std::mutex> lock(guard);
-    known[path] = Known{identity, readable, format};
-    return readable;
+    if (!control.present) return true;  // no CONTROL.DAT: a classic set
+    return control.regular &&
+           (control.mark == ControlMark::classic || control.mark == ControlMark::wide);
 }
 
 bool readSetup(SetupRecord& out, const std::string& path) {

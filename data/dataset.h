@@ -47,9 +47,10 @@ bool writeSetup(const SetupRecord& record, const std::string& path = setupFileNa
 // The format of the data set at dataSetPath, as its CONTROL.DAT marks it: wide when the file
 // begins with the wide signature, classic otherwise (a set without CONTROL.DAT too: the
 // programs read classic sets without it). False when CONTROL.DAT carries the signature but
-// is not one whole wide record of a known version: such a set is read as neither. Found
-// once per path and remembered while CONTROL.DAT stays the same file of the same size and
-// time.
+// is not one whole wide record of a known version, or is no regular file: such a set is
+// read as neither. It reads the first bytes of CONTROL.DAT each time, so it is never stale;
+// a program finds the format once at start (examineDataSet) and keeps it, and the
+// one-record operations below ask for it themselves.
 bool dataSetFormat(const std::string& dataSetPath, DataSetFormat& format);
 
 // Record 1 of CONTROL.DAT in its format, and the format. False when the file is missing,
