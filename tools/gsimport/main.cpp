@@ -11,9 +11,8 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: gsimport --lahman CSV_DIR [--force] PROGRAM_DIR NAME\n"
-    "       gsimport --lahman CSV_DIR --first YEAR --last YEAR [--classic] [--force] PROGRAM_DIR "
-    "NAME\n"
+    "usage: gsimport --lahman CSV_DIR [--first YEAR --last YEAR] [--classic] [--force]\n"
+    "                PROGRAM_DIR NAME\n"
     "       gsimport --lahman CSV_DIR --all [--force] PROGRAM_DIR\n"
     "       gsimport --demo [--force] PROGRAM_DIR\n"
     "       gsimport --check PROGRAM_DIR NAME\n"
