@@ -8,29 +8,43 @@
 #include <system_error>
 #include <vector>
 
+#include "data/dataset.h"
+#include "data/recordfile.h"
+
 namespace gs::importer {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Writes records to a new file; false when the file cannot be written completely.
+// Writes records to a new file in a format, gathered into one buffer; false when the file
+// cannot be written completely.
 template <class Record>
-bool writeRecords(const fs::path& path, const Record* records, size_t count) {
+bool writeRecords(const fs::path& path, const Record* records, size_t count,
+                  DataSetFormat format = DataSetFormat::classic) {
+    std::vector<char> bytes;
+    const auto append = [&bytes](const auto& encoded) {
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    };
+    const bool wide = format == DataSetFormat::wide;
+    bytes.reserve(count * static_cast<size_t>(recordLength<Record>(format)));
+    for (size_t i = 0; i < count; ++i) {
+        if (wide) {
+            append(RecordLayout<Record>::encodeWide(records[i]));
+        } else {
+            append(encode(records[i]));
+        }
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    for (size_t i = 0; i < count; ++i) {
-        const auto bytes = encode(records[i]);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return !out.fail();
 }
 
 template <class Record>
-bool writeRecords(const fs::path& path, const std::vector<Record>& records) {
-    return writeRecords(path, records.data(), records.size());
+bool writeRecords(const fs::path& path, const std::vector<Record>& records, DataSetFormat format) {
+    return writeRecords(path, records.data(), records.size(), format);
 }
 
 // A hidden name in the program directory for a folder or file being made or replaced.
@@ -38,15 +52,16 @@ fs::path scratchPath(const fs::path& directory, const std::string& name, const c
     return directory / ("." + name + "." + kind + "-" + std::to_string(getpid()));
 }
 
-// Writes the six files into folder.
+// Writes the six files into folder in the image's format.
 bool writeFiles(const DataSetImage& image, const fs::path& folder) {
-    return writeRecords(folder / "CONTROL.DAT", &image.control, 1) &&
-           writeRecords(folder / "SORTIDX.DAT", image.sortIndex) &&
-           writeRecords(folder / "HEADER.DAT", image.headers) &&
-           writeRecords(folder / "BATTER.DAT", image.batting) &&
-           writeRecords(folder / "PITCHER.DAT", image.pitching) &&
+    const DataSetFormat format = image.format;
+    return writeRecords(folder / "CONTROL.DAT", &image.control, 1, format) &&
+           writeRecords(folder / "SORTIDX.DAT", image.sortIndex, format) &&
+           writeRecords(folder / "HEADER.DAT", image.headers, format) &&
+           writeRecords(folder / "BATTER.DAT", image.batting, format) &&
+           writeRecords(folder / "PITCHER.DAT", image.pitching, format) &&
            writeRecords(folder / "HEADPTRS.DAT", image.initialIndex.data(),
-                        image.initialIndex.size());
+                        image.initialIndex.size(), format);
 }
 
 }  // namespace
@@ -171,21 +186,15 @@ bool installDataSets(const std::string& scratchDirectory, const std::string& pro
     return true;
 }
 
-SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control) {
+SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control,
+                           DataSetFormat format) {
     SetupRecord setup;
     setup.dataSetName.assign(name);
     setup.colourScheme = 1;
     setup.printerType = 2;
     setup.printerPort = 1;
     setup.menuReturnCode = 1;
-    setup.lastYear = control.lastYear;
-    setup.historyFlag = control.historyFlag;
-    setup.controlWord3 = control.controlWord3;
-    setup.batterCount = control.batterCount;
-    setup.pitcherCount = control.pitcherCount;
-    setup.playerCount = control.playerCount;
-    setup.controlWord7 = control.controlWord7;
-    setup.controlWord8 = control.controlWord8;
+    copyControlIntoSetup(control, format, setup);
     return setup;
 }
 
@@ -196,8 +205,14 @@ bool createSetupIfMissing(const std::string& programDirectory, const std::string
     const fs::path setupPath = directory / "SETUP.REC";
     created = false;
     if (fs::exists(fs::symlink_status(setupPath, error))) return true;
+    // The copy of the control record depends on the format of the set as it was written.
+    DataSetFormat format;
+    if (!dataSetFormat((directory / name).string() + "/", format)) {
+        problem = "cannot tell the format of " + (directory / name).string();
+        return false;
+    }
     const fs::path partial = scratchPath(directory, "SETUP.REC", "partial");
-    const SetupRecord setup = newSetupRecord(name, control);
+    const SetupRecord setup = newSetupRecord(name, control, format);
     if (!writeRecords(partial, &setup, 1)) {
         fs::remove(partial, error);
         problem = "cannot write " + setupPath.string();

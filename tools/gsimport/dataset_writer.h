@@ -40,11 +40,14 @@ bool installDataSets(const std::string& scratchDirectory, const std::string& pro
                      const std::vector<std::string>& names, bool replace, std::string& problem);
 
 // The setup record of a new program directory: the data set, colour scheme 1, printer type
-// 2, port 1, menu return code 1 and the data set's control words.
-SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control);
+// 2, port 1, menu return code 1 and the data set's control words (copyControlIntoSetup: a
+// wide set's counts are marked, not copied).
+SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control,
+                           DataSetFormat format = DataSetFormat::classic);
 
 // Creates programDirectory/SETUP.REC from newSetupRecord when there is none; an existing one
-// is left alone. created tells which happened. False with a message on a write failure.
+// is left alone. The format is that of the data set programDirectory/name as written.
+// created tells which happened. False with a message on a write failure.
 bool createSetupIfMissing(const std::string& programDirectory, const std::string& name,
                           const ControlRecord& control, bool& created, std::string& problem);
 
