@@ -329,8 +329,12 @@ bool dataSetCounts(const std::string& dataSetPath, const SetupRecord& setup, Dat
                   (shape.controlPresent ? "is classic" : "is missing");
         return false;
     }
-    out = {DataSetFormat::classic, setup.batterCount, setup.pitcherCount, setup.playerCount};
+    out = setupCounts(setup);
     return true;
+}
+
+DataSetCounts setupCounts(const SetupRecord& setup) {
+    return {DataSetFormat::classic, setup.batterCount, setup.pitcherCount, setup.playerCount};
 }
 
 int seasonRecord(const PlayerHeader& header, Category category, int year) {

@@ -131,7 +131,7 @@ void Chain::initialScreen() {
     Console& c = con();
     c.setRows(normalRows);
     c.showPage(0);
-    if (!headerFile_.open(b_.headerPath, headerRecordLength)) {
+    if (!headerFile_.open(b_.headerPath, recordLengths(b_.dataSet.format).header)) {
         missingFileNotice(headerMissingMessage, "gsmenu", b_.headerPath);
     }
     drawFramePart(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, framePart::mainFrame);
@@ -228,6 +228,7 @@ void Chain::startReport() {
 
 void startBrowser(FormHandOver& block) {
     performStartUp(DataSetLineForm::leadingSpace);
+    requireReadableDataSet();
     loadPlayerLists(block.lists);
     loadConstantTables(block);
     copySettings(session(), block);
@@ -241,6 +242,7 @@ void runBrowser(FormHandOver& block) {
         chain.categoryScreen();
     } else {
         restoreSettings(block, session());
+        if (listsLeftBehind(block)) loadPlayerLists(block.lists);
     }
     for (;;) {
         chain.initialScreen();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "data/dataset.h"
 #include "data/files.h"
 #include "data/recordfile.h"
 #include "forms/reporttexts.h"
@@ -78,13 +79,13 @@ bool computeReportStatistics(FormHandOver& b) {
     PlayerHeader header = b.header;
     const int n = shownSeasonCount(header);
     header.lastYear = static_cast<int16_t>(header.firstYear + n - 1);
-    const int first = pitching ? header.pitRecord : header.batRecord;
+    const Category category = pitching ? Category::pitching : Category::batting;
+    // A record that cannot be read stays a season not played.
     std::vector<SeasonRecord> seasons(n);
     for (int r = 0; r < n; ++r)
-        seasonFile.read(first + r, seasons[r]);  // unread: not played
+        seasonFile.read(seasonRecord(header, category, header.firstYear + r), seasons[r]);
     seasonFile.close();
-    computePlayerStatistics(header, pitching ? Category::pitching : Category::batting, seasons,
-                            b.stats);
+    computePlayerStatistics(header, category, seasons, b.stats);
     return true;
 }
 

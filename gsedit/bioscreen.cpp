@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/dataset.h"
 #include "data/guardedsave.h"
+#include "data/recordfile.h"
 #include "gsedit/editscreen.h"
 #include "lib/screen/blankrows.h"
 #include "lib/screen/text.h"
@@ -31,7 +32,10 @@ std::string numberLabel(int number) {
 class BioScreen : public EditScreen {
   public:
     BioScreen(const SessionSettings& settings, PlayerHeader& header, int chosenHeader)
-        : EditScreen(settings), h_(header), chosen_(chosenHeader), started_(encode(header)) {}
+        : EditScreen(settings),
+          h_(header),
+          chosen_(chosenHeader),
+          started_(encodeRecord(header, settings.dataSet.format)) {}
 
   private:
     std::string_view title() const override { return "Edit Biographical Data"; }
@@ -93,13 +97,13 @@ class BioScreen : public EditScreen {
     bool save(std::string& notWritten) override {
         PlayerHeader marked = h_;
         marked.editFlag.assign("Y");
-        const auto bytes = encode(marked);
+        const DataSetFormat format = s_.dataSet.format;
         GuardedRecord record{s_.headerPath,
-                             headerRecordLength,
+                             recordLengths(format).header,
                              chosen_,
-                             {started_.begin(), started_.end()},
-                             {bytes.begin(), bytes.end()},
-                             headerEditMarkOffset,
+                             started_,
+                             encodeRecord(marked, format),
+                             headerEditFlagOffset(format),
                              'Y'};
         const GuardedSaveOutcome outcome = saveGuarded({record});
         if (outcome.result == GuardedSaveResult::written) {
@@ -112,7 +116,7 @@ class BioScreen : public EditScreen {
 
     PlayerHeader& h_;
     int chosen_;
-    std::array<uint8_t, headerRecordLength> started_;
+    std::vector<uint8_t> started_;  // the header as stored, in the set's format
 };
 
 }  // namespace

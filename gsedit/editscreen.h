@@ -26,9 +26,6 @@ namespace gs {
 std::string saveFailureText(const GuardedSaveOutcome& outcome,
                             const std::vector<std::string_view>& notWritten);
 
-// The offset of the edited mark in a header record.
-inline constexpr int headerEditMarkOffset = 73;
-
 // How an edit screen ended.
 enum class EditOutcome { saved, cancelled, unchanged };
 

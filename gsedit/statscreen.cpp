@@ -131,8 +131,14 @@ class StatScreen : public EditScreen {
                                    record_,
                                    {started_.begin(), started_.end()},
                                    {bytes.begin(), bytes.end()}};
-        const GuardedRecord header{
-            s_.headerPath, headerRecordLength, chosen_, {}, {}, headerEditMarkOffset, 'Y'};
+        const DataSetFormat format = s_.dataSet.format;
+        const GuardedRecord header{s_.headerPath,
+                                   recordLengths(format).header,
+                                   chosen_,
+                                   {},
+                                   {},
+                                   headerEditFlagOffset(format),
+                                   'Y'};
         const GuardedSaveOutcome outcome = saveGuarded({season, header});
         if (outcome.result == GuardedSaveResult::written) return true;
         notWritten = saveFailureText(outcome, {seasonNotWrittenText, headerNotWrittenText});

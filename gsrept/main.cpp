@@ -6,5 +6,6 @@
 int main() {
     gs::startConsole();
     gs::performStartUp(gs::DataSetLineForm::plain);
+    gs::requireReadableDataSet();
     gs::rept::runSpecialReports();
 }

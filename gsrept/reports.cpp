@@ -58,10 +58,11 @@ bool readable(const std::string& path, int recordLength) {
 // main menu; returns when all can be read.
 void checkFiles(int report) {
     const SessionSettings& s = session();
-    if (!readable(s.headerPath, headerRecordLength)) {
+    const RecordLengths lengths = recordLengths(s.dataSet.format);
+    if (!readable(s.headerPath, lengths.header)) {
         missingFileNotice(headerMissingMessage, "gsmenu", s.headerPath);
     }
-    if (isBiographical(report) && !readable(s.sortIndexPath, sortIndexRecordLength)) {
+    if (isBiographical(report) && !readable(s.sortIndexPath, lengths.sortIndex)) {
         missingFileNotice(sortIndexMissingMessage, "gsmenu", s.sortIndexPath);
     }
 }
@@ -116,7 +117,7 @@ void runReport(int report) {
     checkFiles(report);
     preparePrintState();
     // The confirmation's note reads the report chosen from the window record.
-    state().window.choice = static_cast<int16_t>(report);
+    state().window.choice = report;
     int answer = 0;
     confirmPrintJob(printKind::specialReport, answer);
     if (answer == 0) return;

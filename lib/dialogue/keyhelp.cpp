@@ -22,7 +22,7 @@ void paintKeyHelpBar(const KeyHelpColours& colours, std::string_view text) {
 void popUpKeyHelp(int kind, std::span<const std::string> helpLines, const KeyHelpColours& colours,
                   WindowRecord& window) {
     paintKeyHelpBar(colours, keyHelpWaitText);
-    const int16_t keptChoice = window.choice;
+    const int32_t keptChoice = window.choice;
     window.mode = windowMode::waitForKey;
     window.edgeType = 1;
     window.top = 9;

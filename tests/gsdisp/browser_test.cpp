@@ -270,7 +270,7 @@ TEST_F(BrowserTest, ReturnFromAFormHighlightsEveryChoiceAndSkipsTheCalculation) 
     const auto carried = carriedBlock();
     EXPECT_EQ(carried->returnFlag, 1);
     EXPECT_EQ(carried->stats.seasonCount(), 3);
-    EXPECT_EQ(carried->lists.batterCount, 4);
+    EXPECT_EQ(carried->lists.count(listColumn::batters), 4);
     EXPECT_EQ(carried->extraRows, 0);
 }
 
