@@ -9,9 +9,14 @@
 #include <fstream>
 #include <utility>
 
+#include "tests/support/wide_fixture.h"
+
 namespace gs::test {
 
 namespace fs = std::filesystem;
+
+DemoInstallation::DemoInstallation(std::string builtPrograms)
+    : builtPrograms_(std::move(builtPrograms)) {}
 
 DemoInstallation::DemoInstallation(std::string importer, std::string builtPrograms)
     : DemoInstallation(importer, std::move(builtPrograms), "--demo", "") {}
@@ -28,6 +33,12 @@ LahmanInstallation::LahmanInstallation(const std::string& importer, std::string 
                                        const std::string& lahmanDir)
     : DemoInstallation(importer, std::move(builtPrograms),
                        "--lahman '" + lahmanDir + "' --first 1960 --last 1991", "AL6091") {}
+
+WideInstallation::WideInstallation(const std::string& importer, std::string builtPrograms)
+    : DemoInstallation(std::move(builtPrograms)) {
+    made_ =
+        makeWideDataSet(importer, directory(), "WIDE", output_) && fs::exists(path("SETUP.REC"));
+}
 
 std::string LahmanInstallation::missing(const std::string& lahmanDir) {
     for (const char* file : {"People.csv", "Batting.csv", "Pitching.csv"}) {

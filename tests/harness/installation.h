@@ -47,15 +47,17 @@ class DemoInstallation {
     PtyOptions options(const std::string& program, int rows = 25) const;
 
   protected:
+    // Empty program and program-files directories; the derived class makes the data set.
+    explicit DemoInstallation(std::string builtPrograms);
     // Runs the importer with the arguments before the program directory and those after it.
     DemoInstallation(const std::string& importer, std::string builtPrograms,
                      const std::string& before, const std::string& after);
+    bool made_ = false;
 
   private:
     std::string builtPrograms_;
     gs::testing::TempDir programs_;
     gs::testing::TempDir bin_;
-    bool made_ = false;
 };
 
 // The same over the 1960-1991 data set AL6091 that `importer --lahman` makes from the
@@ -66,6 +68,18 @@ class LahmanInstallation : public DemoInstallation {
                        const std::string& lahmanDir);
     // Why it cannot be made here ("" when it can): the Lahman files are missing.
     static std::string missing(const std::string& lahmanDir);
+};
+
+// The same over the generated league of tests/support/wide_fixture.h, made by the importer
+// into the wide data set WIDE (the whole history, about 39,600 batting records).
+class WideInstallation : public DemoInstallation {
+  public:
+    WideInstallation(const std::string& importer, std::string builtPrograms);
+    // What the importer printed.
+    const std::string& importOutput() const { return output_; }
+
+  private:
+    std::string output_;
 };
 
 }  // namespace gs::test
