@@ -127,6 +127,12 @@ void runReport(int report) {
         missingFileNotice(headerMissingMessage, "gsmenu", session().headerPath);
 }
 
+void runGsrept() {
+    performStartUp(DataSetLineForm::plain);
+    requireReadableDataSet();
+    runSpecialReports();
+}
+
 void runSpecialReports() {
     state().rememberedChoice = 1;
     for (;;) {
