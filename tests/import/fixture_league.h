@@ -69,10 +69,12 @@ const SeasonRecord& pitchingSeason(const DataSetImage& image, int header, int ye
 // The bytes of a file, "" when it is missing.
 std::string fileBytes(const std::filesystem::path& path);
 
-// A fresh empty directory under the test temporary directory, removed with the object.
+// A fresh empty directory under the test temporary directory (or under base), removed with
+// the object.
 class TempDir {
   public:
     TempDir();
+    explicit TempDir(const std::filesystem::path& base);
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }

@@ -7,6 +7,7 @@
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/import_commands.h"
+#include "tools/gsimport/setup_file.h"
 
 namespace gs::importer::testing {
 namespace {
