@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_writer.h"
@@ -197,32 +198,79 @@ TEST(ImportWriting, ANewProgramDirectoryGetsTheDataSetAndASetupFile) {
     EXPECT_EQ(fileBytes(std::filesystem::path(program) / "AL91" / "PITCHER.DAT"), "");
 }
 
-TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupIsLeftAlone) {
+// Replacing a set: only with force; SETUP.REC is left as the user had it unless it names the
+// set replaced, and then its copy of CONTROL.DAT (bytes 22 to 37), and only that, is
+// refreshed to the new counts, and the summary says so.
+TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupFollowsTheSetItNames) {
+    const struct {
+        const char* named;
+        const char* setupText;
+    } cases[] = {
+        {"OTHER", "; SETUP.REC left as it was"},
+        {"AL91",
+         "; SETUP.REC refreshed with the counts of AL91: 2 batters (was 1), 2 players "
+         "(was 1)"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::string summary, problem;
+        ImportRequest request = requestFor(dir);
+        ASSERT_TRUE(importDataSet(goodLeague().source(), request, summary, problem)) << problem;
+        // The user has since chosen other settings.
+        const std::filesystem::path setupPath = dir.path() / "SETUP.REC";
+        const std::filesystem::path controlPath = dir.path() / "AL91" / "CONTROL.DAT";
+        SetupRecord chosen = newSetupRecord(c.named, ControlRecord{});
+        chosen.colourScheme = 3;
+        const auto chosenBytes = encode(chosen);
+        std::ofstream(setupPath, std::ios::binary)
+            .write(reinterpret_cast<const char*>(chosenBytes.data()), chosenBytes.size());
+        if (std::string(c.named) == "AL91") {
+            // As the configuration program leaves it: a copy of the set's CONTROL.DAT.
+            std::fstream(setupPath, std::ios::binary | std::ios::in | std::ios::out)
+                .seekp(22)
+                .write(fileBytes(controlPath).data(), 16);
+        }
+        const std::string before = fileBytes(setupPath);
+
+        FixtureLeague bigger = goodLeague();
+        bigger.person("more01", "Mo", "More").batting("more01", 1980, 1, "BOS");
+        EXPECT_FALSE(importDataSet(bigger.source(), request, summary, problem));
+        EXPECT_NE(problem.find("already exists (use --force to replace it)"), std::string::npos);
+        EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 75u);
+
+        request.force = true;
+        summary.clear();
+        ASSERT_TRUE(importDataSet(bigger.source(), request, summary, problem)) << problem;
+        EXPECT_NE(summary.find(c.setupText), std::string::npos) << summary;
+        EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 150u);
+        const std::string after = fileBytes(setupPath);
+        EXPECT_EQ(after.substr(0, 22), before.substr(0, 22)) << c.named;
+        EXPECT_EQ(after.substr(22),
+                  std::string(c.named) == "AL91" ? fileBytes(controlPath) : before.substr(22))
+            << c.named;
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"AL91", "SETUP.REC"}));  // no leftovers
+    }
+}
+
+// The check compares SETUP.REC's copy of CONTROL.DAT when SETUP.REC names the set.
+TEST(ImportWriting, TheCheckFindsAStaleCopyInSetup) {
     TempDir dir;
     std::string summary, problem;
-    ImportRequest request = requestFor(dir);
-    ASSERT_TRUE(importDataSet(goodLeague().source(), request, summary, problem)) << problem;
-    // The user has since chosen other settings.
-    const std::filesystem::path setupPath = dir.path() / "SETUP.REC";
-    SetupRecord chosen = newSetupRecord("OTHER", ControlRecord{});
-    chosen.colourScheme = 3;
-    const auto chosenBytes = encode(chosen);
-    std::ofstream(setupPath, std::ios::binary)
-        .write(reinterpret_cast<const char*>(chosenBytes.data()), chosenBytes.size());
-    const std::string before = fileBytes(setupPath);
-
-    FixtureLeague bigger = goodLeague();
-    bigger.person("more01", "Mo", "More").batting("more01", 1980, 1, "BOS");
-    EXPECT_FALSE(importDataSet(bigger.source(), request, summary, problem));
-    EXPECT_NE(problem.find("already exists (use --force to replace it)"), std::string::npos);
-    EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 75u);
-
-    request.force = true;
-    ASSERT_TRUE(importDataSet(bigger.source(), request, summary, problem)) << problem;
-    EXPECT_NE(summary.find("SETUP.REC left as it was"), std::string::npos);
-    EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 150u);
-    EXPECT_EQ(fileBytes(setupPath), before);
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"AL91", "SETUP.REC"}));  // no leftovers
+    ASSERT_TRUE(importDataSet(goodLeague().source(), requestFor(dir), summary, problem)) << problem;
+    std::ostringstream out, err;
+    EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 0) << out.str() << err.str();
+    // The set replaced by hand after SETUP.REC was made for it.
+    std::fstream(dir.path() / "SETUP.REC", std::ios::binary | std::ios::in | std::ios::out)
+        .seekp(32)
+        .put(9);  // playerCount
+    out.str("");
+    EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 1);
+    EXPECT_EQ(out.str(),
+              "SETUP.REC names this data set, but its copy of CONTROL.DAT is out of date: 9 "
+              "players where CONTROL.DAT has 1 (choose the data set again in Utilities > "
+              "Configure > Data Directory)\n"
+              "data set " +
+                  dir.str() + "/AL91 is not consistent\n");
 }
 
 }  // namespace
