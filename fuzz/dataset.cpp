@@ -1,7 +1,8 @@
 // Fuzz target: a data set. One input is split into SETUP.REC and the six data-set files
 // (support.h), and every read path the programs take runs over them: the player lists,
 // each listed player's header and statistics as the browser computes them and hands them
-// to the forms, Leader Board searches, the six special reports and the importer's check.
+// to the forms, Leader Board searches, the six special reports, the importer's check and the
+// comparison of SETUP.REC's copy of CONTROL.DAT with the file.
 //
 // Besides crashes and sanitizer reports, a hand-over block the browser builds from any
 // data set must arrive whole: a block refused on arrival would leave the form empty.
@@ -14,6 +15,7 @@
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "data/session.h"
+#include "data/setupcopy.h"
 #include "forms/handover.h"
 #include "fuzz/browse.h"
 #include "fuzz/headless_run.h"
@@ -106,5 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     run.run([&] { printReports(session); });
     importer::checkDataSet(dir + dataSetFolder + "/");
+    // The start-up's test of SETUP.REC's copy against CONTROL.DAT, and its words.
+    ControlRecord control;
+    if (compareSetupCopy(setup, session.dataSetPath, control) == SetupCopyState::differs &&
+        staleSetupWords(dir, setup, control).empty())
+        std::abort();
     return 0;
 }
