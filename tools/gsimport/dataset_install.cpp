@@ -286,11 +286,14 @@ bool recoverJournal(const std::string& programDirectory, std::string& notes, std
     }
     std::string leftover;
     const SetupOutcome setup = install.finish(leftover);
+    const bool one = journal.sets.size() == 1;
     notes += chosen == InstallDirection::forward
                  ? "finished an install into " + programDirectory +
-                       " that was interrupted: " + install.names() + " hold the new data sets"
+                       " that was interrupted: " + install.names() +
+                       (one ? " holds the new data set" : " hold the new data sets")
                  : "undid an install into " + programDirectory +
-                       " that was interrupted: " + install.names() + " are as they were before it";
+                       " that was interrupted: " + install.names() +
+                       (one ? " is as it was before" : " are as they were before");
     if (setup.kind != SetupOutcome::Kind::leftAlone) notes += "; " + setup.text();
     if (!leftover.empty()) notes += "; could not remove " + leftover;
     notes += "\n";
