@@ -456,14 +456,13 @@ TEST(DataSetInstall, AnExistingSetIsReplacedOnlyWhenAsked) {
 TEST(InstallJournal, TextReadsBackAndOnlyGsimportsOwnFoldersAreAccepted) {
     InstallJournal journal;
     journal.setupFor = "MLB2224";
-    journal.sets = {
-        {"MLB7641", ".all-partial-812/MLB7641", ".MLB7641.old-812", {2049, 1183}, {2049, 1022}},
-        {"MLB2224", ".MLB2224.partial-812", ".MLB2224.old-812", {2049, 1190}, {}}};
+    journal.sets = {{"MLB7641", ".all-partial-812/MLB7641", ".MLB7641.old-812", {1183}, {1022}},
+                    {"MLB2224", ".MLB2224.partial-812", ".MLB2224.old-812", {1190}, {}}};
     const std::string text = encodeJournal(journal);
     EXPECT_EQ(text,
               "gsimport install journal\ndirection forward\nsetup MLB2224\n"
-              "set MLB7641 .all-partial-812/MLB7641 .MLB7641.old-812 2049:1183 2049:1022\n"
-              "set MLB2224 .MLB2224.partial-812 .MLB2224.old-812 2049:1190 -\n");
+              "set MLB7641 .all-partial-812/MLB7641 .MLB7641.old-812 1183 1022\n"
+              "set MLB2224 .MLB2224.partial-812 .MLB2224.old-812 1190 -\n");
     InstallJournal read;
     std::string problem;
     ASSERT_TRUE(parseJournal(text, read, problem)) << problem;
@@ -475,23 +474,23 @@ TEST(InstallJournal, TextReadsBackAndOnlyGsimportsOwnFoldersAreAccepted) {
         const char* problem;
     } refused[] = {
         {"", "it does not end with a whole line"},
-        {head + "set A .A.partial-1 .A.old-1 1:2 -", "it does not end with a whole line"},
-        {"gsimport journal\ndirection forward\nsetup -\nset A .A.partial-1 .A.old-1 1:2 -\n",
+        {head + "set A .A.partial-1 .A.old-1 12 -", "it does not end with a whole line"},
+        {"gsimport journal\ndirection forward\nsetup -\nset A .A.partial-1 .A.old-1 12 -\n",
          "it does not begin as a journal does"},
         {head, "it does not begin as a journal does"},
-        {"gsimport install journal\ndirection sideways\nsetup -\nset A .A.partial-1 .A.old-1 1:2 "
+        {"gsimport install journal\ndirection sideways\nsetup -\nset A .A.partial-1 .A.old-1 12 "
          "-\n",
          "line 2 names no direction"},
-        {head + "set ../A .A.partial-1 .A.old-1 1:2 -\n", "line 4 names no data set"},
-        {head + "set A ../../etc .A.old-1 1:2 -\n", "line 4 names a folder gsimport does not"},
-        {head + "set A .B.partial-1 .A.old-1 1:2 -\n", "line 4 names a folder gsimport does not"},
-        {head + "set A .all-partial-1/B .A.old-1 1:2 -\n", "line 4 names a folder gsimport"},
-        {head + "set A .A.partial-1 / 1:2 -\n", "line 4 names a folder gsimport does not move"},
+        {head + "set ../A .A.partial-1 .A.old-1 12 -\n", "line 4 names no data set"},
+        {head + "set A ../../etc .A.old-1 12 -\n", "line 4 names a folder gsimport does not"},
+        {head + "set A .B.partial-1 .A.old-1 12 -\n", "line 4 names a folder gsimport does not"},
+        {head + "set A .all-partial-1/B .A.old-1 12 -\n", "line 4 names a folder gsimport"},
+        {head + "set A .A.partial-1 / 12 -\n", "line 4 names a folder gsimport does not move"},
         {head + "set A .A.partial-1 .A.old-1 - -\n", "line 4 has no folder identities"},
-        {head + "set A .A.partial-1 .A.old-1 1:x -\n", "line 4 has no folder identities"},
-        {head + "set A .A.partial-1 .A.old-1 1:2 -\nset A .A.partial-1 .A.old-1 1:3 -\n",
+        {head + "set A .A.partial-1 .A.old-1 1x -\n", "line 4 has no folder identities"},
+        {head + "set A .A.partial-1 .A.old-1 12 -\nset A .A.partial-1 .A.old-1 13 -\n",
          "line 5 names no data set, or one named before"},
-        {"gsimport install journal\ndirection back\nsetup B\nset A .A.partial-1 .A.old-1 1:2 -\n",
+        {"gsimport install journal\ndirection back\nsetup B\nset A .A.partial-1 .A.old-1 12 -\n",
          "the setup line names a set the journal does not hold"},
         {head + std::string(journalSizeLimit, 'x') + "\n", "longer than a journal can be"},
     };

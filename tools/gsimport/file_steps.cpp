@@ -136,7 +136,7 @@ int removeTree(const std::string& path, const StepHook& hook) {
 EntryId entryId(const std::string& path) {
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) return {};
-    return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+    return {static_cast<uint64_t>(status.st_ino)};
 }
 
 }  // namespace gs::importer

@@ -59,9 +59,10 @@ bool exchangeUnsupported(int error);
 // not there is no error.
 int removeTree(const std::string& path, const StepHook& hook = {});
 
-// The identity of a file or folder (device and inode), which a rename or an exchange keeps.
+// The identity of a file or folder in its file system (the inode number), which a rename or
+// an exchange keeps. The device number is left out: it may change from one boot to the next,
+// and the entries of one program directory share their file system.
 struct EntryId {
-    uint64_t device = 0;
     uint64_t inode = 0;
     bool present() const { return inode != 0; }
     bool operator==(const EntryId&) const = default;

@@ -15,7 +15,7 @@ constexpr std::string_view familyPrefix = ".all-partial";
 
 std::string idText(const EntryId& id) {
     if (!id.present()) return "-";
-    return std::to_string(id.device) + ":" + std::to_string(id.inode);
+    return std::to_string(id.inode);
 }
 
 bool parseNumber(std::string_view text, uint64_t& value) {
@@ -24,13 +24,11 @@ bool parseNumber(std::string_view text, uint64_t& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// "DEVICE:INODE" or "-" (absent).
+// An inode number, or "-" (absent).
 bool parseId(std::string_view text, EntryId& id) {
     id = {};
     if (text == "-") return true;
-    const std::size_t colon = text.find(':');
-    return colon != std::string_view::npos && parseNumber(text.substr(0, colon), id.device) &&
-           parseNumber(text.substr(colon + 1), id.inode) && id.inode != 0;
+    return parseNumber(text, id.inode) && id.inode != 0;
 }
 
 // The line's words, split at single spaces.

@@ -2,15 +2,15 @@
 // before the first data set is moved into place and removed when the install is done. It
 // names each data set of the install, the hidden folder its new set was written in, the
 // hidden folder its old set waits in when the file system cannot swap folders, and the
-// identity (device and inode) of the new folder and of the folder that was in place, which
+// identity (inode number) of the new folder and of the folder that was in place, which
 // every move keeps. A gsimport that finds the journal after a kill can so tell, set by set,
 // which folder is where, and take the whole install forward or back.
 //
 //   gsimport install journal
 //   direction forward
 //   setup MLB2224
-//   set MLB7641 .all-partial-812/MLB7641 .MLB7641.old-812 2049:1183 2049:1022
-//   set MLB2224 .all-partial-812/MLB2224 .MLB2224.old-812 2049:1190 -
+//   set MLB7641 .all-partial-812/MLB7641 .MLB7641.old-812 1183 1022
+//   set MLB2224 .all-partial-812/MLB2224 .MLB2224.old-812 1190 -
 //
 // The direction is "forward" (the new sets go in) until a move fails and the install is
 // taken back, then "back". "setup" names the set SETUP.REC is made for when there is none
