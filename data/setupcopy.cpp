@@ -50,15 +50,19 @@ std::vector<SetupCopyDifference> setupCopyDifferences(const SetupRecord& setup,
     return differences;
 }
 
+std::string controlWordText(std::string_view what, int value) {
+    // A count reads "4921 players"; a named word reads "last year 1991".
+    const bool count = what.find(' ') == std::string_view::npos;
+    return count ? std::to_string(value) + " " + std::string(what)
+                 : std::string(what) + " " + std::to_string(value);
+}
+
 std::string describeSetupCopyDifferences(const std::vector<SetupCopyDifference>& differences) {
     std::string text;
     for (const SetupCopyDifference& d : differences) {
         if (!text.empty()) text += ", ";
-        // The last season reads "last year 1991"; the counts read "4921 players".
-        const bool count = std::string_view(d.what).find(' ') == std::string_view::npos;
-        text += count ? std::to_string(d.inSetup) + " " + d.what
-                      : std::string(d.what) + " " + std::to_string(d.inSetup);
-        text += " where CONTROL.DAT has " + std::to_string(d.inControl);
+        text += controlWordText(d.what, d.inSetup) + " where CONTROL.DAT has " +
+                std::to_string(d.inControl);
     }
     return text;
 }

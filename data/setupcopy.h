@@ -21,7 +21,7 @@ void copyControlIntoSetup(const ControlRecord& control, SetupRecord& setup);
 
 // One control word on which the copy and CONTROL.DAT disagree.
 struct SetupCopyDifference {
-    const char* what;  // "players", "batters", "pitchers", "last year", ...
+    std::string_view what;  // "players", "batters", "pitchers", "last year", ...
     int inSetup = 0;
     int inControl = 0;
     bool operator==(const SetupCopyDifference&) const = default;
@@ -29,6 +29,8 @@ struct SetupCopyDifference {
 // The words that differ, in record order; empty when the copy agrees.
 std::vector<SetupCopyDifference> setupCopyDifferences(const SetupRecord& setup,
                                                       const ControlRecord& control);
+// A control word and its value as words: "4921 players", "last year 1991".
+std::string controlWordText(std::string_view what, int value);
 // The differences as words: "4921 players where CONTROL.DAT has 3137, ...".
 std::string describeSetupCopyDifferences(const std::vector<SetupCopyDifference>& differences);
 

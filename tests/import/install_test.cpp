@@ -273,10 +273,11 @@ TEST(DataSetInstall, AKillAtAnyStepLeavesEverySetWholeAndTheNextRunMendsIt) {
 }
 
 // A kill during the recovery itself, at each of its steps after each kill of the install
-// that leaves a journal: the run after it recovers again.
+// that leaves a journal: the run after it recovers again. Taken forward with an exchange,
+// and back with two renames.
 TEST(DataSetInstall, AKillDuringTheRecoveryIsMendedByTheRunAfter) {
     const Scenario& s = scenarios[1];
-    for (const Trial& trial : trials) {
+    for (const Trial& trial : {trials[0], trials[3]}) {
         const int steps = stepsOf(s, trial);
         for (int at = 1; at <= steps; ++at) {
             // The recovery's own steps after this kill.

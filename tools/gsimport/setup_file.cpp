@@ -58,10 +58,8 @@ std::string SetupOutcome::text() const {
             std::string changes;
             for (const SetupCopyDifference& d : setupCopyDifferences(before, after)) {
                 if (!changes.empty()) changes += ", ";
-                const bool count = std::string_view(d.what).find(' ') == std::string_view::npos;
-                changes += count ? std::to_string(d.inControl) + " " + d.what
-                                 : std::string(d.what) + " " + std::to_string(d.inControl);
-                changes += " (was " + std::to_string(d.inSetup) + ")";
+                changes += controlWordText(d.what, d.inControl) + " (was " +
+                           std::to_string(d.inSetup) + ")";
             }
             return "SETUP.REC refreshed with the counts of " + name + ": " + changes;
         }
