@@ -22,6 +22,35 @@ int mostCommonBackground(const VideoMemory& vm, int page, int rows) {
     return static_cast<int>(std::max_element(count, count + 16) - count);
 }
 
+// The cursor's row, within the screen mode.
+int cursorRowOf(const VideoMemory& vm) {
+    return std::clamp(static_cast<int>(vm.cursorRow), 1, static_cast<int>(vm.rows));
+}
+
+// What a page row holds: 3 the visible cursor, 2 some text, 1 box lines alone, 0 nothing
+// to see (blanks, and texts in their own background colour).
+int rowWeight(const VideoMemory& vm, int page, int row) {
+    if (vm.cursorVisible != 0 && cursorRowOf(vm) == row) return 3;
+    int weight = 0;
+    for (const Cell& cell : vm.cells[page][row - 1]) {
+        if (cell.ch == ' ' || cell.ch == 0 || cell.ch == 255) continue;
+        if (cell.foreground() == cell.background()) continue;
+        if (cell.ch < 0xB3 || cell.ch > 0xDA) return 2;  // outside the box-drawing set
+        weight = 1;
+    }
+    return weight;
+}
+
+// The visual page, within 0-7.
+int visualPageOf(const VideoMemory& vm) {
+    return std::clamp(static_cast<int>(vm.visualPage), 0, pageCount - 1);
+}
+
+// The rows of the memory's screen mode.
+int modeRowsOf(const VideoMemory& vm) {
+    return vm.rows == compressedRows ? compressedRows : normalRows;
+}
+
 }  // namespace
 
 // A writer for a terminal with these capabilities.
@@ -58,8 +87,20 @@ void FrameWriter::forgetTerminalState() {
 
 // Big enough for the screen mode.
 bool FrameWriter::fits(const VideoMemory& vm) const {
-    const int rows = vm.rows == compressedRows ? compressedRows : normalRows;
-    return termRows_ >= rows && termColumns_ >= screenColumns;
+    return termRows_ >= rowsNeeded(modeRowsOf(vm)) && termColumns_ >= screenColumns;
+}
+
+// Row 25 of a 25-row screen may be left off.
+int FrameWriter::rowsNeeded(int screenRows) {
+    return screenRows == normalRows ? normalRows - 1 : screenRows;
+}
+
+// Rows 1-24, or 2-25 when row 25 holds more than row 1.
+int FrameWriter::firstRowShown(const VideoMemory& vm, int termRows) {
+    const int rows = modeRowsOf(vm);
+    if (termRows >= rows) return 1;
+    const int page = visualPageOf(vm);
+    return rowWeight(vm, page, rows) > rowWeight(vm, page, 1) ? 2 : 1;
 }
 
 // "Terminal too small ..." fitted to the terminal.
@@ -168,10 +209,10 @@ void FrameWriter::moveTo(int row, int column, std::string& out) {
 }
 
 // Cursor visibility and position.
-void FrameWriter::placeCursor(const VideoMemory& vm, std::string& out) {
-    const bool visible = vm.cursorVisible != 0;
+void FrameWriter::placeCursor(const VideoMemory& vm, int firstRow, int shown, std::string& out) {
+    const int row = cursorRowOf(vm) - firstRow + 1;
+    const bool visible = vm.cursorVisible != 0 && row >= 1 && row <= shown;
     if (visible) {
-        const int row = std::clamp(static_cast<int>(vm.cursorRow), 1, static_cast<int>(vm.rows));
         const int column = std::clamp(static_cast<int>(vm.cursorColumn), 1, screenColumns);
         moveTo(row, column, out);
     }
@@ -183,12 +224,12 @@ void FrameWriter::placeCursor(const VideoMemory& vm, std::string& out) {
 
 // Bring the terminal up to date.
 void FrameWriter::render(const VideoMemory& vm, std::string& out) {
-    const int rows = vm.rows == compressedRows ? compressedRows : normalRows;
+    const int rows = modeRowsOf(vm);
     if (!fits(vm)) {
         if (!notice_) {
             resetAttributes(out);
             out += caps_.clearScreen;
-            const auto lines = noticeLines(rows, termRows_, termColumns_);
+            const auto lines = noticeLines(rowsNeeded(rows), termRows_, termColumns_);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 out += caps_.moveTo(static_cast<int>(i) + 1, 1);
                 out += lines[i];
@@ -203,7 +244,10 @@ void FrameWriter::render(const VideoMemory& vm, std::string& out) {
         notice_ = false;
         invalidate(true);
     }
-    const int page = std::clamp(static_cast<int>(vm.visualPage), 0, pageCount - 1);
+    const int page = visualPageOf(vm);
+    // The page rows the terminal shows: all of them, or 24 of a 25-row screen.
+    const int shown = std::min(rows, termRows_);
+    const int firstRow = firstRowShown(vm, termRows_);
     if (caps_.colours == 0) {
         // Which background is drawn normal; when that changes, every cell looks different.
         const int normal = mostCommonBackground(vm, page, rows);
@@ -213,9 +257,11 @@ void FrameWriter::render(const VideoMemory& vm, std::string& out) {
         }
     }
     bool full = false;
-    if (!lastValid_ || rows != lastRows_) {
+    if (!lastValid_ || rows != lastRows_ || firstRow != lastFirstRow_) {
+        // A new mode clears the terminal; other rows of the same screen (24 of 25 rows)
+        // are drawn over the old ones in place.
         full = true;
-        if (clearFirst_ || (lastValid_ && rows != lastRows_)) {
+        if (lastValid_ ? rows != lastRows_ : clearFirst_) {
             resetAttributes(out);
             out += caps_.clearScreen;
         } else if (termRows_ > rows) {
@@ -229,8 +275,8 @@ void FrameWriter::render(const VideoMemory& vm, std::string& out) {
     }
     // While cells are drawn the cursor is hidden so that it does not flit about.
     const std::size_t before = out.size();
-    for (int r = 0; r < rows; ++r) {
-        const Cell* line = vm.cells[page][r];
+    for (int r = 0; r < shown; ++r) {
+        const Cell* line = vm.cells[page][r + firstRow - 1];
         Cell* seen = last_[r];
         int c = 0;
         while (c < screenColumns) {
@@ -263,8 +309,9 @@ void FrameWriter::render(const VideoMemory& vm, std::string& out) {
     }
     lastValid_ = true;
     lastRows_ = rows;
+    lastFirstRow_ = firstRow;
     clearFirst_ = true;
-    placeCursor(vm, out);
+    placeCursor(vm, firstRow, shown, out);
 }
 
 }  // namespace gs

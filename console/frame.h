@@ -8,6 +8,11 @@
 // most common background is the normal one: cells on any other background (selection
 // bars, highlighted texts, pop-ups) are in reverse video, bright foregrounds bold, and a
 // text in its own background colour stays invisible.
+//
+// A 25-row screen also fits a terminal of 24 rows. The screens leave row 25 blank, so such
+// a terminal shows rows 1-24; should row 25 hold more than row 1 (the cursor, then any
+// text, then only box lines, in that order of weight), rows 2-25 are shown instead, the
+// cursor moved with them.
 #pragma once
 
 #include <string>
@@ -36,10 +41,16 @@ class FrameWriter {
     void render(const VideoMemory& vm, std::string& out);
     // True when the terminal is large enough for the memory's screen mode.
     bool fits(const VideoMemory& vm) const;
+    // The fewest terminal rows that show a screen of these rows: 24 for 25, else all.
+    static int rowsNeeded(int screenRows);
+    // The row of the visual page shown on the terminal's first row: 1, or 2 when a 25-row
+    // screen on a 24-row terminal has more on row 25 than on row 1.
+    static int firstRowShown(const VideoMemory& vm, int termRows);
     // True when the last render showed the too-small notice instead of the page.
     bool showingNotice() const { return notice_; }
-    // The notice shown when the terminal is smaller than rows x 80, as the lines of a
-    // terminal of that size: wrapped at spaces, long words and the last line cut.
+    // The notice shown when the terminal is smaller than rows x 80 (rows: those needed),
+    // as the lines of a terminal of that size: wrapped at spaces, long words and the last
+    // line cut.
     static std::vector<std::string> noticeLines(int rows, int termRows, int termColumns);
     const TermCaps& caps() const { return caps_; }
 
@@ -54,8 +65,9 @@ class FrameWriter {
     void putCell(const Cell& cell, std::string& out);
     // Append a cursor motion to row, column unless the terminal cursor is there.
     void moveTo(int row, int column, std::string& out);
-    // Append the cursor's visibility and place.
-    void placeCursor(const VideoMemory& vm, std::string& out);
+    // Append the cursor's visibility and place; firstRow and shown: the page rows on the
+    // terminal (a cursor outside them is hidden).
+    void placeCursor(const VideoMemory& vm, int firstRow, int shown, std::string& out);
 
     TermCaps caps_;
     GlyphTable glyphs_;
@@ -73,6 +85,7 @@ class FrameWriter {
     int alternate_ = -1;         // alternate character set on (1), off (0), unknown (-1)
     int normalBackground_ = -1;  // without colours: the background drawn normal
     bool notice_ = false;
+    int lastFirstRow_ = 1;  // page row on the terminal's first row in the last frame
 };
 
 }  // namespace gs

@@ -12,10 +12,11 @@
 // hands the terminal to the next program as it is: no restore, no flicker; the next
 // TerminalConsole takes over the saved modes and redraws in full.
 //
-// A terminal smaller than 80 columns by the current number of rows shows a notice of the
-// size needed instead, wrapped to the terminal; the program goes on, keys typed meanwhile
-// are dropped (they would act unseen), and the screen is redrawn in full as soon as the
-// terminal is large enough.
+// A 25-row screen is shown on a terminal of 24 rows or more (24 rows: the rows the frame
+// writer picks, see frame.h), a 43-row one on 43 rows or more. A smaller terminal, or one
+// narrower than 80 columns, shows a notice of the size needed instead, wrapped to the
+// terminal; the program goes on, keys typed meanwhile are dropped (they would act unseen),
+// and the screen is redrawn in full as soon as the terminal is large enough.
 #pragma once
 
 #include <cstddef>

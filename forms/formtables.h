@@ -29,7 +29,7 @@ struct ScreenColumn {
 };
 
 // One cell of a printed block: a count (order entry) or a direct pair, with the picture,
-// the leading spaces and the threshold of PRNADD. Two kinds need their own handling.
+// the leading spaces and the threshold of addStatisticToLine. Two kinds need their own handling.
 enum class CellKind { value, innings, notForFirstBase };
 struct PrintCell {
     int orderEntry;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 
 namespace gs {
 

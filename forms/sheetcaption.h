@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 
 namespace gs::sheet {
 

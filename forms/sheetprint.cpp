@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "lib/boxer.h"
-#include "lib/linpaint.h"
-#include "lib/msgbox.h"
-#include "lib/printlib.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/print/printjob.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/text.h"
 
 namespace gs::sheet {
 
@@ -44,11 +44,11 @@ PrintHeading printHeadingOf(const FormHandOver& b) {
 void showCompressedPrintNotice(const FormHandOver& b, int extraRows) {
     static const std::array<std::string, 2> printingLines{"        PRINTING         ",
                                                           "       Please Hold       "};
-    LINPAINT(b.backColour, 6, 38, 2, 78);
-    BOXER(b.categoryColour, b.backColour, 22 + extraRows, 24 + extraRows, 1, 80,
-          boxStyle::doubleFilled);
-    TXTPAINT(b.titleColour, b.backColour, 23 + extraRows, 1, "[ESC] Cancel Print", 1);
-    MSGBOX(printingLines, 2, 11, b.whiteColour, b.whiteColour, b.categoryColour, 0.01f);
+    blankRows(b.backColour, 6, 38, 2, 78);
+    drawBox(b.categoryColour, b.backColour, 22 + extraRows, 24 + extraRows, 1, 80,
+            boxStyle::doubleFilled);
+    paintText(b.titleColour, b.backColour, 23 + extraRows, 1, "[ESC] Cancel Print", 1);
+    showMessageBox(printingLines, 2, 11, b.whiteColour, b.whiteColour, b.categoryColour, 0.01f);
 }
 
 }  // namespace gs::sheet

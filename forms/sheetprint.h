@@ -1,11 +1,11 @@
 // What the player forms share around a print job: the print state filled from the
-// hand-over block, the player's heading texts for PRNHEAD, and the notice shown instead
+// hand-over block, the player's heading texts for printSheetHeading, and the notice shown instead
 // of the confirmation on the compressed display.
 #pragma once
 
-#include "forms/handover.h"
-#include "lib/prnhead.h"
-#include "lib/windows.h"
+#include "forms/formhandover.h"
+#include "lib/print/sheetheading.h"
+#include "lib/screen/windows.h"
 
 namespace gs::sheet {
 

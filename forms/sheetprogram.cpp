@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
-#include "lib/keypop.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
 
 namespace gs::sheet {
 
@@ -30,9 +30,9 @@ int rowAfterKey(int code, int row, int seasonalRow) {
 
 void showKeyHelp(const FormHandOver& b, int kind, std::span<const std::string> lines,
                  WindowRecord& window, int extraRows) {
-    const KeyPopColours colours{b.titleColour, b.whiteColour, b.backColour, b.categoryColour,
-                                extraRows};
-    KEYPOP(kind, lines, colours, window);
+    const KeyHelpColours colours{b.titleColour, b.whiteColour, b.backColour, b.categoryColour,
+                                 extraRows};
+    popUpKeyHelp(kind, lines, colours, window);
 }
 
 int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block)) {

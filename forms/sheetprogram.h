@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/handover.h"
-#include "lib/windows.h"
+#include "forms/formhandover.h"
+#include "lib/screen/windows.h"
 
 namespace gs::sheet {
 

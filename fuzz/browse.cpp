@@ -9,7 +9,7 @@
 #include "gsrept/breakdown.h"
 #include "gsrept/reporttables.h"
 #include "gsrept/storage.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 
 namespace gs::fuzz {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/session.h"
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 
 namespace gs::fuzz {
 

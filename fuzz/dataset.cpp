@@ -16,7 +16,7 @@
 #include "data/recordfile.h"
 #include "data/session.h"
 #include "data/setupcopy.h"
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 #include "fuzz/browse.h"
 #include "fuzz/headless_run.h"
 #include "fuzz/support.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 #include "forms/sheetcaption.h"
 #include "fuzz/headless_run.h"
 #include "gsform1/yearform.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "console/headless.h"
-#include "lib/progend.h"
+#include "lib/program/programend.h"
 
 namespace gs::fuzz {
 

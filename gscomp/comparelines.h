@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 
 namespace gs::compare {
 

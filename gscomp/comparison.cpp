@@ -7,21 +7,21 @@
 #include "console/console.h"
 #include "forms/reporttexts.h"
 #include "forms/sheetcaption.h"
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/keypop.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/printlib.h"
-#include "lib/prnadd.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/dialogue/keys.h"
+#include "lib/print/printjob.h"
+#include "lib/print/statisticline.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/text.h"
 #include "stats/showstat.h"
 
 namespace gs::compare {
 
 namespace {
 
-constexpr int keyPopKind = 3;
+constexpr int keyHelpKind = 3;
 constexpr int halfWidth = 39;  // each player's half of the header: columns 2-40 and 41-79
 constexpr int firstHalfLeft = 2;
 constexpr int secondHalfLeft = 41;
@@ -114,7 +114,7 @@ void ComparisonScreen::open() {
 }
 
 void ComparisonScreen::close() {
-    WINCLOSE();
+    closeWindow();
 }
 
 void ComparisonScreen::refuse() const {
@@ -123,9 +123,9 @@ void ComparisonScreen::refuse() const {
 
 void ComparisonScreen::draw() {
     const int frame = categoryColour_;
-    BOXER(frame, s_.backColour, 1, 21, 1, 80, boxStyle::singleFilled);
-    TXTPAINT(frame, s_.backColour, layout::bandRow, 1, std::string(1, cp437::mixedLeftJoint), 0);
-    TXTPAINT(frame, s_.backColour, layout::bandRow, 80, std::string(1, cp437::mixedRightJoint), 0);
+    drawBox(frame, s_.backColour, 1, 21, 1, 80, boxStyle::singleFilled);
+    paintText(frame, s_.backColour, layout::bandRow, 1, std::string(1, cp437::mixedLeftJoint), 0);
+    paintText(frame, s_.backColour, layout::bandRow, 80, std::string(1, cp437::mixedRightJoint), 0);
     drawHeader();
     drawView();
     drawKeyLine();
@@ -142,62 +142,62 @@ void ComparisonScreen::drawHeader() {
         for (int k = 0; k < 3; ++k) {
             const int n = static_cast<int>(texts[k].size());
             const int column = lefts[side] + std::max(0, (halfWidth - n) / 2);
-            TXTPAINT(s_.titleColour, s_.backColour, 2 + k, column, texts[k], 0);
+            paintText(s_.titleColour, s_.backColour, 2 + k, column, texts[k], 0);
         }
     }
-    TXTPAINT(categoryColour_, s_.backColour, 3, 0, versus, 1);
+    paintText(categoryColour_, s_.backColour, 3, 0, versus, 1);
 }
 
 void ComparisonScreen::drawView() {
-    LINPAINT(headingBackColour_, layout::bandRow, layout::bandRow, 2, 78);
-    TXTPAINT(s_.whiteColour, headingBackColour_, layout::bandRow, 0,
-             view_ == View::career ? careerTitle : seasonalTitle, 1);
-    LINPAINT(s_.backColour, layout::headingRow, layout::headingRow, 2, 78);
-    TXTPAINT(categoryColour_, s_.backColour, layout::headingRow, layout::nameColumn,
-             statisticHeading, 0);
+    blankRows(headingBackColour_, layout::bandRow, layout::bandRow, 2, 78);
+    paintText(s_.whiteColour, headingBackColour_, layout::bandRow, 0,
+              view_ == View::career ? careerTitle : seasonalTitle, 1);
+    blankRows(s_.backColour, layout::headingRow, layout::headingRow, 2, 78);
+    paintText(categoryColour_, s_.backColour, layout::headingRow, layout::nameColumn,
+              statisticHeading, 0);
     const std::string first = columnHeading(first_);
     const std::string second = columnHeading(second_);
-    TXTPAINT(categoryColour_, s_.backColour, layout::headingRow,
-             layout::firstValueEnd - static_cast<int>(first.size()) + 1, first, 0);
-    TXTPAINT(categoryColour_, s_.backColour, layout::headingRow,
-             layout::secondValueEnd - static_cast<int>(second.size()) + 1, second, 0);
+    paintText(categoryColour_, s_.backColour, layout::headingRow,
+              layout::firstValueEnd - static_cast<int>(first.size()) + 1, first, 0);
+    paintText(categoryColour_, s_.backColour, layout::headingRow,
+              layout::secondValueEnd - static_cast<int>(second.size()) + 1, second, 0);
     drawLines();
 }
 
 void ComparisonScreen::drawLines() {
-    LINPAINT(s_.backColour, layout::firstLineRow, layout::lastLineRow, 2, 78);
+    blankRows(s_.backColour, layout::firstLineRow, layout::lastLineRow, 2, 78);
     for (int k = 0; k < layout::visibleLines; ++k) {
         const int index = top_ - 1 + k;
         if (index >= static_cast<int>(lines_.size())) break;
         drawLine(layout::firstLineRow + k, lines_[static_cast<std::size_t>(index)]);
     }
     if (top_ > 1)
-        TXTPAINT(categoryColour_, s_.backColour, layout::firstLineRow, layout::scrollMarkColumn,
-                 "\x18", 0);
+        paintText(categoryColour_, s_.backColour, layout::firstLineRow, layout::scrollMarkColumn,
+                  "\x18", 0);
     if (top_ < lastTopLine())
-        TXTPAINT(categoryColour_, s_.backColour, layout::lastLineRow, layout::scrollMarkColumn,
-                 "\x19", 0);
+        paintText(categoryColour_, s_.backColour, layout::lastLineRow, layout::scrollMarkColumn,
+                  "\x19", 0);
     con().setColour(s_.titleColour, s_.backColour);
 }
 
 void ComparisonScreen::drawLine(int row, const ComparisonLine& line) {
-    TXTPAINT(s_.titleColour, s_.backColour, row, layout::abbreviationColumn, line.abbreviation, 0);
-    TXTPAINT(s_.titleColour, s_.backColour, row, layout::nameColumn, line.name, 0);
+    paintText(s_.titleColour, s_.backColour, row, layout::abbreviationColumn, line.abbreviation, 0);
+    paintText(s_.titleColour, s_.backColour, row, layout::nameColumn, line.name, 0);
     drawValue(row, first_, line, layout::firstValueEnd);
     drawValue(row, second_, line, layout::secondValueEnd);
     const int side = betterOf(line);
     if (side != 0) {
         const char marker = side == 1 ? firstBetterMarker : secondBetterMarker;
-        TXTPAINT(categoryColour_, s_.backColour, row, layout::markerColumn, std::string(1, marker),
-                 0);
+        paintText(categoryColour_, s_.backColour, row, layout::markerColumn, std::string(1, marker),
+                  0);
     }
 }
 
 void ComparisonScreen::drawValue(int row, const ComparedPlayer& player, const ComparisonLine& line,
                                  int end) {
     if (!appliesTo(line.applies, player.header.primaryPosition)) {
-        TXTPAINT(s_.titleColour, s_.backColour, row,
-                 end - static_cast<int>(notApplicable.size()) + 1, notApplicable, 0);
+        paintText(s_.titleColour, s_.backColour, row,
+                  end - static_cast<int>(notApplicable.size()) + 1, notApplicable, 0);
         return;
     }
     const ValuePicture& p = line.picture;
@@ -207,8 +207,8 @@ void ComparisonScreen::drawValue(int row, const ComparedPlayer& player, const Co
 }
 
 void ComparisonScreen::drawKeyLine() {
-    BOXER(categoryColour_, s_.backColour, 22, 24, 1, 80, boxStyle::doubleFilled);
-    TXTPAINT(s_.titleColour, s_.backColour, 23, 0, keyLine, 1);
+    drawBox(categoryColour_, s_.backColour, 22, 24, 1, 80, boxStyle::doubleFilled);
+    paintText(s_.titleColour, s_.backColour, 23, 0, keyLine, 1);
 }
 
 void ComparisonScreen::scrollTo(int top) {
@@ -260,9 +260,9 @@ bool ComparisonScreen::handleKey(int code) {
             refuse();
             return true;
         case key::f1: {
-            const KeyPopColours colours{s_.titleColour, s_.whiteColour, s_.backColour,
-                                        categoryColour_, 0};
-            KEYPOP(keyPopKind, keyHelpLines(), colours, window_);
+            const KeyHelpColours colours{s_.titleColour, s_.whiteColour, s_.backColour,
+                                         categoryColour_, 0};
+            popUpKeyHelp(keyHelpKind, keyHelpLines(), colours, window_);
             return true;
         }
         case key::f5:
@@ -288,8 +288,8 @@ void ComparisonScreen::addPrintedValue(const ComparedPlayer& player, const Compa
     }
     const ValuePicture& p = line.picture;
     ps.statTable = &player.stats.table;
-    PRNADD("", 0, rowOf(player), line.stat, line.basis, p.threshold, p.picture,
-           field - static_cast<int>(p.picture.size()));
+    addStatisticToLine("", 0, rowOf(player), line.stat, line.basis, p.threshold, p.picture,
+                       field - static_cast<int>(p.picture.size()));
 }
 
 void ComparisonScreen::printLine(const ComparisonLine& line) {
@@ -302,7 +302,7 @@ void ComparisonScreen::printLine(const ComparisonLine& line) {
     ps.printLineText += side == 1 ? firstBetterPrinted : (side == 2 ? secondBetterPrinted : ' ');
     ps.printLineText += ' ';
     addPrintedValue(second_, line, printLayout::secondField);
-    PRNLINE(ps.printLineText + ps.lineEnd);
+    printText(ps.printLineText + ps.lineEnd);
     ps.printLineText.clear();
 }
 
@@ -311,39 +311,39 @@ void ComparisonScreen::print() {
     PrintState& ps = printState();
     int answer = 0;
     // The confirmation that clears the list below its heading and adds no note.
-    PRNCONFIRM(printKind::unused, answer);
+    confirmPrintJob(printKind::unused, answer);
     if (answer == 0) {
         draw();
         return;
     }
     startPrintJob(printLayout::width, printLayout::margin, printLayout::ruleInset,
                   printLayout::footInset);
-    PRNLINE(ps.normalPitch + ps.lineEnd);
-    PRNHLINE("", first_.name + " " + std::string(versus) + " " + second_.name, "");
-    PRNHLINE("",
-             std::string(pitching_ ? "Pitching" : "Batting") + ", " + std::string(bareTitle(view_)),
-             "");
-    PRNLINE(ps.lineEnd);
+    printText(ps.normalPitch + ps.lineEnd);
+    printHeadingLine("", first_.name + " " + std::string(versus) + " " + second_.name, "");
+    printHeadingLine(
+        "", std::string(pitching_ ? "Pitching" : "Batting") + ", " + std::string(bareTitle(view_)),
+        "");
+    printText(ps.lineEnd);
     const std::string heading =
         ps.leftMargin + std::string(printLayout::abbreviationWidth, ' ') +
         padded(statisticHeading, printLayout::labelWidth - printLayout::abbreviationWidth) +
         rightAligned(columnHeading(first_), printLayout::firstField) + std::string(5, ' ') +
         rightAligned(columnHeading(second_), printLayout::secondField);
-    PRNLINE(heading + ps.carriageReturn);
-    PRNLINE(ps.leftMargin + std::string(heading.size() - ps.leftMargin.size(), '_') + ps.lineEnd);
+    printText(heading + ps.carriageReturn);
+    printText(ps.leftMargin + std::string(heading.size() - ps.leftMargin.size(), '_') + ps.lineEnd);
     // Every line fits on one page (at most about fifty of them).
     for (const ComparisonLine& line : lines_)
         printLine(line);
     int page = 1;
-    PRNFOOT(page, 1, pageEnding::endOfJob);
+    printPageFooter(page, 1, pageEnding::endOfJob);
     ps.statTable = nullptr;
-    if (ps.printCancelled != 0) PRNCANCEL();
+    if (ps.printCancelled != 0) endCancelledJob();
     draw();
 }
 
 void runComparison(ComparisonScreen& screen) {
     screen.open();
-    while (screen.handleKey(KEYWAIT())) {
+    while (screen.handleKey(waitKeyCode())) {
     }
     screen.close();
 }

@@ -18,7 +18,7 @@
 #include "data/session.h"
 #include "gscomp/comparedplayer.h"
 #include "gscomp/comparelines.h"
-#include "lib/windows.h"
+#include "lib/screen/windows.h"
 
 namespace gs::compare {
 

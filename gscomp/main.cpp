@@ -1,6 +1,6 @@
 // gscomp: the Player Lens Comparison of two players, on the terminal.
 #include "gscomp/selection.h"
-#include "lib/program.h"
+#include "lib/program/startconsole.h"
 
 int main() {
     gs::startConsole();

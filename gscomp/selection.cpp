@@ -8,11 +8,11 @@
 #include "data/files.h"
 #include "gscomp/comparedplayer.h"
 #include "gscomp/comparison.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs::compare {
 
@@ -78,7 +78,7 @@ ComparisonProgram::ComparisonProgram()
 
 void ComparisonProgram::showHelp(std::string_view text) const {
     const SessionSettings& s = session();
-    TOPBOT(text, s.titleColour, s.frameColour, s.backColour, topbotPart::keyHelpBar);
+    drawFramePart(text, s.titleColour, s.frameColour, s.backColour, framePart::keyHelpBar);
 }
 
 void ComparisonProgram::run() {
@@ -92,14 +92,14 @@ void ComparisonProgram::run() {
 void ComparisonProgram::categoryScreen() {
     const SessionSettings& s = session();
     con().showPage(0);
-    TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
+    drawFramePart(programTitle, s.titleColour, s.frameColour, s.backColour, framePart::mainFrame);
     showHelp(categoryHelp);
-    TXTPAINT(s.frameColour, s.backColour, categoryHeadingRow, 0, categoryHeading, 1);
-    TXTPAINT(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
+    paintText(s.frameColour, s.backColour, categoryHeadingRow, 0, categoryHeading, 1);
+    paintText(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
     placeSelection(window_, categoryWindow, 0, category_);
-    WINOPEN(window_, categoryItems, "", "");
+    openWindow(window_, categoryItems, "", "");
     const int item = window_.choice;
-    WINCLOSE();
+    closeWindow();
     if (item < 1) switchProgram("gsmenu");
     category_ = item;
 }
@@ -111,10 +111,11 @@ void ComparisonProgram::playerScreen() {
     if (!headerFile_.open(s.headerPath, headerRecordLength)) {
         missingFileNotice(headerMissingMessage, "gsmenu", s.headerPath);
     }
-    TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
+    drawFramePart(programTitle, s.titleColour, s.frameColour, s.backColour, framePart::mainFrame);
     const int categoryColour = pitching() ? s.pitchingColour : s.battingColour;
-    TXTPAINT(categoryColour, s.backColour, comparisonHeadingRow, 0, textsOf(pitching()).heading, 1);
-    TXTPAINT(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
+    paintText(categoryColour, s.backColour, comparisonHeadingRow, 0, textsOf(pitching()).heading,
+              1);
+    paintText(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
     initialLevel(0);
     headerFile_.close();
 }
@@ -142,7 +143,7 @@ void ComparisonProgram::playerLevel(int which, int letter) {
         } else {
             compare();
         }
-        WINCLOSE();  // the player window; it opens again on the same player
+        closeWindow();  // the player window; it opens again on the same player
     }
 }
 
@@ -160,7 +161,7 @@ void ComparisonProgram::initialLevel(int which) {
         if (letter == 0) return;
         r.letter = letter;
         playerLevel(which, letter);
-        WINCLOSE();  // the initial window; it opens again on the same letter
+        closeWindow();  // the initial window; it opens again on the same letter
     }
 }
 

@@ -16,8 +16,8 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "gscomp/comparelines.h"
-#include "lib/playerchoice.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/screen/windows.h"
 
 namespace gs::compare {
 

@@ -10,12 +10,12 @@
 #include "data/recordfile.h"
 #include "gsdisp/choices.h"
 #include "gsdisp/report.h"
-#include "lib/playerchoice.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs {
 
@@ -84,8 +84,8 @@ class Chain {
     }
     // The key-help bar of a level, on the page now displayed.
     void showHelp(const LevelHelp& help) const {
-        TOPBOT(pitching() ? help.pitching : help.batting, b_.titleColour, b_.frameColour,
-               b_.backColour, topbotPart::keyHelpBar);
+        drawFramePart(pitching() ? help.pitching : help.batting, b_.titleColour, b_.frameColour,
+                      b_.backColour, framePart::keyHelpBar);
     }
     // Opens a selection window over items with one item highlighted; the window stays
     // open. The item chosen, or -1 after ESC.
@@ -106,21 +106,21 @@ int Chain::openChoice(const ChoiceWindow& place, std::span<const std::string> it
                       int preselected) {
     WindowRecord& w = b_.window;
     placeSelection(w, {place.top, place.left, place.rows, place.width}, 0, preselected);
-    WINOPEN(w, items, place.title, "");
+    openWindow(w, items, place.title, "");
     return w.choice;
 }
 
 // Step 1: the category screen on page 0 and its window. ESC starts the menu.
 void Chain::categoryScreen() {
-    TOPBOT(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, topbotPart::mainFrame);
-    TOPBOT(categoryHelp.batting, b_.titleColour, b_.frameColour, b_.backColour,
-           topbotPart::keyHelpBar);
-    TXTPAINT(b_.alertColour, b_.backColour, 17, 0, b_.dataSetLine, 1);
+    drawFramePart(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, framePart::mainFrame);
+    drawFramePart(categoryHelp.batting, b_.titleColour, b_.frameColour, b_.backColour,
+                  framePart::keyHelpBar);
+    paintText(b_.alertColour, b_.backColour, 17, 0, b_.dataSetLine, 1);
     for (const CategoryText& t : categoryTexts) {
-        TXTPAINT(t.alert ? b_.alertColour : b_.frameColour, b_.backColour, t.row, 0, t.text, 1);
+        paintText(t.alert ? b_.alertColour : b_.frameColour, b_.backColour, t.row, 0, t.text, 1);
     }
     const int item = openChoice(categoryWindow, b_.categoryItems, b_.rememberedCategory);
-    WINCLOSE();
+    closeWindow();
     if (item < 1) switchProgram("gsmenu");
     chooseCategory(b_, item);
 }
@@ -134,7 +134,7 @@ void Chain::initialScreen() {
     if (!headerFile_.open(b_.headerPath, headerRecordLength)) {
         missingFileNotice(headerMissingMessage, "gsmenu", b_.headerPath);
     }
-    TOPBOT(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, topbotPart::mainFrame);
+    drawFramePart(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, framePart::mainFrame);
     showHelp(initialHelp);
     const PlayerChoiceColours colours{b_.frameColour, b_.backColour};
     for (;;) {
@@ -144,7 +144,7 @@ void Chain::initialScreen() {
         b_.rememberedLetter = static_cast<int16_t>(remembered);
         if (letter == 0) break;
         playerLevel(letter);
-        WINCLOSE();  // the initial window; it opens again on the same letter
+        closeWindow();  // the initial window; it opens again on the same letter
     }
     headerFile_.close();
 }
@@ -163,7 +163,7 @@ void Chain::playerLevel(int letter) {
         headerFile_.read(choice.header, header);  // a record that cannot be read is blank
         choosePlayerItem(b_, choice.position, choice.header, header);
         displayLevel();
-        WINCLOSE();  // the player window; it opens again on the same player
+        closeWindow();  // the player window; it opens again on the same player
     }
 }
 
@@ -173,12 +173,12 @@ void Chain::displayLevel() {
         showHelp(displayHelp);
         const int item = openChoice(displayWindow, b_.displayItems, b_.rememberedDisplay);
         if (item < 1) {
-            WINCLOSE();
+            closeWindow();
             return;
         }
         chooseDisplay(b_, item);
         formatLevel();
-        WINCLOSE();
+        closeWindow();
     }
 }
 
@@ -188,12 +188,12 @@ void Chain::formatLevel() {
         showHelp(formatHelp);
         const int item = openChoice(formatWindow, b_.formatItems, b_.rememberedFormat);
         if (item < 1) {
-            WINCLOSE();
+            closeWindow();
             return;
         }
         if (!chooseFormat(b_, item)) startReport();
         yearLevel();
-        WINCLOSE();
+        closeWindow();
     }
 }
 
@@ -205,7 +205,7 @@ void Chain::yearLevel() {
     showHelp(yearHelp);
     const int item = openChoice(yearWindow, items, openYearWindow(b_));
     if (item < 1) {
-        WINCLOSE();
+        closeWindow();
         return;
     }
     chooseYear(b_, item);
@@ -218,7 +218,7 @@ void Chain::startReport() {
     headerFile_.close();
     Console& c = con();
     while (c.displayedPage() > 0)
-        WINCLOSE();
+        closeWindow();
     if (b_.compressedMode != 0) c.setRows(compressedRows);
     c.showPage(0);
     runReport(b_);

@@ -7,7 +7,7 @@
 // window again. The only ways out are the menu (ESC in the category window) and a form.
 #pragma once
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 
 namespace gs {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "lib/playerchoice.h"
+#include "lib/choice/playerchoice.h"
 
 namespace gs {
 

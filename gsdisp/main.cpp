@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/terminal.h"
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 #include "gsdisp/browser.h"
 
 int main() {

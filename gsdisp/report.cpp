@@ -10,11 +10,11 @@
 #include "data/recordfile.h"
 #include "forms/reporttexts.h"
 #include "gsdisp/choices.h"
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/linpaint.h"
-#include "lib/startup.h"
-#include "lib/txtpaint.h"
+#include "lib/program/startup.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 
@@ -26,7 +26,7 @@ constexpr int hallOfFameColumn = 67;
 
 // Writes text so that it ends at column 79 of the row.
 void paintRightAligned(int fg, int bg, int row, const std::string& text) {
-    TXTPAINT(fg, bg, row, 80 - static_cast<int>(text.size()), text, 0);
+    paintText(fg, bg, row, 80 - static_cast<int>(text.size()), text, 0);
 }
 
 }  // namespace
@@ -42,30 +42,30 @@ void paintReportFrame(FormHandOver& b) {
     const int frame = b.categoryColour;
     const int back = b.backColour;
     const int title = b.titleColour;
-    BOXER(frame, back, 1, 21 + extra, 1, 80, boxStyle::singleFilled);
-    TXTPAINT(frame, back, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
-    TXTPAINT(frame, back, 5, 80, std::string(1, cp437::mixedRightJoint), 0);
-    LINPAINT(b.headingBackColour, 5, 5, 2, 78);
+    drawBox(frame, back, 1, 21 + extra, 1, 80, boxStyle::singleFilled);
+    paintText(frame, back, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
+    paintText(frame, back, 5, 80, std::string(1, cp437::mixedRightJoint), 0);
+    blankRows(b.headingBackColour, 5, 5, 2, 78);
 
-    TXTPAINT(title, back, 2, 0, b.playerTitle, 1);
-    TXTPAINT(title, back, 3, 0, b.careerYearsText, 1);
-    TXTPAINT(title, back, 2, 2, b.batsText, 0);
-    TXTPAINT(title, back, 3, 2, b.throwsText, 0);
+    paintText(title, back, 2, 0, b.playerTitle, 1);
+    paintText(title, back, 3, 0, b.careerYearsText, 1);
+    paintText(title, back, 2, 2, b.batsText, 0);
+    paintText(title, back, 3, 2, b.throwsText, 0);
     if (!b.bornText.empty()) paintRightAligned(title, back, 2, b.bornText);
     if (!b.diedText.empty()) paintRightAligned(title, back, 3, b.diedText);
     if (!b.hallOfFameText.empty()) {
-        TXTPAINT(hallOfFameColour, back, 4, hallOfFameColumn, b.hallOfFameText, 0);
+        paintText(hallOfFameColour, back, 4, hallOfFameColumn, b.hallOfFameText, 0);
     }
-    TXTPAINT(title, back, 4, 0, b.positionText, 1);
+    paintText(title, back, 4, 0, b.positionText, 1);
 
-    BOXER(frame, back, 22 + extra, 24 + extra, 1, 80, boxStyle::doubleFilled);
-    TXTPAINT(title, back, 23 + extra, 3, b.keyHelpText, 0);
+    drawBox(frame, back, 22 + extra, 24 + extra, 1, 80, boxStyle::doubleFilled);
+    paintText(title, back, 23 + extra, 3, b.keyHelpText, 0);
 }
 
 void paintCalculatingBox(const FormHandOver& b) {
-    BOXER(b.titleColour, b.backColour, 10, 13, 20, 41, boxStyle::single);
-    TXTPAINT(b.categoryColour, b.backColour, 11, 0, "Calculating Player Statistics", 1);
-    TXTPAINT(b.categoryColour, b.backColour, 12, 0, "Please Wait", 1);
+    drawBox(b.titleColour, b.backColour, 10, 13, 20, 41, boxStyle::single);
+    paintText(b.categoryColour, b.backColour, 11, 0, "Calculating Player Statistics", 1);
+    paintText(b.categoryColour, b.backColour, 12, 0, "Please Wait", 1);
     con().present();
 }
 

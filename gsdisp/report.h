@@ -3,7 +3,7 @@
 // format, which draws its pages inside this frame.
 #pragma once
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 
 namespace gs {
 

@@ -9,8 +9,8 @@
 #include "data/dataset.h"
 #include "data/guardedsave.h"
 #include "gsedit/editscreen.h"
-#include "lib/linpaint.h"
-#include "lib/txtpaint.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 
@@ -40,30 +40,30 @@ class BioScreen : public EditScreen {
 
     void paintFields() override {
         paintFrame();
-        LINPAINT(s_.backColour, 2, 2, 2, 78);
+        blankRows(s_.backColour, 2, 2, 2, 78);
         const std::string identity = h_.firstName.trimmed() + " " + h_.lastName.trimmed() + ", " +
                                      std::to_string(h_.firstYear) + "-" +
                                      std::to_string(h_.lastYear) + ", " +
                                      std::string(positionShort(h_.primaryPosition));
-        TXTPAINT(s_.titleColour, s_.backColour, 2, 0, identity, 1);
+        paintText(s_.titleColour, s_.backColour, 2, 0, identity, 1);
         for (const BioField& field : bioFields) {
             if (field.number == 0) continue;
-            TXTPAINT(s_.alertColour, s_.backColour, field.row, field.column - 3,
-                     numberLabel(field.number), 0);
+            paintText(s_.alertColour, s_.backColour, field.row, field.column - 3,
+                      numberLabel(field.number), 0);
             const std::string shown =
                 " " + std::string(field.label) + " : " + bioValueText(h_, field.number);
-            TXTPAINT(s_.titleColour, s_.backColour, field.row, field.column, shown, 0);
+            paintText(s_.titleColour, s_.backColour, field.row, field.column, shown, 0);
             if (field.number == bioField::secondaryPosition) {
-                TXTPAINT(s_.whiteColour, s_.backColour, field.row,
-                         field.column + static_cast<int>(shown.size()),
-                         " (" + std::string(positionShort(h_.secondaryPosition)) + ")", 0);
+                paintText(s_.whiteColour, s_.backColour, field.row,
+                          field.column + static_cast<int>(shown.size()),
+                          " (" + std::string(positionShort(h_.secondaryPosition)) + ")", 0);
             }
         }
     }
 
     void paintNumberPrompt() override {
-        TXTPAINT(s_.titleColour, s_.backColour, helpRow, helpColumn, numberHelp, 0);
-        LINPAINT(s_.backColour, 18, 19, 2, 38);
+        paintText(s_.titleColour, s_.backColour, helpRow, helpColumn, numberHelp, 0);
+        blankRows(s_.backColour, 18, 19, 2, 38);
     }
 
     bool fieldReady(int f) const override { return bioFieldReady(h_, f); }
@@ -71,14 +71,14 @@ class BioScreen : public EditScreen {
     ValueInput paintValuePrompt(int f) override {
         clearValueHelp();
         const HelpLines help = bioHelp(h_, f, latestYear());
-        TXTPAINT(s_.titleColour, s_.backColour, helpRow, helpColumn, help.first, 0);
-        TXTPAINT(s_.titleColour, s_.backColour, helpRow + 1, helpColumn, help.second, 0);
+        paintText(s_.titleColour, s_.backColour, helpRow, helpColumn, help.first, 0);
+        paintText(s_.titleColour, s_.backColour, helpRow + 1, helpColumn, help.second, 0);
         const BioField* field = bioFieldByNumber(f);
         return {bioFieldKind(f), field != nullptr ? field->width : 1};
     }
 
     void clearValueHelp() override {
-        LINPAINT(s_.backColour, helpRow, helpRow + 1, helpColumn, helpWidth);
+        blankRows(s_.backColour, helpRow, helpRow + 1, helpColumn, helpWidth);
     }
 
     bool accept(int f, const std::string& typed) override {

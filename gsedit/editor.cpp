@@ -14,16 +14,16 @@
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "gsedit/editscreen.h"
-#include "lib/keys.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/playerchoice.h"
-#include "lib/scrfld.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/dialogue/fieldinput.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs {
 
@@ -89,18 +89,18 @@ class Editor {
 
     // The key-help bar on the active page.
     void keyHelp(std::string_view text) const {
-        TOPBOT(text, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+        drawFramePart(text, s_.titleColour, s_.frameColour, s_.backColour, framePart::keyHelpBar);
     }
     // Page 0 with the main frame and its title.
     void screen(std::string_view title) const {
         con().showPage(0);
-        TOPBOT(title, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
+        drawFramePart(title, s_.titleColour, s_.frameColour, s_.backColour, framePart::mainFrame);
     }
     // A selection window over items, left open; the item chosen or -1 after ESC.
     int select(const SelectionPlace& place, const std::vector<std::string>& items, int choice,
                std::string_view title) {
         placeSelection(window_, place, 0, choice);
-        WINOPEN(window_, items, title, "");
+        openWindow(window_, items, title, "");
         return window_.choice;
     }
     // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
@@ -113,7 +113,7 @@ class Editor {
     void recordNotFound() const {
         const std::array<std::string, 2> lines{std::string(recordNotFoundText),
                                                std::string(manualLine)};
-        MSGBOX(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
+        showMessageBox(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
     }
 
     void dataScreen();
@@ -136,9 +136,9 @@ void Editor::dataScreen() {
     static const std::vector<std::string> items{" Biographical ", " Statistical  "};
     screen(dataTitle);
     keyHelp(dataHelp);
-    TXTPAINT(s_.alertColour, s_.backColour, 17, 0, s_.dataSetLine, 1);
+    paintText(s_.alertColour, s_.backColour, 17, 0, s_.dataSetLine, 1);
     const int item = select(dataPlace, items, choices_.rememberedDataKind, " Data ");
-    WINCLOSE();
+    closeWindow();
     if (item < 1) switchProgram("gsmenu");
     choices_.rememberedDataKind = item;
 }
@@ -169,7 +169,7 @@ void Editor::biographical() {
             const PlayerChoice choice = choosePlayer(names, editorBiographyChoiceLayout, " Player ",
                                                      window_, preselected, typed_);
             if (!choice.chosen()) {
-                WINCLOSE();  // the initial window, opened again on the same letter
+                closeWindow();  // the initial window, opened again on the same letter
                 continue;
             }
             choices_.bioPlayer = choice.position;
@@ -177,8 +177,8 @@ void Editor::biographical() {
             PlayerHeader editHeader;
             if (!headerFile_.read(choice.header, editHeader)) {
                 recordNotFound();
-                WINCLOSE();
-                WINCLOSE();
+                closeWindow();
+                closeWindow();
                 continue;
             }
             headerFile_.close();
@@ -196,19 +196,19 @@ void Editor::statistical() {
         openHeaderFile();
         screen(statTitle);
         keyHelp(categoryHelp);
-        TXTPAINT(s_.frameColour, s_.backColour, 10, 6, "Statistical", 0);
-        TXTPAINT(s_.alertColour, s_.backColour, 19, 0, "Batting includes Baserunning & Fielding",
-                 1);
+        paintText(s_.frameColour, s_.backColour, 10, 6, "Statistical", 0);
+        paintText(s_.alertColour, s_.backColour, 19, 0, "Batting includes Baserunning & Fielding",
+                  1);
         for (bool edited = false; !edited;) {
             const int item = select(categoryPlace, items, choices_.statCategory, " Category ");
             if (item < 1) {
-                WINCLOSE();
+                closeWindow();
                 headerFile_.close();
                 return;
             }
             choices_.statCategory = item;
             edited = statisticalInitial();
-            if (!edited) WINCLOSE();  // the category window, opened again
+            if (!edited) closeWindow();  // the category window, opened again
         }
     }
 }
@@ -226,7 +226,7 @@ bool Editor::statisticalInitial() {
             playerPreselection(letter, choices_.statLetter, choices_.statPlayer, false);
         choices_.statLetter = highlight = letter;
         if (statisticalPlayer(names, preselected)) return true;
-        WINCLOSE();  // the initial window, opened again on the same letter
+        closeWindow();  // the initial window, opened again on the same letter
     }
 }
 
@@ -241,14 +241,14 @@ bool Editor::statisticalPlayer(const NameList& names, int preselected) {
         PlayerHeader header;
         if (!headerFile_.read(choice.header, header)) {
             recordNotFound();
-            WINCLOSE();
+            closeWindow();
             continue;
         }
         if (choice.header != choices_.statPreviousHeader) choices_.statYear = 1;
         choices_.statPreviousHeader = choice.header;
         choices_.statPlayer = choice.position;
         if (statisticalYear(header, choice.header)) return true;
-        WINCLOSE();  // the player window, opened again on the same player
+        closeWindow();  // the player window, opened again on the same player
     }
 }
 
@@ -272,7 +272,7 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
             : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
     const int v = select(place, years, choices_.statYear, " Year ");
     if (v < 1) {
-        WINCLOSE();
+        closeWindow();
         return false;
     }
     choices_.statYear = v;

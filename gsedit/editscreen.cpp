@@ -5,12 +5,12 @@
 #include <array>
 
 #include "console/console.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/msgbox.h"
-#include "lib/prompt1.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/question.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 
@@ -47,30 +47,32 @@ std::string saveFailureText(const GuardedSaveOutcome& outcome,
 void EditScreen::paintFrame() {
     Console& c = con();
     c.showPage(0);
-    TOPBOT(title(), s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
-    TOPBOT(editKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
-    TXTPAINT(s_.frameColour, s_.backColour, ruleRow, 1, s_.singleRule, 0);
+    drawFramePart(title(), s_.titleColour, s_.frameColour, s_.backColour, framePart::mainFrame);
+    drawFramePart(editKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
+                  framePart::keyHelpBar);
+    paintText(s_.frameColour, s_.backColour, ruleRow, 1, s_.singleRule, 0);
     const int divider = dividerColumn();
-    TXTPAINT(s_.frameColour, s_.backColour, ruleRow, divider, "\xC2", 0);
+    paintText(s_.frameColour, s_.backColour, ruleRow, divider, "\xC2", 0);
     for (int row = firstHelpRow; row <= lastHelpRow; ++row)
-        TXTPAINT(s_.frameColour, s_.backColour, row, divider, "\xB3", 0);
-    TXTPAINT(s_.frameColour, s_.backColour, frameBottomRow, divider, "\xC1", 0);
+        paintText(s_.frameColour, s_.backColour, row, divider, "\xB3", 0);
+    paintText(s_.frameColour, s_.backColour, frameBottomRow, divider, "\xC1", 0);
 }
 
 void EditScreen::showBox(const std::string& first, const std::string& second, int count,
                          float factor) {
-    LINPAINT(s_.backColour, 5, 15, 2, 78);
+    blankRows(s_.backColour, 5, 15, 2, 78);
     const std::array<std::string, 2> lines{first, second};
-    MSGBOX(lines, count, messageTop, s_.titleColour, s_.alertColour, s_.backColour, factor);
+    showMessageBox(lines, count, messageTop, s_.titleColour, s_.alertColour, s_.backColour, factor);
 }
 
 FieldResult EditScreen::askFieldNumber() {
     const PromptPlace& p = prompts();
-    TOPBOT(editKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+    drawFramePart(editKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
+                  framePart::keyHelpBar);
     paintNumberPrompt();
     const int input = p.numberColumn + static_cast<int>(fieldNumberText.size());
-    TXTPAINT(s_.titleColour, s_.backColour, p.numberRow, p.numberColumn, fieldNumberText, 0);
-    TXTPAINT(s_.alertColour, s_.backColour, p.numberRow, input, "..", 0);
+    paintText(s_.titleColour, s_.backColour, p.numberRow, p.numberColumn, fieldNumberText, 0);
+    paintText(s_.alertColour, s_.backColour, p.numberRow, input, "..", 0);
     return editField("", s_.titleColour, s_.alertColour, s_.backColour, p.numberRow, input,
                      fieldKind::digits, numberWidth);
 }
@@ -80,10 +82,11 @@ void EditScreen::askValue(int f) {
     const int input = p.valueColumn + static_cast<int>(newValueText.size());
     for (;;) {
         const ValueInput value = paintValuePrompt(f);
-        TOPBOT(valueKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
-        TXTPAINT(s_.titleColour, s_.backColour, p.valueRow, p.valueColumn, newValueText, 0);
-        TXTPAINT(s_.alertColour, s_.backColour, p.valueRow, input, std::string(value.width, '.'),
-                 0);
+        drawFramePart(valueKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
+                      framePart::keyHelpBar);
+        paintText(s_.titleColour, s_.backColour, p.valueRow, p.valueColumn, newValueText, 0);
+        paintText(s_.alertColour, s_.backColour, p.valueRow, input, std::string(value.width, '.'),
+                  0);
         const FieldResult typed = editField("", s_.titleColour, s_.alertColour, s_.backColour,
                                             p.valueRow, input, value.kind, value.width);
         if (typed.isF10()) {
@@ -108,7 +111,7 @@ bool EditScreen::confirmCancel() {
     showBox(std::string(notSavedText), "", 2, 0);
     con().setColour(s_.alertColour, s_.backColour);
     std::string answer;
-    PROMPT1(confirmPrompt, confirmRow, confirmColumn, 1, answer);
+    askOneKey(confirmPrompt, confirmRow, confirmColumn, 1, answer);
     return answer == "Y";
 }
 

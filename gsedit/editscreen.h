@@ -17,7 +17,7 @@
 #include "data/records.h"
 #include "data/session.h"
 #include "gsedit/fields.h"
-#include "lib/scrfld.h"
+#include "lib/dialogue/fieldinput.h"
 
 namespace gs {
 

@@ -9,8 +9,8 @@
 #include "data/dataset.h"
 #include "data/guardedsave.h"
 #include "gsedit/editscreen.h"
-#include "lib/linpaint.h"
-#include "lib/txtpaint.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 
@@ -65,7 +65,7 @@ class StatScreen : public EditScreen {
 
     void paintFields() override {
         paintFrame();
-        LINPAINT(s_.backColour, 2, 2, 2, 78);
+        blankRows(s_.backColour, 2, 2, 2, 78);
         const std::string position(positionShort(h_.primaryPosition));
         const int positionColumn = positionEndColumn - static_cast<int>(position.size()) + 1;
         std::string identity = h_.firstName.trimmed() + " " + h_.lastName.trimmed() + " -" +
@@ -73,36 +73,36 @@ class StatScreen : public EditScreen {
         // Long names and team texts are cut so that the line stays on its row.
         const std::size_t room = static_cast<std::size_t>(positionColumn - identityColumn - 1);
         if (identity.size() > room) identity.resize(room);
-        TXTPAINT(s_.titleColour, s_.backColour, 2, identityColumn, identity, 0);
-        TXTPAINT(s_.titleColour, s_.backColour, 2, positionColumn, position, 0);
+        paintText(s_.titleColour, s_.backColour, 2, identityColumn, identity, 0);
+        paintText(s_.titleColour, s_.backColour, 2, positionColumn, position, 0);
 
         const auto& fields = statFields(category_);
         for (int n = 1; n <= statFieldCount(category_); ++n) {
             const StatField& field = fields[n - 1];
-            TXTPAINT(s_.alertColour, s_.backColour, field.row, field.column - (n <= 9 ? 1 : 2),
-                     std::to_string(n), 0);
-            TXTPAINT(s_.titleColour, s_.backColour, field.row, field.column + 1,
-                     std::string(field.label) + " :" + spacedNumber(season_.field(n)), 0);
+            paintText(s_.alertColour, s_.backColour, field.row, field.column - (n <= 9 ? 1 : 2),
+                      std::to_string(n), 0);
+            paintText(s_.titleColour, s_.backColour, field.row, field.column + 1,
+                      std::string(field.label) + " :" + spacedNumber(season_.field(n)), 0);
         }
     }
 
     void paintNumberPrompt() override {
-        LINPAINT(s_.backColour, 15, 15, helpColumn, helpWidth);
-        LINPAINT(s_.backColour, 18, 19, 2, 20);
-        LINPAINT(s_.backColour, 18, 20, helpColumn, helpWidth);
-        TXTPAINT(s_.titleColour, s_.backColour, 18, 34,
-                 "Enter a Field Number between 1 and" + spacedNumber(prompts().highestField), 0);
+        blankRows(s_.backColour, 15, 15, helpColumn, helpWidth);
+        blankRows(s_.backColour, 18, 19, 2, 20);
+        blankRows(s_.backColour, 18, 20, helpColumn, helpWidth);
+        paintText(s_.titleColour, s_.backColour, 18, 34,
+                  "Enter a Field Number between 1 and" + spacedNumber(prompts().highestField), 0);
     }
 
     bool fieldReady(int) const override { return true; }
 
     ValueInput paintValuePrompt(int f) override {
-        LINPAINT(s_.backColour, 15, 15, helpColumn, helpWidth);
-        LINPAINT(s_.backColour, 18, 20, helpColumn, helpWidth);
-        TXTPAINT(s_.titleColour, s_.backColour, 18, 35,
-                 std::string(maximumText) + fiveColumns(statFieldMaximum(category_, f)), 0);
+        blankRows(s_.backColour, 15, 15, helpColumn, helpWidth);
+        blankRows(s_.backColour, 18, 20, helpColumn, helpWidth);
+        paintText(s_.titleColour, s_.backColour, 18, 35,
+                  std::string(maximumText) + fiveColumns(statFieldMaximum(category_, f)), 0);
         const auto note = [this](const Note& n) {
-            TXTPAINT(s_.alertColour, s_.backColour, n.row, n.column, n.text, 0);
+            paintText(s_.alertColour, s_.backColour, n.row, n.column, n.text, 0);
         };
         if (f == bat::team1 || f == bat::team2) {
             note(teamNote);
@@ -114,7 +114,7 @@ class StatScreen : public EditScreen {
         return {fieldKind::digits, 4};
     }
 
-    void clearValueHelp() override { LINPAINT(s_.backColour, 18, 19, helpColumn, helpWidth); }
+    void clearValueHelp() override { blankRows(s_.backColour, 18, 19, helpColumn, helpWidth); }
 
     bool accept(int f, const std::string& typed) override {
         const int v = typedNumber(typed);

@@ -8,14 +8,14 @@
 #include "forms/formtables.h"
 #include "forms/sheetprint.h"
 #include "gsform1/rowlabels.h"
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/keypop.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/printlib.h"
-#include "lib/prnadd.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/dialogue/keys.h"
+#include "lib/print/printjob.h"
+#include "lib/print/statisticline.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/text.h"
 #include "stats/showstat.h"
 
 namespace gs::form1 {
@@ -71,15 +71,15 @@ void YearByYearForm::refuse() const {
 void YearByYearForm::drawKeyLine() {
     const int e = extraRows_;
     if (compressed_) {
-        LINPAINT(b_.backColour, 7, 43, 1, 80);
-        BOXER(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
-        TXTPAINT(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
-        TXTPAINT(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
-                 0);
+        blankRows(b_.backColour, 7, 43, 1, 80);
+        drawBox(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
+        paintText(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
+        paintText(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
+                  0);
     }
-    BOXER(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-    TXTPAINT(b_.titleColour, b_.backColour, 23 + e, 1,
-             compressed_ ? compressedKeyLine : normalKeyLine, 1);
+    drawBox(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
+    paintText(b_.titleColour, b_.backColour, 23 + e, 1,
+              compressed_ ? compressedKeyLine : normalKeyLine, 1);
 }
 
 SeasonLabel YearByYearForm::seasonLabelOf(int row) const {
@@ -109,7 +109,7 @@ std::string YearByYearForm::screenLabel(int row) const {
 void YearByYearForm::drawDataLine(int row) {
     Console& c = con();
     const int screenRow = 7 + (row - topRow_);
-    TXTPAINT(b_.titleColour, b_.backColour, screenRow, 3, screenLabel(row), 0);
+    paintText(b_.titleColour, b_.backColour, screenRow, 3, screenLabel(row), 0);
     c.locate(screenRow, 19);
     const bool catcher = b_.header.primaryPosition == 2;
     const bool firstBase = b_.header.primaryPosition == 3;
@@ -134,14 +134,14 @@ void YearByYearForm::draw() {
     const int e = extraRows_;
     drawKeyLine();
     const int heading = headingNumber(pitching_, screenNumber_, b_.header.primaryPosition == 2);
-    LINPAINT(b_.headingBackColour, 5, 5, 3, 76);
-    LINPAINT(b_.backColour, 6, 20 + e, 3, 76);
-    TXTPAINT(b_.whiteColour, b_.headingBackColour, 5, 3,
-             std::string(screenLabelHeading) + std::string(screenHeadings[heading]), 0);
-    TXTPAINT(b_.whiteColour, b_.headingBackColour, 5, 18, std::string(1, separatorBar), 0);
+    blankRows(b_.headingBackColour, 5, 5, 3, 76);
+    blankRows(b_.backColour, 6, 20 + e, 3, 76);
+    paintText(b_.whiteColour, b_.headingBackColour, 5, 3,
+              std::string(screenLabelHeading) + std::string(screenHeadings[heading]), 0);
+    paintText(b_.whiteColour, b_.headingBackColour, 5, 18, std::string(1, separatorBar), 0);
     for (int row = 6; row <= 20 + e; ++row)
-        TXTPAINT(b_.categoryColour, b_.backColour, row, 18, std::string(1, separatorBar), 0);
-    TXTPAINT(b_.categoryColour, b_.backColour, 21 + e, 18, std::string(1, separatorFoot), 0);
+        paintText(b_.categoryColour, b_.backColour, row, 18, std::string(1, separatorBar), 0);
+    paintText(b_.categoryColour, b_.backColour, 21 + e, 18, std::string(1, separatorFoot), 0);
     for (int row = topRow_; row <= lastVisibleRow(); ++row)
         drawDataLine(row);
     c.setColour(b_.titleColour, b_.backColour);
@@ -200,9 +200,9 @@ bool YearByYearForm::handleKey(int code) {
     switch (code) {
         case key::f1:
             if (!compressed_) {
-                const KeyPopColours colours{b_.titleColour, b_.whiteColour, b_.backColour,
-                                            b_.categoryColour, extraRows_};
-                KEYPOP(2, keyHelpLines(), colours, window_);
+                const KeyHelpColours colours{b_.titleColour, b_.whiteColour, b_.backColour,
+                                             b_.categoryColour, extraRows_};
+                popUpKeyHelp(2, keyHelpLines(), colours, window_);
             }
             return true;
         case key::f5:
@@ -267,23 +267,24 @@ void YearByYearForm::printRowLine(int block, int cellsRow, const std::string& la
             ps.printLineText += std::string(cell.pad, ' ') + formatNumber(cell.picture, innings) +
                                 (marked ? '*' : ' ');
         } else {
-            PRNADD("", 0, cellsRow, stat, cell.basis, cell.threshold, cell.picture, cell.pad);
+            addStatisticToLine("", 0, cellsRow, stat, cell.basis, cell.threshold, cell.picture,
+                               cell.pad);
         }
     }
     if (cellsRow == seasonCount_) {
-        PRNLINE(ps.printLineText + ps.carriageReturn);
-        PRNLINE(ps.leftMargin + std::string(underlineLength, '_') + ps.lineEnd);
+        printText(ps.printLineText + ps.carriageReturn);
+        printText(ps.leftMargin + std::string(underlineLength, '_') + ps.lineEnd);
     } else {
-        PRNLINE(ps.printLineText + ps.lineEnd);
+        printText(ps.printLineText + ps.lineEnd);
     }
 }
 
 void YearByYearForm::printBlock(int block) {
     PrintState& ps = printState();
     const int heading = headingNumber(pitching_, block, b_.header.primaryPosition == 2);
-    PRNLINE(ps.lineEnd + ps.leftMargin + std::string(printLabelHeading) +
-            std::string(printHeadings[heading]) + ps.carriageReturn);
-    PRNLINE(ps.leftMargin + std::string(underlineLength, '_') + ps.lineEnd);
+    printText(ps.lineEnd + ps.leftMargin + std::string(printLabelHeading) +
+              std::string(printHeadings[heading]) + ps.carriageReturn);
+    printText(ps.leftMargin + std::string(underlineLength, '_') + ps.lineEnd);
     for (int row = 1; row <= seasonalRow() && ps.printCancelled == 0; ++row) {
         if (row < seasonCount_ && isGapYear(row)) {
             // A run of gap years is printed with the season that follows it.
@@ -304,7 +305,7 @@ void YearByYearForm::printReport() {
     sheet::preparePrintState(b_, window_, extraRows_);
     if (!compressed_) {
         int answer = 0;
-        PRNCONFIRM(printKind::yearByYear, answer);
+        confirmPrintJob(printKind::yearByYear, answer);
         if (answer == 0) {
             draw();
             return;
@@ -314,23 +315,23 @@ void YearByYearForm::printReport() {
     }
     startPrintJob(printWidth, printMargin, printRuleInset, printFootInset);
     int page = 1;
-    PRNLINE(ps.compressedPitch + ps.lineEnd);
+    printText(ps.compressedPitch + ps.lineEnd);
     printPageHeading();
     const int blocks = screenCount();
     const unsigned breaks = pageBreaksAfter(printedSeasonLines(), blocks);
     for (int block = 1; block <= blocks && ps.printCancelled == 0; ++block) {
         printBlock(block);
-        if ((breaks & (1u << block)) != 0) PRNFOOT(page, 1, pageEnding::morePages);
+        if ((breaks & (1u << block)) != 0) printPageFooter(page, 1, pageEnding::morePages);
     }
-    PRNFOOT(page, 1, pageEnding::endOfJob);
-    if (ps.printCancelled != 0) PRNCANCEL();
+    printPageFooter(page, 1, pageEnding::endOfJob);
+    if (ps.printCancelled != 0) endCancelledJob();
     draw();
 }
 
 void runYearByYearForm(FormHandOver& block) {
     YearByYearForm form(block);
     form.start();
-    while (form.handleKey(KEYWAIT())) {
+    while (form.handleKey(waitKeyCode())) {
     }
 }
 

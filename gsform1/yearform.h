@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 #include "gsform1/rowlabels.h"
-#include "lib/windows.h"
+#include "lib/screen/windows.h"
 
 namespace gs::form1 {
 

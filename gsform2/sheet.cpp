@@ -8,21 +8,21 @@
 #include "forms/sheetcaption.h"
 #include "forms/sheetprint.h"
 #include "forms/sheetprogram.h"
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/printlib.h"
-#include "lib/prnadd.h"
-#include "lib/prnhead.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keys.h"
+#include "lib/print/printjob.h"
+#include "lib/print/sheetheading.h"
+#include "lib/print/statisticline.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/text.h"
 #include "stats/showstat.h"
 
 namespace gs::form2 {
 
 namespace {
 
-constexpr int keyPopKind = 3;
+constexpr int keyHelpKind = 3;
 constexpr char separatorBar = '\xB3';   // 179
 constexpr char separatorFoot = '\xC1';  // 193
 constexpr float printThreshold = 0.9995f;
@@ -68,33 +68,33 @@ void SingleSeasonSheet::drawFrameParts() {
     const int e = extraRows_;
     const int c = compressed_ ? 1 : 0;
     if (compressed_) {
-        LINPAINT(b_.backColour, 10, 43, 1, 80);
-        BOXER(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
-        TXTPAINT(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
-        TXTPAINT(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
-                 0);
+        blankRows(b_.backColour, 10, 43, 1, 80);
+        drawBox(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
+        paintText(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
+        paintText(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
+                  0);
     }
-    BOXER(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-    TXTPAINT(b_.titleColour, b_.backColour, 23 + e, 1,
-             compressed_ ? compressedKeyLine : normalKeyLine, 1);
-    LINPAINT(b_.backColour, 7, 19 + e, 3, 76);
+    drawBox(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
+    paintText(b_.titleColour, b_.backColour, 23 + e, 1,
+              compressed_ ? compressedKeyLine : normalKeyLine, 1);
+    blankRows(b_.backColour, 7, 19 + e, 3, 76);
     for (const int column : separatorColumns) {
         for (int row = 6; row <= 20 + e; ++row)
-            TXTPAINT(b_.categoryColour, b_.backColour, row, column, std::string(1, separatorBar),
-                     0);
-        TXTPAINT(b_.categoryColour, b_.backColour, 21 + e, column, std::string(1, separatorFoot),
-                 0);
+            paintText(b_.categoryColour, b_.backColour, row, column, std::string(1, separatorBar),
+                      0);
+        paintText(b_.categoryColour, b_.backColour, 21 + e, column, std::string(1, separatorFoot),
+                  0);
     }
     for (const GroupHeading& h : groupHeadings(pitching_))
-        TXTPAINT(b_.categoryColour, b_.backColour, h.row + h.compressedShift * c, h.column, h.text,
-                 0);
+        paintText(b_.categoryColour, b_.backColour, h.row + h.compressedShift * c, h.column, h.text,
+                  0);
     con().present();
 }
 
 void SingleSeasonSheet::drawCaption() {
     printState().sheetCaption = sheet::sheetCaption(b_, currentRow_);
-    LINPAINT(b_.headingBackColour, 5, 5, 3, 76);
-    TXTPAINT(b_.whiteColour, b_.headingBackColour, 5, 1, printState().sheetCaption, 1);
+    blankRows(b_.headingBackColour, 5, 5, 3, 76);
+    paintText(b_.whiteColour, b_.headingBackColour, 5, 1, printState().sheetCaption, 1);
 }
 
 void SingleSeasonSheet::drawSheet() {
@@ -109,7 +109,7 @@ void SingleSeasonSheet::drawSheet() {
             const std::string label =
                 (stat >= 1 && stat <= 32 ? b_.statisticAbbreviations[category][stat] : "    ") +
                 std::string(countLabelTail);
-            TXTPAINT(b_.titleColour, b_.backColour, row, run.column, label, 0);
+            paintText(b_.titleColour, b_.backColour, row, run.column, label, 0);
             showStatValue(b_.stats.table, currentRow_, stat, 1, 0.0f, countPicture, "", colours);
         }
     }
@@ -118,7 +118,7 @@ void SingleSeasonSheet::drawSheet() {
         for (const NamedValue& v : run.values) {
             ++k;
             const int row = compressed_ ? 2 * k + run.compressedOffset : k + run.normalOffset;
-            TXTPAINT(b_.titleColour, b_.backColour, row, run.column, v.label, 0);
+            paintText(b_.titleColour, b_.backColour, row, run.column, v.label, 0);
             if (v.picture.empty()) continue;
             showStatValue(b_.stats.table, currentRow_, v.stat, v.basis,
                           threshold(static_cast<int>(v.threshold)), v.picture, v.shortPicture,
@@ -147,7 +147,7 @@ bool SingleSeasonSheet::handleKey(int code) {
     switch (code) {
         case key::f1:
             if (!compressed_)
-                sheet::showKeyHelp(b_, keyPopKind, keyHelpLines(), window_, extraRows_);
+                sheet::showKeyHelp(b_, keyHelpKind, keyHelpLines(), window_, extraRows_);
             return true;
         case key::f5:
             printSheet();
@@ -172,37 +172,38 @@ void SingleSeasonSheet::printCounts(int firstEntry, int lastEntry) {
         const int stat = statOfEntry(s);
         const std::string& name =
             stat >= 1 && stat <= 32 ? b_.statisticNames[category][stat] : b_.emptyText;
-        PRNADD(name, printCountNameWidth, currentRow_, stat, 1, 0.0f,
-               seasonal ? printSeasonalCountPicture : printCountPicture,
-               seasonal ? printSeasonalCountPad : printCountPad);
+        addStatisticToLine(name, printCountNameWidth, currentRow_, stat, 1, 0.0f,
+                           seasonal ? printSeasonalCountPicture : printCountPicture,
+                           seasonal ? printSeasonalCountPad : printCountPad);
     }
 }
 
 void SingleSeasonSheet::printValue(const PrintValue& v) {
     if (v.kind == PrintKind::count) {
         const bool seasonal = currentRow_ == seasonalRow();
-        PRNADD(b_.statisticNames[pitching_ ? 1 : 0][v.stat], printCountNameWidth, currentRow_,
-               v.stat, v.basis, 0.0f, seasonal ? printSeasonalCountPicture : printCountPicture,
-               seasonal ? printSeasonalCountPad : printCountPad);
+        addStatisticToLine(b_.statisticNames[pitching_ ? 1 : 0][v.stat], printCountNameWidth,
+                           currentRow_, v.stat, v.basis, 0.0f,
+                           seasonal ? printSeasonalCountPicture : printCountPicture,
+                           seasonal ? printSeasonalCountPad : printCountPad);
         return;
     }
     if (v.kind == PrintKind::notForFirstBase && b_.header.primaryPosition == 3) return;
-    PRNADD(v.name, printValueNameWidth, currentRow_, v.stat, v.basis, printThreshold, v.picture,
-           v.pad);
+    addStatisticToLine(v.name, printValueNameWidth, currentRow_, v.stat, v.basis, printThreshold,
+                       v.picture, v.pad);
 }
 
 void SingleSeasonSheet::printFooter() {
     PrintState& ps = printState();
     const std::string underline = ps.leftMargin + std::string(printHeading.size(), '_');
-    PRNLINE(underline + ps.lineEnd);
+    printText(underline + ps.lineEnd);
     // The date and time end under the end of the heading.
     std::string line = ps.leftMargin;
     if (ps.incompleteSeen != 0) line += printIncompleteLegend;
     const std::size_t end = ps.leftMargin.size() + printHeading.size();
     const std::size_t start = end > ps.dateTimeText.size() ? end - ps.dateTimeText.size() : 0;
     if (line.size() < start) line.append(start - line.size(), ' ');
-    PRNLINE(line + ps.dateTimeText + ps.lineEnd);
-    PRNLINE(ps.formFeed + ps.lineEnd);
+    printText(line + ps.dateTimeText + ps.lineEnd);
+    printText(ps.formFeed + ps.lineEnd);
 }
 
 void SingleSeasonSheet::printSheet() {
@@ -211,7 +212,7 @@ void SingleSeasonSheet::printSheet() {
     ps.sheetCaption = sheet::sheetCaption(b_, currentRow_);
     if (!compressed_) {
         int answer = 0;
-        PRNCONFIRM(printKind::singleSeason, answer);
+        confirmPrintJob(printKind::singleSeason, answer);
         if (answer == 0) {
             drawFrameParts();
             drawSheet();
@@ -221,31 +222,32 @@ void SingleSeasonSheet::printSheet() {
         sheet::showCompressedPrintNotice(b_, extraRows_);
     }
     startPrintJob(printWidth, printMarginWidth, 0, 0);
-    PRNLINE(ps.normalPitch + ps.lineEnd);
-    PRNHEAD(sheet::printHeadingOf(b_));
+    printText(ps.normalPitch + ps.lineEnd);
+    printSheetHeading(sheet::printHeadingOf(b_));
     const std::string underline = ps.leftMargin + std::string(printHeading.size(), '_');
-    PRNLINE(ps.leftMargin + std::string(printHeading) + ps.carriageReturn);
-    PRNLINE(underline + ps.lineEnd);
+    printText(ps.leftMargin + std::string(printHeading) + ps.carriageReturn);
+    printText(underline + ps.lineEnd);
     ps.itemLineMode = 1;
     if (pitching_) {
         printCounts(1, pitchingCountsEnd);
-        PRNLINE(ps.lineEnd);
+        printText(ps.lineEnd);
         for (const PrintValue& v : printPitchingAverages())
             printValue(v);
     } else {
         printCounts(1, battingCountsEnd);
-        PRNLINE(ps.lineEnd);
+        printText(ps.lineEnd);
         for (const PrintValue& v : printBattingAverages())
             printValue(v);
-        PRNLINE(ps.lineEnd + ps.leftMargin + std::string(printFieldingHeading) + ps.carriageReturn);
-        PRNLINE(underline + ps.lineEnd);
+        printText(ps.lineEnd + ps.leftMargin + std::string(printFieldingHeading) +
+                  ps.carriageReturn);
+        printText(underline + ps.lineEnd);
         printCounts(battingCountsEnd + 1, fieldingCountsEnd);
         for (const PrintValue& v : printFieldingTail(b_.header.primaryPosition == 2))
             printValue(v);
     }
     ps.itemLineMode = 0;
     printFooter();
-    if (ps.printCancelled != 0) PRNCANCEL();
+    if (ps.printCancelled != 0) endCancelledJob();
     drawFrameParts();
     drawSheet();
 }
@@ -253,7 +255,7 @@ void SingleSeasonSheet::printSheet() {
 void runSingleSeasonSheet(FormHandOver& block) {
     SingleSeasonSheet sheet(block);
     sheet.start();
-    while (sheet.handleKey(KEYWAIT())) {
+    while (sheet.handleKey(waitKeyCode())) {
     }
 }
 

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 #include "forms/sheettables.h"
-#include "lib/windows.h"
+#include "lib/screen/windows.h"
 
 namespace gs::form2 {
 

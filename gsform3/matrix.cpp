@@ -8,21 +8,21 @@
 #include "forms/sheetcaption.h"
 #include "forms/sheetprint.h"
 #include "forms/sheetprogram.h"
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/printlib.h"
-#include "lib/prnadd.h"
-#include "lib/prnhead.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keys.h"
+#include "lib/print/printjob.h"
+#include "lib/print/sheetheading.h"
+#include "lib/print/statisticline.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/text.h"
 #include "stats/showstat.h"
 
 namespace gs::form3 {
 
 namespace {
 
-constexpr int keyPopKind = 1;
+constexpr int keyHelpKind = 1;
 constexpr int labelColumn = 2;
 // Where the other statistic's label starts: after basis 8 of the category.
 constexpr int battingOtherColumn = 65;
@@ -76,22 +76,22 @@ void MatrixSheet::start() {
 
 void MatrixSheet::drawCaption() {
     printState().sheetCaption = sheet::sheetCaption(b_, currentRow_);
-    LINPAINT(b_.headingBackColour, 5, 5, 4, 74);
-    TXTPAINT(b_.whiteColour, b_.headingBackColour, 5, 1, printState().sheetCaption, 1);
+    blankRows(b_.headingBackColour, 5, 5, 4, 74);
+    paintText(b_.whiteColour, b_.headingBackColour, 5, 1, printState().sheetCaption, 1);
 }
 
 void MatrixSheet::drawFrameParts() {
     const int e = extraRows_;
     if (compressed_) {
-        BOXER(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
-        TXTPAINT(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
-        TXTPAINT(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
-                 0);
-        LINPAINT(b_.backColour, 42, 43, 1, 80);
+        drawBox(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
+        paintText(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
+        paintText(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
+                  0);
+        blankRows(b_.backColour, 42, 43, 1, 80);
     }
-    BOXER(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-    TXTPAINT(b_.titleColour, b_.backColour, 23 + e, 1,
-             compressed_ ? compressedKeyLine : normalKeyLine, 1);
+    drawBox(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
+    paintText(b_.titleColour, b_.backColour, 23 + e, 1,
+              compressed_ ? compressedKeyLine : normalKeyLine, 1);
     con().present();
 }
 
@@ -116,7 +116,7 @@ void MatrixSheet::drawLine(int entry, int screenRow) {
     const int stat = statOfEntry(entry);
     const std::string abbreviation =
         stat >= 1 && stat <= 32 ? b_.statisticAbbreviations[category][stat] : "    ";
-    TXTPAINT(b_.categoryColour, b_.backColour, screenRow, labelColumn, " " + abbreviation, 0);
+    paintText(b_.categoryColour, b_.backColour, screenRow, labelColumn, " " + abbreviation, 0);
     const bool fielding = !pitching_ && entry >= firstFieldingEntry;
     const int lastBasis = fielding ? 3 : 8;
     const ValueColours colours{b_.titleColour, b_.dimColour, b_.backColour};
@@ -141,9 +141,9 @@ void MatrixSheet::drawLine(int entry, int screenRow) {
 
 void MatrixSheet::drawMatrix() {
     const ScreenLines lines = screenLines(pitching_, compressed_, screenNumber_, catcher());
-    LINPAINT(b_.backColour, 7, 20 + extraRows_, 2, 78);
-    TXTPAINT(b_.categoryColour, b_.backColour, 7, 2,
-             screenHeading(headingOf(lines.fieldingHeading)), 0);
+    blankRows(b_.backColour, 7, 20 + extraRows_, 2, 78);
+    paintText(b_.categoryColour, b_.backColour, 7, 2,
+              screenHeading(headingOf(lines.fieldingHeading)), 0);
     for (int s = lines.firstEntry; s <= lines.lastEntry; ++s)
         drawLine(s, s + lines.rowOffset);
     con().setColour(b_.titleColour, b_.backColour);
@@ -170,7 +170,7 @@ bool MatrixSheet::handleKey(int code) {
     switch (code) {
         case key::f1:
             if (!compressed_)
-                sheet::showKeyHelp(b_, keyPopKind, keyHelpLines(), window_, extraRows_);
+                sheet::showKeyHelp(b_, keyHelpKind, keyHelpLines(), window_, extraRows_);
             return true;
         case key::f5:
             printMatrix();
@@ -209,8 +209,8 @@ bool MatrixSheet::handleKey(int code) {
 
 bool MatrixSheet::printSectionHeading(std::string_view heading, int ruleLength) {
     PrintState& ps = printState();
-    PRNLINE(std::string(heading) + ps.carriageReturn);
-    PRNLINE(ps.leftMargin + std::string(ruleLength, '_') + ps.lineEnd);
+    printText(std::string(heading) + ps.carriageReturn);
+    printText(ps.leftMargin + std::string(ruleLength, '_') + ps.lineEnd);
     return ps.printCancelled == 0;
 }
 
@@ -221,27 +221,28 @@ void MatrixSheet::printCountLine(int entry) {
     const bool fielding = !pitching_ && entry >= firstFieldingEntry;
     ps.printLineText.clear();
     if (!pitching_ && entry == firstFieldingEntry) {
-        PRNLINE(ps.lineEnd + std::string(printHeading(Heading::battingFielding)) +
-                ps.carriageReturn);
-        PRNLINE(ps.leftMargin + std::string(printSectionRuleLength, '_') + ps.lineEnd);
+        printText(ps.lineEnd + std::string(printHeading(Heading::battingFielding)) +
+                  ps.carriageReturn);
+        printText(ps.leftMargin + std::string(printSectionRuleLength, '_') + ps.lineEnd);
     }
     const int category = pitching_ ? 1 : 0;
     const std::string& name =
         stat >= 1 && stat <= 32 ? b_.statisticNames[category][stat] : b_.emptyText;
-    PRNADD(name, printNameWidth, currentRow_, stat, 1, 0.0f,
-           seasonal ? printSeasonalCountPicture : printCountPicture,
-           seasonal ? printSeasonalCountPad : printCountPad);
+    addStatisticToLine(name, printNameWidth, currentRow_, stat, 1, 0.0f,
+                       seasonal ? printSeasonalCountPicture : printCountPicture,
+                       seasonal ? printSeasonalCountPad : printCountPad);
     const int lastBasis = fielding ? 3 : 8;
     for (int basis = 2; basis <= lastBasis; ++basis)
-        PRNADD("", 0, currentRow_, stat, basis, printThreshold, printBasisPicture, printBasisPad);
-    PRNLINE(ps.printLineText + ps.lineEnd);
+        addStatisticToLine("", 0, currentRow_, stat, basis, printThreshold, printBasisPicture,
+                           printBasisPad);
+    printText(ps.printLineText + ps.lineEnd);
 }
 
 void MatrixSheet::printOtherItems(std::span<const PrintOther> items) {
     for (const PrintOther& item : items) {
         if (item.careerOnly && currentRow_ != careerRow()) continue;
-        PRNADD(item.name, printOtherNameWidth, currentRow_, item.number, 9, printThreshold,
-               item.picture, item.pad);
+        addStatisticToLine(item.name, printOtherNameWidth, currentRow_, item.number, 9,
+                           printThreshold, item.picture, item.pad);
     }
 }
 
@@ -251,48 +252,48 @@ void MatrixSheet::printMatrix() {
     ps.sheetCaption = sheet::sheetCaption(b_, currentRow_);
     if (!compressed_) {
         int answer = 0;
-        PRNCONFIRM(printKind::matrix, answer);
+        confirmPrintJob(printKind::matrix, answer);
         if (answer == 0) return;
     } else {
         sheet::showCompressedPrintNotice(b_, extraRows_);
     }
     startPrintJob(printWidth, printMarginWidth, printRuleInset, printFootInset);
-    PRNLINE(ps.compressedPitch + ps.lineEnd);
-    PRNHEAD(sheet::printHeadingOf(b_));
+    printText(ps.compressedPitch + ps.lineEnd);
+    printSheetHeading(sheet::printHeadingOf(b_));
 
     const ScreenLines all = screenLines(pitching_, true, 1, catcher());
     if (!printSectionHeading(printHeading(headingOf(false)), printRuleLength)) {
-        PRNCANCEL();
+        endCancelledJob();
         return;
     }
     for (int s = all.firstEntry; s <= all.lastEntry; ++s) {
         printCountLine(s);
         if (ps.printCancelled != 0) {
-            PRNCANCEL();
+            endCancelledJob();
             return;
         }
     }
 
     ps.itemLineMode = 1;
     if (!pitching_) printOtherItems(printFieldingOthers());
-    PRNLINE(ps.lineEnd + std::string(printOtherHeading) + ps.carriageReturn);
-    PRNLINE(ps.leftMargin + std::string(printSectionRuleLength, '_') + ps.lineEnd);
+    printText(ps.lineEnd + std::string(printOtherHeading) + ps.carriageReturn);
+    printText(ps.leftMargin + std::string(printSectionRuleLength, '_') + ps.lineEnd);
     printOtherItems(printOthers(pitching_));
     ps.itemLineMode = 0;
     if (ps.printCancelled != 0) {
-        PRNCANCEL();
+        endCancelledJob();
         return;
     }
 
     int page = 0;
-    PRNFOOT(page, noPageNumber, pageEnding::endOfJob);
-    if (ps.printCancelled != 0) PRNCANCEL();
+    printPageFooter(page, noPageNumber, pageEnding::endOfJob);
+    if (ps.printCancelled != 0) endCancelledJob();
 }
 
 void runMatrixSheet(FormHandOver& block) {
     MatrixSheet sheet(block);
     sheet.start();
-    while (sheet.handleKey(KEYWAIT())) {
+    while (sheet.handleKey(waitKeyCode())) {
     }
 }
 

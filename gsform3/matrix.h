@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 #include "forms/matrixtables.h"
-#include "lib/windows.h"
+#include "lib/screen/windows.h"
 
 namespace gs::form3 {
 

@@ -1,7 +1,7 @@
 // gsmenu: the main menu of the family, on the terminal.
 #include "gsmenu/menu.h"
-#include "lib/program.h"
-#include "lib/startup.h"
+#include "lib/program/startconsole.h"
+#include "lib/program/startup.h"
 
 int main() {
     gs::startConsole();

@@ -9,16 +9,16 @@
 
 #include "console/console.h"
 #include "data/dataset.h"
-#include "lib/linpaint.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/pgmexit.h"
-#include "lib/progend.h"
-#include "lib/prompt1.h"
-#include "lib/startup.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/dialogue/question.h"
+#include "lib/program/pleasewait.h"
+#include "lib/program/programend.h"
+#include "lib/program/startup.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs {
 
@@ -117,14 +117,15 @@ class Menu {
   private:
     // The main frame with its title and the module key help, in the screen's colours.
     void drawMainScreen() {
-        TOPBOT(menuTitle, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
-        TOPBOT(moduleKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
-               topbotPart::keyHelpBar);
+        drawFramePart(menuTitle, s_.titleColour, s_.frameColour, s_.backColour,
+                      framePart::mainFrame);
+        drawFramePart(moduleKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
+                      framePart::keyHelpBar);
     }
 
     // The current-data-set line, centred on its row.
     void paintDataSetLine() {
-        TXTPAINT(s_.alertColour, s_.backColour, dataSetRow, 1, s_.dataSetLine, 1);
+        paintText(s_.alertColour, s_.backColour, dataSetRow, 1, s_.dataSetLine, 1);
     }
 
     // The task list the remembered code points into (setting the direct-entry flag), or
@@ -145,7 +146,7 @@ class Menu {
         WindowRecord window =
             selectionWindow({at.top, at.left, at.rows, 0}, static_cast<int>(items.size()), choice,
                             s_.windowColours);
-        WINOPEN(window, itemTexts(items), at.title, "");
+        openWindow(window, itemTexts(items), at.title, "");
         return window.choice;
     }
 
@@ -168,16 +169,16 @@ class Menu {
         Console& c = con();
         for (;;) {
             c.setColour(s_.alertColour, s_.backColour);
-            LINPAINT(s_.backColour, dataSetRow, dataSetRow, 2, 78);
+            blankRows(s_.backColour, dataSetRow, dataSetRow, 2, 78);
             std::string answer;
-            PROMPT1(leaveQuestion, dataSetRow, leaveColumn, 0, answer);
+            askOneKey(leaveQuestion, dataSetRow, leaveColumn, 0, answer);
             if (answer == "Y") {
                 writeReturnCode(menuCode::leave);
                 endProgramCleared();
             }
             if (answer == "N") {
-                LINPAINT(s_.backColour, dataSetRow, dataSetRow, 3, 76);
-                WINCLOSE();
+                blankRows(s_.backColour, dataSetRow, dataSetRow, 3, 76);
+                closeWindow();
                 drawMainScreen();
                 return;
             }
@@ -186,7 +187,7 @@ class Menu {
 
     // A task list over the screen; gives none (the module list) after ESC.
     const TaskList* taskList(const TaskList& list) {
-        LINPAINT(s_.backColour, 7, 19, 3, 76);
+        blankRows(s_.backColour, 7, 19, 3, 76);
         paintDataSetLine();
         nextModule_ = list.module;
         int task = 1;
@@ -195,15 +196,16 @@ class Menu {
             remembered_ = list.module;
             directEntry_ = false;
         }
-        TOPBOT(taskKeyHelp, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+        drawFramePart(taskKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
+                      framePart::keyHelpBar);
         const int choice = select(list.items, list.geometry, task);
         if (choice >= 1 && choice <= static_cast<int>(list.starts.size())) {
             startProgram(list.starts[choice - 1]);
         }
         // ESC: the task window and the module window below it (none after a direct
         // entry, when the second close finds page 0 and does nothing).
-        WINCLOSE();
-        WINCLOSE();
+        closeWindow();
+        closeWindow();
         drawMainScreen();
         return nullptr;
     }
@@ -211,7 +213,7 @@ class Menu {
     // Stores the code in SETUP.REC and starts the program.
     [[noreturn]] void startProgram(const Start& start) {
         writeReturnCode(start.code);
-        PGMEXIT(start.program, s_.titleColour, s_.frameColour, s_.backColour);
+        switchAfterPleaseWait(start.program, s_.titleColour, s_.frameColour, s_.backColour);
     }
 
     // Rewrites SETUP.REC with only menuReturnCode changed. The record is read again just
@@ -228,7 +230,7 @@ class Menu {
         }
         const std::array<std::string, 2> lines{std::string(setupNotWrittenMessage),
                                                std::string(manualLine)};
-        MSGBOX(lines, 2, 10, s_.titleColour, s_.alertColour, s_.backColour, 1);
+        showMessageBox(lines, 2, 10, s_.titleColour, s_.alertColour, s_.backColour, 1);
     }
 
     SessionSettings& s_;

@@ -21,8 +21,8 @@ constexpr int leave = 1;
 inline constexpr std::string_view setupNotWrittenMessage = "Setup Parameter File Not Written";
 
 // Runs the menu over the session settings of the start-up (session()), from the place
-// menuReturnCode remembers, until the user starts a program (through PGMEXIT) or leaves
-// (the screen cleared to grey on black). Either way the program ends here, after
+// menuReturnCode remembers, until the user starts a program (through switchAfterPleaseWait) or
+// leaves (the screen cleared to grey on black). Either way the program ends here, after
 // menuReturnCode has been written.
 [[noreturn]] void runMenu();
 

@@ -1,7 +1,7 @@
 // gsopts: the configuration options, on the terminal.
 #include "gsopts/options.h"
-#include "lib/program.h"
-#include "lib/startup.h"
+#include "lib/program/startconsole.h"
+#include "lib/program/startup.h"
 
 int main() {
     gs::startConsole();

@@ -9,15 +9,15 @@
 #include "console/console.h"
 #include "data/dataset.h"
 #include "data/files.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/pgmexit.h"
-#include "lib/startup.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/program/pleasewait.h"
+#include "lib/program/startup.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs {
 
@@ -88,8 +88,9 @@ class Options {
         for (;;) {
             drawMainScreen();
             const int choice = select(toTexts(optionItems), optionGeometry, lastOption_);
-            WINCLOSE();
-            if (choice == -1) PGMEXIT("gsmenu", s_.titleColour, s_.frameColour, s_.backColour);
+            closeWindow();
+            if (choice == -1)
+                switchAfterPleaseWait("gsmenu", s_.titleColour, s_.frameColour, s_.backColour);
             lastOption_ = choice;
             if (choice == option::dataDirectory) chooseDataDirectory();
             if (choice == option::printerType) choosePrinter();
@@ -101,15 +102,16 @@ class Options {
     // Page 0 with the frame, the key help, an empty row 25 and the data-set line.
     void drawMainScreen() {
         con().showPage(0);
-        TOPBOT(screenTitle, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::mainFrame);
-        LINPAINT(s_.backColour, 25, 25, 1, screenColumns);
+        drawFramePart(screenTitle, s_.titleColour, s_.frameColour, s_.backColour,
+                      framePart::mainFrame);
+        blankRows(s_.backColour, 25, 25, 1, screenColumns);
         keyHelp(mainKeyHelp);
-        TXTPAINT(s_.alertColour, s_.backColour, dataSetRow, 1, s_.dataSetLine, 1);
+        paintText(s_.alertColour, s_.backColour, dataSetRow, 1, s_.dataSetLine, 1);
     }
 
     // Replaces the text of the key-help bar.
     void keyHelp(std::string_view text) {
-        TOPBOT(text, s_.titleColour, s_.frameColour, s_.backColour, topbotPart::keyHelpBar);
+        drawFramePart(text, s_.titleColour, s_.frameColour, s_.backColour, framePart::keyHelpBar);
     }
 
     // Item texts as the window manager takes them.
@@ -122,14 +124,14 @@ class Options {
         WindowRecord window =
             selectionWindow({at.top, at.left, at.rows, 0}, static_cast<int>(items.size()), choice,
                             s_.windowColours);
-        WINOPEN(window, items, at.title, "");
+        openWindow(window, items, at.title, "");
         return window.choice;
     }
 
     // The two-line box of a failure, shown for five seconds.
     void message(std::string_view first) {
         const std::array<std::string, 2> lines{std::string(first), std::string(manualLine)};
-        MSGBOX(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
+        showMessageBox(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
     }
 
     // Writes the whole setup record; on success it becomes the session's record and the
@@ -161,7 +163,7 @@ class Options {
         const DirectoryWindowPlace place = directoryWindowPlace(n);
         const int choice =
             select(items, {place.top, directoryLeft, place.rows, directoryTitle}, currentDataSet_);
-        WINCLOSE();
+        closeWindow();
         if (choice < 1 || choice > n) return;
 
         const std::string& padded = names[static_cast<std::size_t>(choice - 1)];
@@ -173,8 +175,8 @@ class Options {
         const std::string dataSetPath = s_.basePath + name + "/";
         ControlRecord control;
         if (!fileExists(dataSetPath + controlFileName) || !readControl(dataSetPath, control)) {
-            NOFILE(noControlText, "", s_.titleColour, s_.alertColour, s_.frameColour,
-                   s_.backColour);
+            fullScreenNotice(noControlText, "", s_.titleColour, s_.alertColour, s_.frameColour,
+                             s_.backColour);
             return;
         }
         SetupRecord updated = s_.setup;
@@ -198,15 +200,15 @@ class Options {
             keyHelp(typeKeyHelp);
             const int chosenType = select(toTexts(printerTypeItems), printerTypeGeometry, type);
             if (chosenType == -1) {
-                WINCLOSE();
+                closeWindow();
                 return;
             }
             type = chosenType;
             keyHelp(portKeyHelp);
             const int port =
                 select(toTexts(printerPortItems), printerPortGeometry, s_.setup.printerPort);
-            WINCLOSE();
-            WINCLOSE();
+            closeWindow();
+            closeWindow();
             if (port == -1) continue;
             SetupRecord updated = s_.setup;
             updated.printerType = static_cast<int16_t>(type);
@@ -220,7 +222,7 @@ class Options {
     void chooseColours() {
         keyHelp(colourKeyHelp);
         const int choice = select(toTexts(colourItems), colourGeometry, s_.setup.colourScheme + 1);
-        WINCLOSE();
+        closeWindow();
         if (choice < 1) return;
         SetupRecord updated = s_.setup;
         updated.colourScheme = static_cast<int16_t>(choice - 1);

@@ -6,19 +6,19 @@
 #include "console/console.h"
 #include "console/picture.h"
 #include "gsrank/boardtexts.h"
-#include "lib/boxer.h"
-#include "lib/keypop.h"
-#include "lib/keys.h"
-#include "lib/linpaint.h"
-#include "lib/printlib.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/dialogue/keys.h"
+#include "lib/print/printjob.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 
 namespace gs::rank {
 
 namespace {
 
-constexpr int keyPopKind = 2;
+constexpr int keyHelpKind = 2;
 constexpr int rowsPerPage = 50;
 constexpr int printWidth = 80;
 constexpr int printMargin = 3;
@@ -36,12 +36,12 @@ class ScreenMonitor : public SearchMonitor {
         : s_(s), r_(r), boardColour_(boardColour) {}
 
     void candidatesFound(int candidateCount, int playerSeasons) override {
-        LINPAINT(s_.backColour, boardRow::progress, boardRow::progress, 2, 78);
-        LINPAINT(s_.backColour, boardRow::summary, boardRow::summary, 3, 76);
-        TXTPAINT(s_.alertColour, s_.backColour, boardRow::summary, 0,
-                 summaryLine(r_, candidateCount, playerSeasons), 1);
-        TOPBOT(cancelSearchHelp, s_.titleColour, boardColour_, s_.backColour,
-               topbotPart::keyHelpBar);
+        blankRows(s_.backColour, boardRow::progress, boardRow::progress, 2, 78);
+        blankRows(s_.backColour, boardRow::summary, boardRow::summary, 3, 76);
+        paintText(s_.alertColour, s_.backColour, boardRow::summary, 0,
+                  summaryLine(r_, candidateCount, playerSeasons), 1);
+        drawFramePart(cancelSearchHelp, s_.titleColour, boardColour_, s_.backColour,
+                      framePart::keyHelpBar);
     }
 
     bool processing(int number, std::string_view name) override {
@@ -50,7 +50,7 @@ class ScreenMonitor : public SearchMonitor {
         const double now = con().steadySeconds();
         if (shownNumber_ != 0 && now - shownAt_ < refreshSeconds) return false;
         shownAt_ = now;
-        if (KEYPOLL() == key::escape) return true;
+        if (pollKeyCode() == key::escape) return true;
         show();
         return false;
     }
@@ -65,10 +65,10 @@ class ScreenMonitor : public SearchMonitor {
 
     // The progress lines of the candidate at hand, sent to the terminal at once.
     void show() {
-        LINPAINT(s_.backColour, boardRow::progress, boardRow::progress + 1, 19, 33);
-        TXTPAINT(s_.alertColour, s_.backColour, boardRow::progress, 0,
-                 " Processing Player Number" + decimalText(pendingNumber_), 1);
-        TXTPAINT(s_.titleColour, s_.backColour, boardRow::progress + 1, 0, pendingName_, 1);
+        blankRows(s_.backColour, boardRow::progress, boardRow::progress + 1, 19, 33);
+        paintText(s_.alertColour, s_.backColour, boardRow::progress, 0,
+                  " Processing Player Number" + decimalText(pendingNumber_), 1);
+        paintText(s_.titleColour, s_.backColour, boardRow::progress + 1, 0, pendingName_, 1);
         con().present();
         shownNumber_ = pendingNumber_;
     }
@@ -107,17 +107,17 @@ BoardScreen::BoardScreen(const SessionSettings& session, const LeaderBoardReques
 
 void BoardScreen::drawFrame() {
     con().showPage(0);
-    BOXER(boardColour_, s_.backColour, 1, 21, 1, 80, boxStyle::singleFilled);
-    BOXER(boardColour_, s_.backColour, 22, 24, 1, 80, boxStyle::doubleFilled);
-    TXTPAINT(boardColour_, s_.backColour, 5, 1, s_.doubleRule, 0);
-    TXTPAINT(boardColour_, s_.backColour, 8, 1, s_.singleRule, 0);
-    TXTPAINT(boardColour_, s_.backColour, 19, 1, s_.singleRule, 0);
+    drawBox(boardColour_, s_.backColour, 1, 21, 1, 80, boxStyle::singleFilled);
+    drawBox(boardColour_, s_.backColour, 22, 24, 1, 80, boxStyle::doubleFilled);
+    paintText(boardColour_, s_.backColour, 5, 1, s_.doubleRule, 0);
+    paintText(boardColour_, s_.backColour, 8, 1, s_.singleRule, 0);
+    paintText(boardColour_, s_.backColour, 19, 1, s_.singleRule, 0);
     for (int i = 0; i < 3; ++i)
-        TXTPAINT(s_.titleColour, s_.backColour, 2 + i, 0, titles_[static_cast<std::size_t>(i)], 1);
-    TXTPAINT(boardColour_, s_.backColour, 6, 3, headings_[0], 0);
-    TXTPAINT(boardColour_, s_.backColour, 7, 3, headings_[1], 0);
-    TXTPAINT(s_.titleColour, s_.backColour, 10, 0, s_.dataSetLine, 1);
-    TXTPAINT(s_.titleColour, s_.backColour, boardRow::progress, 0, searchingText, 1);
+        paintText(s_.titleColour, s_.backColour, 2 + i, 0, titles_[static_cast<std::size_t>(i)], 1);
+    paintText(boardColour_, s_.backColour, 6, 3, headings_[0], 0);
+    paintText(boardColour_, s_.backColour, 7, 3, headings_[1], 0);
+    paintText(s_.titleColour, s_.backColour, 10, 0, s_.dataSetLine, 1);
+    paintText(s_.titleColour, s_.backColour, boardRow::progress, 0, searchingText, 1);
 }
 
 SearchOutcome BoardScreen::search() {
@@ -133,21 +133,22 @@ SearchOutcome BoardScreen::search() {
 
 void BoardScreen::showRanked() {
     const std::string note = limitationNote(r_, board_);
-    if (!note.empty()) TXTPAINT(s_.alertColour, s_.backColour, boardRow::note, 0, note, 1);
+    if (!note.empty()) paintText(s_.alertColour, s_.backColour, boardRow::note, 0, note, 1);
     firstShown_ = 1;
     display();
 }
 
 void BoardScreen::display() {
-    TOPBOT(keyPopHelpText, s_.titleColour, boardColour_, s_.backColour, topbotPart::keyHelpBar);
-    LINPAINT(s_.backColour, boardRow::firstShownRow, boardRow::firstShownRow + 9, 2, 78);
+    drawFramePart(standardKeyHelpText, s_.titleColour, boardColour_, s_.backColour,
+                  framePart::keyHelpBar);
+    blankRows(s_.backColour, boardRow::firstShownRow, boardRow::firstShownRow + 9, 2, 78);
     Console& c = con();
     const int last = std::min(firstShown_ + boardRow::visibleRows - 1, board_.rowCount);
     for (int k = firstShown_; k <= last; ++k) {
         const BoardRowText t = boardRowText(r_, board_, k);
         const RankedEntry& e = board_.table[static_cast<std::size_t>(k - 1)];
-        TXTPAINT(boardColour_, s_.backColour, boardRow::firstShownRow + k - firstShown_, 3, t.rank,
-                 0);
+        paintText(boardColour_, s_.backColour, boardRow::firstShownRow + k - firstShown_, 3, t.rank,
+                  0);
         auto put = [&c, this](int colour, const std::string& text) {
             c.setColour(colour, s_.backColour);
             c.write(text);
@@ -202,9 +203,9 @@ bool BoardScreen::handleKey(int key) {
             return true;
         case key::f1: {
             const auto lines = boardHelpLines();
-            const KeyPopColours colours{s_.titleColour, s_.whiteColour, s_.backColour, boardColour_,
-                                        0};
-            KEYPOP(keyPopKind, lines, colours, window_);
+            const KeyHelpColours colours{s_.titleColour, s_.whiteColour, s_.backColour,
+                                         boardColour_, 0};
+            popUpKeyHelp(keyHelpKind, lines, colours, window_);
             return true;
         }
         case key::f5:
@@ -228,25 +229,25 @@ void BoardScreen::printPageHeader() {
         const int spare = ruleWidth - static_cast<int>(title.size());
         const int half = spare >= 0 ? spare / 2 : -((1 - spare) / 2);
         const int indent = std::max(0, half + 2);
-        PRNLINE(std::string(static_cast<std::size_t>(indent), ' ') + title + ps.lineEnd);
+        printText(std::string(static_cast<std::size_t>(indent), ' ') + title + ps.lineEnd);
     }
-    PRNLINE(ps.lineEnd);
-    PRNLINE(ps.leftMargin + headings_[0] + ps.lineEnd);
-    PRNLINE(ps.leftMargin + headings_[1] + ps.carriageReturn);
-    PRNLINE(ps.leftMargin + std::string(ruleWidth, '_') + ps.lineEnd + ps.lineEnd);
+    printText(ps.lineEnd);
+    printText(ps.leftMargin + headings_[0] + ps.lineEnd);
+    printText(ps.leftMargin + headings_[1] + ps.carriageReturn);
+    printText(ps.leftMargin + std::string(ruleWidth, '_') + ps.lineEnd + ps.lineEnd);
 }
 
 void BoardScreen::print() {
     preparePrintState();
     PrintState& ps = printState();
     int answer = 0;
-    PRNCONFIRM(printKind::leaderBoard, answer);
+    confirmPrintJob(printKind::leaderBoard, answer);
     if (answer == 0) {
         display();
         return;
     }
     startPrintJob(printWidth, printMargin, printRuleInset, printFootInset);
-    PRNLINE(ps.normalPitch + ps.lineEnd);
+    printText(ps.normalPitch + ps.lineEnd);
     const int rows = board_.rowCount;
     const int linesPerPage = std::min(rowsPerPage, rows);
     int page = 1;
@@ -254,12 +255,12 @@ void BoardScreen::print() {
         if (k % rowsPerPage == 1) printPageHeader();
         if (ps.printCancelled != 0) break;
         if (board_.table[static_cast<std::size_t>(k - 1)].incomplete != 0) ps.incompleteSeen = 1;
-        PRNLINE(ps.leftMargin + printedRowText(r_, board_, k) + ps.lineEnd);
+        printText(ps.leftMargin + printedRowText(r_, board_, k) + ps.lineEnd);
         if (ps.printCancelled != 0) break;
-        if (k % linesPerPage == 0 || k == rows) PRNFOOT(page, 1, pageEnding::ejectOnly);
+        if (k % linesPerPage == 0 || k == rows) printPageFooter(page, 1, pageEnding::ejectOnly);
     }
     // A job cancelled anywhere, the last footer included, ends with the notice.
-    if (ps.printCancelled != 0) PRNCANCEL();
+    if (ps.printCancelled != 0) endCancelledJob();
     display();
 }
 

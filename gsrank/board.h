@@ -9,7 +9,7 @@
 #include "data/session.h"
 #include "gsrank/ranking.h"
 #include "gsrank/request.h"
-#include "lib/windows.h"
+#include "lib/screen/windows.h"
 
 namespace gs::rank {
 

@@ -1,6 +1,6 @@
 // gsrank: the Player Lens Leader Board, on the terminal.
 #include "gsrank/selection.h"
-#include "lib/program.h"
+#include "lib/program/startconsole.h"
 
 int main() {
     gs::startConsole();

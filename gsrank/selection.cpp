@@ -10,12 +10,12 @@
 #include "gsrank/board.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/catalogue.h"
-#include "lib/keys.h"
-#include "lib/msgbox.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 
 namespace gs::rank {
 
@@ -54,12 +54,12 @@ LeaderBoardProgram::LeaderBoardProgram()
 
 void LeaderBoardProgram::showHelp(std::string_view text) const {
     const SessionSettings& s = session();
-    TOPBOT(text, s.titleColour, s.frameColour, s.backColour, topbotPart::keyHelpBar);
+    drawFramePart(text, s.titleColour, s.frameColour, s.backColour, framePart::keyHelpBar);
 }
 
 void LeaderBoardProgram::drawTitle() const {
     const SessionSettings& s = session();
-    TOPBOT(programTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
+    drawFramePart(programTitle, s.titleColour, s.frameColour, s.backColour, framePart::mainFrame);
 }
 
 std::string_view LeaderBoardProgram::handCaption() const {
@@ -68,7 +68,7 @@ std::string_view LeaderBoardProgram::handCaption() const {
 
 void LeaderBoardProgram::closeWindows(int count) const {
     for (int i = 0; i < count; ++i)
-        WINCLOSE();
+        closeWindow();
 }
 
 int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title,
@@ -79,7 +79,7 @@ int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title
                    {place.top, place.left,
                     std::min<int>(place.rows, static_cast<int>(items.size())), place.width},
                    0, remembered);
-    WINOPEN(window_, items, title, "");
+    openWindow(window_, items, title, "");
     const int item = window_.choice;
     if (item < 1) {
         closeWindows(closedOnEscape);
@@ -140,7 +140,7 @@ void LeaderBoardProgram::run() {
 LeaderBoardProgram::Step LeaderBoardProgram::categoryStep() {
     const SessionSettings& s = session();
     drawTitle();
-    TXTPAINT(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
+    paintText(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
     const int before = choices_.category;
     const int item = windowStep(categoryHelp, " Statistical Category ", categoryItems,
                                 categoryPlace, choices_.category, 1);
@@ -175,7 +175,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::handStep() {
     con().showPage(0);
     drawTitle();
     const bool bats = byBats(request_.category);
-    TXTPAINT(s.frameColour, s.backColour, 4, bats ? 5 : 6, handCaption(), 0);
+    paintText(s.frameColour, s.backColour, 4, bats ? 5 : 6, handCaption(), 0);
     const std::string help = std::string("  [ESC] Return to Previous Selections, [ENTER] Select ") +
                              (bats ? "Batting Stance " : "Throwing Arm ");
     const int item = windowStep(help, "", handItems, handPlace, choices_.hand, 1);
@@ -288,7 +288,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     switch (screen.search()) {
         case SearchOutcome::ranked:
             screen.showRanked();
-            while (screen.handleKey(KEYWAIT())) {
+            while (screen.handleKey(waitKeyCode())) {
             }
             return Step::category;
         case SearchOutcome::noCandidate:
@@ -314,7 +314,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
             return Step::category;
     }
     const std::array<std::string, 1> lines{message};
-    MSGBOX(lines, 1, messageRow, s.titleColour, s.alertColour, s.backColour, 1);
+    showMessageBox(lines, 1, messageRow, s.titleColour, s.alertColour, s.backColour, 1);
     return Step::category;
 }
 

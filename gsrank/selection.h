@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gsrank/request.h"
-#include "lib/windows.h"
+#include "lib/screen/windows.h"
 
 namespace gs::rank {
 

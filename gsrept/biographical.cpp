@@ -7,7 +7,7 @@
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 
 namespace gs::rept {
 
@@ -33,11 +33,12 @@ std::string_view flagColumn(bool yes) {
 // Sends the page heading: title, underline, right-edge marker, column heading and its rule.
 void printPageHeading(const std::string& margin, const std::string& title) {
     const PrintState& ps = printState();
-    PRNLINE(margin + title + ps.carriageReturn);
-    PRNLINE(ps.carriageReturn + margin + std::string(title.size(), '_') + ps.lineEnd + ps.lineEnd);
-    PRNLINE(rightEdgeMarker() + ps.lineEnd);
-    PRNLINE(std::string(biographicalHeading) + ps.carriageReturn);
-    PRNLINE(margin + std::string(headingRuleLength, '_') + ps.lineEnd + ps.lineEnd);
+    printText(margin + title + ps.carriageReturn);
+    printText(ps.carriageReturn + margin + std::string(title.size(), '_') + ps.lineEnd +
+              ps.lineEnd);
+    printText(rightEdgeMarker() + ps.lineEnd);
+    printText(std::string(biographicalHeading) + ps.carriageReturn);
+    printText(margin + std::string(headingRuleLength, '_') + ps.lineEnd + ps.lineEnd);
 }
 
 }  // namespace
@@ -136,15 +137,15 @@ bool printBiographicalList(int report, const SessionSettings& session) {
         index.read(i, entry);
         PlayerHeader header;
         headers.read(listedHeader(report, entry), header);
-        PRNLINE(biographicalLine(header, ps.marginWidth) + ps.lineEnd);
+        printText(biographicalLine(header, ps.marginWidth) + ps.lineEnd);
         if (ps.printCancelled != 0) break;
         if (i == playerCount) {
-            PRNFOOT(page, 1, pageEnding::endOfJob);
+            printPageFooter(page, 1, pageEnding::endOfJob);
         } else if (i % playersPerPage == 0) {
-            PRNFOOT(page, 1, pageEnding::ejectOnly);
+            printPageFooter(page, 1, pageEnding::ejectOnly);
         }
     }
-    if (ps.printCancelled != 0) PRNCANCEL();
+    if (ps.printCancelled != 0) endCancelledJob();
     return true;
 }
 

@@ -40,7 +40,7 @@ std::string biographicalTitle(int report, int playerCount, std::string_view data
 std::string biographicalLine(const PlayerHeader& header, int marginWidth);
 
 // Prints the list of the report over the session's data set (the job is set up), and
-// PRNCANCEL when the user cancels. False when a file could not be opened.
+// endCancelledJob when the user cancels. False when a file could not be opened.
 bool printBiographicalList(int report, const SessionSettings& session);
 
 }  // namespace gs::rept

@@ -6,7 +6,7 @@
 #include "data/recordfile.h"
 #include "data/session.h"
 #include "gsrept/reporttables.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 
 namespace gs::rept {
 
@@ -29,13 +29,13 @@ std::string rightAligned(const std::string& text, int width) {
 // heading underlined and a line end.
 void printPageHeading(const std::string& margin, const std::string& title) {
     const PrintState& ps = printState();
-    PRNLINE(ps.lineEnd);
-    PRNLINE(margin + title + ps.carriageReturn);
-    PRNLINE(margin + std::string(title.size(), '_') + ps.lineEnd);
-    PRNLINE(ps.lineEnd + ps.lineEnd);
-    PRNLINE(margin + std::string(breakdownHeading) + ps.carriageReturn);
-    PRNLINE(margin + std::string(headingRuleLength, '_') + ps.lineEnd);
-    PRNLINE(ps.lineEnd);
+    printText(ps.lineEnd);
+    printText(margin + title + ps.carriageReturn);
+    printText(margin + std::string(title.size(), '_') + ps.lineEnd);
+    printText(ps.lineEnd + ps.lineEnd);
+    printText(margin + std::string(breakdownHeading) + ps.carriageReturn);
+    printText(margin + std::string(headingRuleLength, '_') + ps.lineEnd);
+    printText(ps.lineEnd);
 }
 
 // Sends the table, row by row with its page headings and footers. False when the user
@@ -51,20 +51,20 @@ bool printRows(const Breakdown& b, const std::string& title) {
             if (ps.printCancelled != 0) return false;
         }
         if (k == b.rowCount - 1) {
-            PRNLINE(ps.lineEnd);
+            printText(ps.lineEnd);
         } else {
-            PRNLINE(breakdownRowText(b, k) + ps.lineEnd);
+            printText(breakdownRowText(b, k) + ps.lineEnd);
             if (ps.printCancelled != 0) return false;
-            if (decades && k != b.rowCount - 2) PRNLINE(ps.lineEnd);
+            if (decades && k != b.rowCount - 2) printText(ps.lineEnd);
         }
         if (!decades && k % pageLength == 0 && k < b.rowCount) {
-            PRNFOOT(page, 1, pageEnding::ejectOnly);
+            printPageFooter(page, 1, pageEnding::ejectOnly);
         }
     }
-    if ((b.debutedBefore > 0 || b.ambidextrous) && !decades) PRNLINE(ps.lineEnd);
-    if (b.debutedBefore > 0) PRNLINE(ps.leftMargin + earlierDebutsNote(b) + ps.lineEnd);
-    if (b.ambidextrous) PRNLINE(ps.leftMargin + std::string(ambidextrousNote) + ps.lineEnd);
-    PRNFOOT(page, 1, pageEnding::endOfJob);
+    if ((b.debutedBefore > 0 || b.ambidextrous) && !decades) printText(ps.lineEnd);
+    if (b.debutedBefore > 0) printText(ps.leftMargin + earlierDebutsNote(b) + ps.lineEnd);
+    if (b.ambidextrous) printText(ps.leftMargin + std::string(ambidextrousNote) + ps.lineEnd);
+    printPageFooter(page, 1, pageEnding::endOfJob);
     return ps.printCancelled == 0;
 }
 
@@ -172,7 +172,7 @@ bool printBreakdown(int report, const SessionSettings& session) {
     for (const PlayerHeader& header : headers)
         countPlayer(b, header);
     if (!printRows(b, breakdownTitle(report, session.setup.dataSetName.trimmed()))) {
-        PRNCANCEL();
+        endCancelledJob();
     }
     return true;
 }

@@ -84,7 +84,7 @@ std::string earlierDebutsNote(const Breakdown& breakdown);
 std::string breakdownTitle(int report, std::string_view dataSetName);
 
 // Counts every player of HEADER.DAT and prints the report (the job is set up), with
-// PRNCANCEL when the user cancels. False when HEADER.DAT could not be opened.
+// endCancelledJob when the user cancels. False when HEADER.DAT could not be opened.
 bool printBreakdown(int report, const SessionSettings& session);
 
 }  // namespace gs::rept

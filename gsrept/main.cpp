@@ -1,7 +1,7 @@
 // gsrept: the special reports, on the terminal.
 #include "gsrept/reports.h"
-#include "lib/program.h"
-#include "lib/startup.h"
+#include "lib/program/startconsole.h"
+#include "lib/program/startup.h"
 
 int main() {
     gs::startConsole();

@@ -11,13 +11,13 @@
 #include "gsrept/breakdown.h"
 #include "gsrept/reporttables.h"
 #include "gsrept/storage.h"
-#include "lib/playerchoice.h"
-#include "lib/printlib.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/print/printjob.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
+#include "lib/screen/windows.h"
 
 namespace gs::rept {
 
@@ -72,7 +72,7 @@ void startJob(int report) {
     PrintState& ps = printState();
     startPrintJob(page.lineWidth, page.marginWidth, page.ruleOffset, footerOffset);
     ps.reportTitle = reportTitle(report);
-    PRNLINE((page.compressed ? ps.compressedPitch : ps.normalPitch) + ps.lineEnd);
+    printText((page.compressed ? ps.compressedPitch : ps.normalPitch) + ps.lineEnd);
 }
 
 // Prints the body of the report; false when its file could not be opened.
@@ -91,9 +91,9 @@ int chooseReport() {
     setWindowColours(w, s.windowColours);
     placeSelection(w, {menuTop, menuLeft, reportCount, 0}, reportCount, state().rememberedChoice);
     const std::vector<std::string> items(reportNames.begin(), reportNames.end());
-    WINOPEN(w, items, " Report ", "");
+    openWindow(w, items, " Report ", "");
     const int chosen = w.choice;
-    WINCLOSE();
+    closeWindow();
     return chosen;
 }
 
@@ -105,9 +105,10 @@ void drawSelectionScreen() {
     c.showPage(0);
     c.setColour(s.titleColour, s.backColour);
     c.clear();
-    TOPBOT(screenTitle, s.titleColour, s.frameColour, s.backColour, topbotPart::mainFrame);
-    TOPBOT(selectionKeyHelp, s.titleColour, s.frameColour, s.backColour, topbotPart::keyHelpBar);
-    TXTPAINT(s.alertColour, s.backColour, dataSetRow, 1, s.dataSetLine, 1);
+    drawFramePart(screenTitle, s.titleColour, s.frameColour, s.backColour, framePart::mainFrame);
+    drawFramePart(selectionKeyHelp, s.titleColour, s.frameColour, s.backColour,
+                  framePart::keyHelpBar);
+    paintText(s.alertColour, s.backColour, dataSetRow, 1, s.dataSetLine, 1);
 }
 
 void runReport(int report) {
@@ -117,7 +118,7 @@ void runReport(int report) {
     // The confirmation's note reads the report chosen from the window record.
     state().window.choice = static_cast<int16_t>(report);
     int answer = 0;
-    PRNCONFIRM(printKind::specialReport, answer);
+    confirmPrintJob(printKind::specialReport, answer);
     if (answer == 0) return;
     startJob(report);
     // The files were readable a moment ago; one that went meanwhile is reported all the same.

@@ -7,8 +7,8 @@
 #include "console/picture.h"
 #include "data/recordfile.h"
 #include "data/session.h"
-#include "lib/bldlong.h"
-#include "lib/printlib.h"
+#include "lib/print/countformat.h"
+#include "lib/print/printjob.h"
 
 namespace gs::rept {
 
@@ -44,10 +44,10 @@ std::string countText(int32_t value) {
     return formatNumber("###,###", static_cast<float>(value));
 }
 
-// A large count as BLDLONG writes it.
+// A large count as formatCount writes it.
 std::string longText(int32_t value) {
     std::string text;
-    BLDLONG(value, text);
+    formatCount(value, text);
     return text;
 }
 
@@ -120,16 +120,16 @@ bool printStorageAnalysis(const SessionSettings& session) {
     std::string blank;
     for (int i = 0; i < blankLinesAbove; ++i)
         blank += ps.lineEnd;
-    PRNLINE(blank);
-    PRNLINE(ps.leftMargin + std::string(analysisTitle) + ps.carriageReturn);
-    PRNLINE(ps.leftMargin + std::string(titleRuleLength, '_') + ps.lineEnd + ps.lineEnd);
+    printText(blank);
+    printText(ps.leftMargin + std::string(analysisTitle) + ps.carriageReturn);
+    printText(ps.leftMargin + std::string(titleRuleLength, '_') + ps.lineEnd + ps.lineEnd);
     for (const StorageLine& line : storageLines(figures, setup)) {
-        PRNLINE(ps.leftMargin + line.text + ps.lineEnd);
-        if (line.gapAfter) PRNLINE(ps.lineEnd);
+        printText(ps.leftMargin + line.text + ps.lineEnd);
+        if (line.gapAfter) printText(ps.lineEnd);
     }
     int page = 1;
-    PRNFOOT(page, 0, pageEnding::endOfJob);
-    if (ps.printCancelled != 0) PRNCANCEL();
+    printPageFooter(page, 0, pageEnding::endOfJob);
+    if (ps.printCancelled != 0) endCancelledJob();
     return true;
 }
 

@@ -47,7 +47,7 @@ struct StorageLine {
 std::vector<StorageLine> storageLines(const StorageFigures& figures, const SetupRecord& setup);
 
 // Reads every header of HEADER.DAT and prints the analysis (the job is set up), with
-// PRNCANCEL when the user cancels. False when HEADER.DAT could not be opened.
+// endCancelledJob when the user cancels. False when HEADER.DAT could not be opened.
 bool printStorageAnalysis(const SessionSettings& session);
 
 }  // namespace gs::rept

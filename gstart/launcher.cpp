@@ -7,15 +7,15 @@
 #include <unistd.h>
 
 #include "data/files.h"
-#include "lib/boxer.h"
-#include "lib/delay.h"
-#include "lib/keys.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/progend.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/delay.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/program/programend.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/box.h"
+#include "lib/screen/text.h"
 
 namespace gs {
 
@@ -83,18 +83,18 @@ void drawTitleScreen(const SessionSettings& s) {
     Console& c = con();
     c.setColour(s.titleColour, s.backColour);
     c.clear();
-    BOXER(frameColour, s.backColour, 1, 24, 1, screenColumns, boxStyle::singleFilled);
+    drawBox(frameColour, s.backColour, 1, 24, 1, screenColumns, boxStyle::singleFilled);
     for (const FigureRow& row : figure) {
-        TXTPAINT(figureColour, s.backColour, row.row, row.column, figureText(row), 0);
+        paintText(figureColour, s.backColour, row.row, row.column, figureText(row), 0);
     }
-    TXTPAINT(s.titleColour, s.backColour, titleRow, 1, titleText, 1);
-    TXTPAINT(s.titleColour, s.backColour, versionRow, 1, versionText, 1);
+    paintText(s.titleColour, s.backColour, titleRow, 1, titleText, 1);
+    paintText(s.titleColour, s.backColour, versionRow, 1, versionText, 1);
 }
 
 // After three seconds of title screen, the screen blanked to the whole-screen frame.
 void blankAfterPause(const SessionSettings& s) {
-    DELAY(3, 1);
-    BOXER(s.frameColour, s.backColour, 1, 24, 1, screenColumns, boxStyle::singleFilled);
+    waitSeconds(3, 1);
+    drawBox(s.frameColour, s.backColour, 1, 24, 1, screenColumns, boxStyle::singleFilled);
 }
 
 }  // namespace
@@ -152,8 +152,8 @@ void runLauncher() {
     if (!missing.empty()) {
         blankAfterPause(s);
         leaveLastWords(programMissingWords(missing));
-        NOFILE(programMissingMessage(missing), "end", s.titleColour, s.alertColour, s.frameColour,
-               s.backColour);
+        fullScreenNotice(programMissingMessage(missing), "end", s.titleColour, s.alertColour,
+                         s.frameColour, s.backColour);
         endProgramCleared();
     }
 
@@ -162,7 +162,7 @@ void runLauncher() {
         blankAfterPause(s);
         const std::array<std::string, 3> lines{
             std::string((*refusal)[0]), std::string((*refusal)[1]), std::string((*refusal)[2])};
-        MSGBOX(lines, 3, 10, s.titleColour, s.alertColour, s.backColour, 1);
+        showMessageBox(lines, 3, 10, s.titleColour, s.alertColour, s.backColour, 1);
         endProgramCleared();
     }
 
@@ -170,7 +170,7 @@ void runLauncher() {
     c.setColour(s.titleColour, s.backColour);
     Tagline tagline;
     for (;;) {
-        const bool keyArrived = KEYPOLL() != 0;
+        const bool keyArrived = pollKeyCode() != 0;
         tagline.step();
         if (keyArrived) break;
     }

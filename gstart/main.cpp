@@ -1,7 +1,7 @@
 // gstart: the launcher that starts the family, on the terminal.
 #include "gstart/launcher.h"
-#include "lib/program.h"
-#include "lib/startup.h"
+#include "lib/program/startconsole.h"
+#include "lib/program/startup.h"
 
 int main() {
     gs::startConsole();

@@ -1,10 +1,13 @@
 // How long gsprint takes over the biographical list of a 1960-1991 data set (4921 players,
 // 99 pages of 132 columns): the whole process writing the PDF, the whole process writing
-// the text, and the reading of the port file in memory. The port file is printed once, by
-// the real gsrept in a pseudo-terminal over the data set the importer makes.
+// the text, the reading of the port file in memory, and its two readings a piece at a time
+// as gsprint reads it (counted without cells, then page by page with them). The port file
+// is printed once, by the real gsrept in a pseudo-terminal over the data set the importer
+// makes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -119,5 +122,48 @@ void BM_ReadPortFileInMemory99Pages(benchmark::State& state) {
     state.counters["pages"] = static_cast<double>(report.pages);
 }
 BENCHMARK(BM_ReadPortFileInMemory99Pages)->Unit(benchmark::kMillisecond);
+
+// Counts what it is passed.
+class PageCount : public gs::print::PortSink {
+  public:
+    bool page(std::size_t, gs::print::Page& page) override {
+        lines += page.lines.size();
+        return true;
+    }
+    bool jobEnded(const gs::print::JobEnd& job) override {
+        pages += job.pages;
+        return true;
+    }
+    std::size_t lines = 0;
+    std::size_t pages = 0;
+};
+
+void BM_ReadPortFileInPieces99Pages(benchmark::State& state) {
+    const PrintedReport& report = printedReport();
+    if (!report.why.empty()) {
+        state.SkipWithError(("SKIPPED: needs " + report.why).c_str());
+        return;
+    }
+    const bool cells = state.range(0) != 0;
+    for (auto _ : state) {
+        std::size_t at = 0;
+        const gs::print::PortBytes source = [&](std::span<std::uint8_t> into) {
+            const std::size_t n = std::min(into.size(), report.bytes.size() - at);
+            std::copy_n(report.bytes.data() + at, n, into.data());
+            at += n;
+            return static_cast<std::ptrdiff_t>(n);
+        };
+        PageCount count;
+        gs::print::readPortFile(source, count, cells);
+        benchmark::DoNotOptimize(count.lines);
+        if (count.pages != report.pages) state.SkipWithError("pages miscounted");
+    }
+    state.counters["pages"] = static_cast<double>(report.pages);
+}
+BENCHMARK(BM_ReadPortFileInPieces99Pages)
+    ->ArgName("cells")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST(Terminal, TooSmallTerminalShowsNoticeAndRedrawsWhenLargeEnough) {
     Probe p(20, 70);
     auto& s = p.session;
     ASSERT_TRUE(s.waitForText("Terminal too small")) << describeScreen(s);
-    EXPECT_NE(s.rowText(1).find("80 columns x 25 rows"), std::string::npos) << s.rowText(1);
+    EXPECT_NE(s.rowText(1).find("80 columns x 24 rows"), std::string::npos) << s.rowText(1);
     s.resize(25, 80);
     ASSERT_TRUE(p.ready()) << describeScreen(s);
     EXPECT_EQ(s.screenText().find("too small"), std::string::npos);
@@ -247,7 +247,7 @@ TEST(Terminal, TooSmallNoticeIsWholeAndKeysTypedMeanwhileAreDropped) {
     auto& s = p.session;
     ASSERT_TRUE(s.waitForText("Terminal too small")) << describeScreen(s);
     const std::string notice = s.screenText();
-    EXPECT_NE(notice.find("80 columns x 25 rows (now 70 x\n20)"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("80 columns x 24 rows (now 70 x\n20)"), std::string::npos) << notice;
     // ESC and ENTER while the notice shows: read and dropped (the probe waits for keys and
     // reads them as they come; the quiet shows it drew nothing for them).
     s.press(PtyKey::escape);

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "forms/handover.h"
-#include "lib/handover.h"
+#include "forms/formhandover.h"
+#include "lib/program/handoverblock.h"
 #include "tests/gsdisp/minileague.h"
 
 namespace gs::testing {

@@ -7,11 +7,11 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
-#include "forms/handover.h"
-#include "lib/keys.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
-#include "lib/txtpaint.h"
+#include "forms/formhandover.h"
+#include "lib/dialogue/keys.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
+#include "lib/screen/text.h"
 
 int main(int, char** argv) {
     std::string error;
@@ -35,9 +35,9 @@ int main(int, char** argv) {
                              std::to_string(b.selectedYear) + " seasons " +
                              std::to_string(b.stats.seasonCount()) + " extra " +
                              std::to_string(b.extraRows) + " flag " + std::to_string(flagOnArrival);
-    gs::TXTPAINT(b.titleColour, b.backColour, 7, 3, line, 0);
-    gs::TXTPAINT(b.titleColour, b.backColour, 8, 3, b.reportTitle, 0);
-    while (gs::KEYWAIT() != gs::key::escape) {
+    gs::paintText(b.titleColour, b.backColour, 7, 3, line, 0);
+    gs::paintText(b.titleColour, b.backColour, 8, 3, b.reportTitle, 0);
+    while (gs::waitKeyCode() != gs::key::escape) {
     }
     gs::storeHandOver(*block);
     gs::chainProgram("gsdisp");

@@ -9,7 +9,7 @@
 #include "forms/sheetcaption.h"
 #include "gsform1/rowlabels.h"
 #include "gsform1/yearform.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 #include "tests/print/formfixtures.h"
 
 namespace gs {

@@ -29,7 +29,7 @@ using testing::SheetPlayer;
 
 const std::string M(19, ' ');                             // the left margin
 const std::string U = M + std::string(45, '_') + "\r\n";  // the heading's underline
-const std::string stamp = "12-21-1991    01:30:00 PM";    // DATETIME of the job
+const std::string stamp = "12-21-1991    01:30:00 PM";    // currentDateTime of the job
 
 // Text padded with spaces to a width, or right-aligned in it.
 std::string left(const std::string& text, std::size_t width) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "forms/handover.h"
-#include "lib/printlib.h"
+#include "forms/formhandover.h"
+#include "lib/print/printjob.h"
 #include "stats/statistics.h"
 #include "tests/print/formfixtures.h"
 #include "tests/stats/fixtures.h"

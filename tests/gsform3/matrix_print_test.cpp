@@ -30,7 +30,7 @@ using testing::sheetBlock;
 using testing::SheetPlayer;
 
 const std::string M(7, ' ');                                  // the left margin
-const std::string stamp = "12-21-1991    01:30:00 PM";        // DATETIME of the job
+const std::string stamp = "12-21-1991    01:30:00 PM";        // currentDateTime of the job
 const std::string rule = M + std::string(123, '_') + "\r\n";  // under the column heading
 const std::string shortRule = M + std::string(58, '_') + "\r\n";
 

@@ -1,14 +1,20 @@
 // The gsprint program on fixture port files: the text and the PDF of both printer types
 // (pages, paper, the compressed line inside the margins, the text inside the PDF), the
-// choice of jobs, the listing, and the messages and exit statuses of bad input. The port
-// file is never changed.
+// choice of jobs, the listing, and the messages and exit statuses of bad input; the paths
+// it writes (a link planted at its partial file or at the PDF, a read-only folder, a full
+// device, a file-size limit) with their outcomes, and a long port file converted under a
+// memory limit. The port file is never changed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -55,6 +61,54 @@ ProgramRun shell(const TempDir& dir, const std::string& command) {
 
 ProgramRun gsprint(const TempDir& dir, const std::string& arguments) {
     return shell(dir, quoted(GS_PRINT_EXE) + " " + arguments);
+}
+
+// How a gsprint run in a child process of its own starts: its standard output (a file, or
+// /dev/full), what the child does before gsprint starts in it (limits, another user), and
+// what is done with its process id before it starts (gsprint keeps that id).
+struct ChildStart {
+    std::string out;
+    std::function<void()> inChild;
+    std::function<void(pid_t)> beforeStart;
+};
+
+ProgramRun gsprintChild(const TempDir& dir, const std::vector<std::string>& arguments,
+                        const ChildStart& start) {
+    const std::string err = dir.file("stderr");
+    int gate[2];
+    if (::pipe(gate) != 0) return {-1, "", "no pipe"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(gate[1]);
+        char go = 0;
+        while (::read(gate[0], &go, 1) < 0 && errno == EINTR) {
+        }
+        const int out = ::open(start.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int error = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || error < 0 || ::dup2(out, 1) < 0 || ::dup2(error, 2) < 0) ::_exit(126);
+        if (start.inChild) start.inChild();
+        std::vector<char*> argv{const_cast<char*>(GS_PRINT_EXE)};
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(GS_PRINT_EXE, argv.data());
+        ::_exit(127);
+    }
+    ::close(gate[0]);
+    if (pid > 0 && start.beforeStart) start.beforeStart(pid);
+    ::close(gate[1]);
+    int raw = 0;
+    if (pid < 0 || ::waitpid(pid, &raw, 0) != pid) return {-1, "", "no child"};
+    ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw),
+                   start.out == "/dev/full" ? "" : contentsOf(start.out), contentsOf(err)};
+    std::filesystem::remove(err);
+    return run;
+}
+
+// A limit of the child on itself.
+void limit(int resource, rlim_t bytes) {
+    const rlimit to{bytes, bytes};
+    if (::setrlimit(resource, &to) != 0) ::_exit(125);
 }
 
 bool havePoppler() {
@@ -260,6 +314,132 @@ TEST_F(GsprintTest, RefusalsWriteNothing) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"EMPTY.PRN", "LPT1.PRN", "LPT2.PRN"}));
     EXPECT_EQ(gsprint(dir, "--text " + empty).out, "");
+}
+
+// The paths gsprint writes, each with its outcome. In each case's folder the PDF's name
+// holds an older file first; a read-only file elsewhere is what a planted link points at.
+// Whatever happens, that file keeps its bytes, no partial file is left, and the older PDF
+// is either replaced whole or left as it was.
+TEST_F(GsprintTest, WritePathsAndTheirOutcomes) {
+    const std::string victim = dir.file("victim");
+    const std::string before = "the PDF made before\n";
+    const auto& type = printerTypes()[0];
+    std::string longText;
+    for (int i = 0; i < 3000; ++i)
+        longText += "A\f";
+    const auto plantAt = [&](const std::string& name) {
+        return [&, name](const std::string& folder, pid_t pid) {
+            std::string at = folder + "/" + name;
+            if (const auto p = at.find("PID"); p != std::string::npos)
+                at.replace(p, 3, std::to_string(pid));
+            std::filesystem::remove(at);
+            std::filesystem::create_symlink(victim, at);
+        };
+    };
+    // As root a read-only folder is written all the same: the run is another user's then.
+    const auto asAnotherUser = [] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(124);
+    };
+    struct Case {
+        std::string name;
+        std::string mode;  // --pdf (to the PDF), --text or --list
+        std::string bytes;
+        std::string pdf = "out.pdf";
+        std::string out;  // standard output; a file of the folder when empty
+        std::function<void(const std::string&, pid_t)> plant;
+        std::function<void()> inChild;
+        int status = 0;
+        std::string message;  // in what it says; nothing said when empty
+        bool written = false;
+    };
+    const std::vector<Case> cases{
+        {"link at the partial name", "--pdf", twoJobs(type), "out.pdf", "",
+         plantAt("out.pdf.partial-PID"), nullptr, 0, "", true},
+        {"link at the PDF", "--pdf", twoJobs(type), "out.pdf", "", plantAt("out.pdf"), nullptr, 0,
+         "", true},
+        {"read-only folder", "--pdf", twoJobs(type), "rodir/x.pdf", "", nullptr, asAnotherUser, 1,
+         "/rodir/x.pdf: Permission denied\n"},
+        {"file-size limit, PDF", "--pdf", twoJobs(type), "out.pdf", "", nullptr,
+         [] { limit(RLIMIT_FSIZE, 4096); }, 1, "/out.pdf: File too large\n"},
+        {"file-size limit, text", "--text", longText, "out.pdf", "", nullptr,
+         [] { limit(RLIMIT_FSIZE, 4096); }, 1, "cannot write the text: File too large\n"},
+        {"full device, list", "--list", twoJobs(type), "out.pdf", "/dev/full", nullptr, nullptr, 1,
+         "cannot write the list: No space left on device\n"},
+        {"full device, text", "--text", twoJobs(type), "out.pdf", "/dev/full", nullptr, nullptr, 1,
+         "cannot write the text: No space left on device\n"},
+        {"job cut off", "--pdf", twoJobs(type) + cutOffJob(type), "out.pdf", "", nullptr, nullptr,
+         3, "job 3 is cut off", true},
+        {"bad bytes at byte 0", "--pdf", std::string(4096, '\0'), "out.pdf", "", nullptr, nullptr,
+         1, "unknown control code character 0 at byte 0 (job 1); nothing written\n"},
+    };
+    ::chmod(dir.slash().c_str(), 0711);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(victim);
+        writeFile(victim, "a read-only file elsewhere\n");
+        ::chmod(victim.c_str(), 0444);
+        const std::string folder = dir.file("case" + std::to_string(i));
+        std::filesystem::create_directories(folder + "/rodir");
+        port("case" + std::to_string(i) + "/LPT1.PRN", c.bytes);
+        const std::string pdf = folder + "/" + c.pdf;
+        writeFile(pdf, before);
+        ::chmod((folder + "/rodir").c_str(), 0555);
+        std::vector<std::string> arguments{c.mode};
+        if (c.mode == "--pdf") arguments.push_back(pdf);
+        arguments.push_back(folder + "/LPT1.PRN");
+        ChildStart start{c.out.empty() ? folder + "/stdout" : c.out, c.inChild, nullptr};
+        if (c.plant) start.beforeStart = [&](pid_t pid) { c.plant(folder, pid); };
+        const ProgramRun run = gsprintChild(dir, arguments, start);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.message.empty())
+            EXPECT_EQ(run.err, "");
+        else
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(contentsOf(victim) == "a read-only file elsewhere\n")
+            << "written through a link";
+        EXPECT_FALSE(std::filesystem::is_symlink(pdf));
+        const std::string now = contentsOf(pdf);
+        if (c.written)
+            EXPECT_EQ(now.rfind("%PDF-", 0), 0u) << now.substr(0, 40);
+        else
+            EXPECT_EQ(now.substr(0, 40), before);
+        // Nothing left but what was there; a planted link stays where it was planted.
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().filename().string().find(".partial-") != std::string::npos)
+                left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left.size(), c.name == "link at the partial name" ? 1u : 0u)
+            << ::testing::PrintToString(left);
+        for (const std::string& name : left)
+            EXPECT_TRUE(std::filesystem::is_symlink(folder + "/" + name));
+        ::chmod((folder + "/rodir").c_str(), 0755);
+    }
+}
+
+// A million pages of one letter: held whole with their pages they took some 130 MB; read
+// a piece at a time and passed on page by page they convert in a 48 MB address space.
+TEST_F(GsprintTest, ALongPortFileConvertsUnderAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit";
+#endif
+#endif
+    std::string bytes;
+    for (int i = 0; i < 1000000; ++i)
+        bytes += "A\f";
+    port("LONG.PRN", bytes);
+    const ChildStart start{dir.file("stdout"), [] { limit(RLIMIT_AS, 48u << 20); }, nullptr};
+    const ProgramRun list = gsprintChild(dir, {"--list", dir.file("LONG.PRN")}, start);
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "   1 1000000 pages  A\n");
+    const ProgramRun text = gsprintChild(dir, {"--text", dir.file("LONG.PRN")}, start);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.size(), 3u * 1000000 - 1);
+    EXPECT_EQ(text.out.substr(0, 8), "A\n\fA\n\fA\n");
+    std::filesystem::remove(dir.file("stdout"));
 }
 
 TEST_F(GsprintTest, HelpAndWrongUsage) {

@@ -1,10 +1,13 @@
 // The port-file reader on byte fixtures written from the printing rules: jobs and pages of
 // both printer types, the pitch of each line, overprinting, page counts, the bytes between
-// jobs, cut-off jobs and control sequences no printer of the system sends.
+// jobs, cut-off jobs and control sequences no printer of the system sends; and the reading
+// a piece at a time: the same jobs and pages whatever the pieces, counted alike without
+// cells, stopped by its sink, and silent after a failed read.
 #include "tools/gsprint/port_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -279,6 +282,136 @@ TEST(PortFile, EveryPrintableByteIsACharacter) {
     const std::string text = lineText(port.jobs.at(0).pages.at(0).lines.at(0));
     // The space prints nothing; "_" alone shows as itself.
     EXPECT_EQ(text, " " + all.substr(1));
+}
+
+// A reading as text: each page, each job with its offsets, state, title and page count,
+// then how the reading ended. In outline the pages' text and the titles are left out.
+class Record : public PortSink {
+  public:
+    Record(bool outline, std::size_t stopAfterJob) : outline_(outline), stopAfter_(stopAfterJob) {}
+
+    bool page(std::size_t job, Page& page) override {
+        text += "page of job " + std::to_string(job) + "\n" + (outline_ ? "" : pageText(page));
+        return true;
+    }
+    bool jobEnded(const JobEnd& job) override {
+        text += "job " + std::to_string(job.number) + " " + std::to_string(job.begin) + "-" +
+                std::to_string(job.end) + (job.complete ? " complete " : " cut ") +
+                std::to_string(job.pages) + " pages [" + (outline_ ? "" : job.title) + "]\n";
+        return job.number != stopAfter_;
+    }
+    std::string ending(const PortReading& r) const {
+        return text + std::to_string(r.jobs) + " jobs, " + std::to_string(r.bytes) + " bytes" +
+               (r.failed
+                    ? ", failed at " + std::to_string(r.problem.offset) + ": " + r.problem.message
+                    : "") +
+               (r.readError != 0 ? ", read error " + std::to_string(r.readError) : "") +
+               (r.stopped ? ", stopped" : "");
+    }
+    std::string text;
+
+  private:
+    bool outline_;
+    std::size_t stopAfter_;
+};
+
+// A source handing on the bytes at most `piece` at a time; -1 with EIO once `failAt`
+// bytes are handed on.
+PortBytes pieces(const std::string& bytes, std::size_t piece, std::size_t& at,
+                 std::size_t failAt = std::string::npos) {
+    return [&bytes, piece, &at, failAt](std::span<std::uint8_t> into) -> std::ptrdiff_t {
+        if (at >= failAt) {
+            errno = EIO;
+            return -1;
+        }
+        const std::size_t n = std::min({into.size(), piece, bytes.size() - at, failAt - at});
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), n, into.begin());
+        at += n;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+}
+
+std::string readInPieces(const std::string& bytes, std::size_t piece, bool cells = true,
+                         bool outline = false, std::size_t stopAfterJob = 0) {
+    Record record(outline, stopAfterJob);
+    std::size_t at = 0;
+    return record.ending(readPortFile(pieces(bytes, piece, at), record, cells));
+}
+
+// Port files whose escapes, ready tests and line ends fall across every piece boundary.
+std::vector<std::string> pieceFixtures() {
+    std::vector<std::string> out;
+    for (const auto& type : printerTypes()) {
+        const std::string two = testing::twoJobs(type);
+        out.push_back(two + testing::cutOffJob(type));
+        out.push_back(two + sent(type.compressedPitch.substr(0, 12)));    // cut inside a string
+        out.push_back(two + sent("AB\x1b(s0p10h12v0s0b3q"));              // unknown: fails
+        out.push_back(two + sent("\x1b(s0p1234567890.12345h12v0s0b3T"));  // the longest value
+        out.push_back(sent(type.normalPitch + "A\r\n") + sent("\f\r\n") +
+                      sent(type.compressedPitch + "B\r\n") + sent("\f\r\n") + " \b \b");
+    }
+    return out;
+}
+
+TEST(PortFileInPieces, TheSameJobsAndPagesWhateverThePieces) {
+    for (const std::string& bytes : pieceFixtures()) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const std::string whole = readInPieces(bytes, bytes.size());
+        EXPECT_NE(whole.find("job 2 "), std::string::npos) << whole;
+        for (std::size_t piece = 1; piece <= 80; ++piece)
+            ASSERT_EQ(readInPieces(bytes, piece), whole) << "pieces of " << piece;
+        // Without cells: the same jobs and the same pages, counted.
+        EXPECT_EQ(readInPieces(bytes, 7, false, true),
+                  readInPieces(bytes, bytes.size(), true, true));
+    }
+}
+
+TEST(PortFileInPieces, AFileLongerThanTheReadersBufferReadsTheSame) {
+    // Jobs of both types by turns, each a few bytes longer than the one before, so that
+    // the escapes fall on every place of the 64 KB the reader holds at once.
+    std::string bytes;
+    std::vector<std::size_t> begins;
+    for (int i = 0; bytes.size() < 200 * 1024; ++i) {
+        const auto& type = printerTypes()[i % 2];
+        begins.push_back(bytes.size() + 2);
+        bytes +=
+            sent(type.normalPitch + std::string(static_cast<std::size_t>(i % 97), 'x') + "\r\n") +
+            sent("\f" + type.printerReset + "\r\n");
+    }
+    const std::string whole = readInPieces(bytes, bytes.size());
+    EXPECT_EQ(readInPieces(bytes, 1), whole);
+    EXPECT_EQ(readInPieces(bytes, 65537), whole);
+    const std::string last = std::to_string(begins.size());
+    const std::size_t at = whole.find("\njob " + last + " ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(whole.substr(at + 6 + last.size(), std::to_string(begins.back()).size() + 1),
+              std::to_string(begins.back()) + "-");
+}
+
+TEST(PortFileInPieces, TheSinkStopsTheReading) {
+    const std::string two = testing::twoJobs(printerTypes()[0]);
+    std::string many;
+    for (int i = 0; i < 2000; ++i)
+        many += two;
+    const std::string stopped = readInPieces(many, 4096, true, false, 1);
+    EXPECT_EQ(stopped.find("job 2 "), std::string::npos) << stopped;
+    // Only the piece holding the first job is taken.
+    EXPECT_NE(stopped.find("\n1 jobs, 4096 bytes, stopped"), std::string::npos) << stopped;
+}
+
+TEST(PortFileInPieces, NothingIsPassedOnAfterAFailedRead) {
+    const std::string two = testing::twoJobs(printerTypes()[1]);
+    const std::string bytes = two + two;
+    const std::size_t second = bytes.find("Second", two.size());
+    Record record(false, 0);
+    std::size_t at = 0;
+    const PortReading r = readPortFile(pieces(bytes, 5, at, second), record);
+    EXPECT_EQ(r.readError, EIO);
+    EXPECT_FALSE(r.failed);
+    // The jobs well before came whole; the fourth, cut by the failed read, does not come.
+    EXPECT_NE(record.text.find("job 2 "), std::string::npos) << record.text;
+    EXPECT_EQ(record.text.find("job 4 "), std::string::npos) << record.text;
+    EXPECT_EQ(record.text.find("page of job 4"), std::string::npos) << record.text;
 }
 
 }  // namespace

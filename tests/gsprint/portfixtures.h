@@ -26,7 +26,7 @@ inline const std::vector<PrinterStrings>& printerTypes() {
     return types;
 }
 
-// A line as PRNLINE sends it.
+// A line as printText sends it.
 inline std::string sent(const std::string& line) {
     return " \b" + line;
 }

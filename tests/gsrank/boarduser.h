@@ -16,7 +16,7 @@
 #include "console/headless.h"
 #include "data/session.h"
 #include "gsrank/ranking.h"
-#include "lib/startup.h"
+#include "lib/program/startup.h"
 #include "tests/gsrank/rankfixture.h"
 #include "tests/hub/headless_user.h"
 

@@ -29,7 +29,7 @@ using testing::sentLines;
 
 const std::string M = "   ";                            // the left margin
 const std::string rule = M + std::string(76, '_');      // the headings' and the footer's rule
-const std::string stamp = "12-21-1991    01:30:00 PM";  // DATETIME of the job
+const std::string stamp = "12-21-1991    01:30:00 PM";  // currentDateTime of the job
 
 std::string spaces(std::size_t n) {
     return std::string(n, ' ');

@@ -13,7 +13,7 @@
 #include "gsrank/board.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/selection.h"
-#include "lib/keypop.h"
+#include "lib/dialogue/keyhelp.h"
 #include "tests/gsrank/boarduser.h"
 
 namespace gs::rank {

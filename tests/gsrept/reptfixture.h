@@ -15,8 +15,8 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "gsrept/reports.h"
-#include "lib/printlib.h"
-#include "lib/startup.h"
+#include "lib/print/printjob.h"
+#include "lib/program/startup.h"
 #include "tests/hub/headless_user.h"
 
 namespace gs::testing {

@@ -15,9 +15,9 @@
 
 #include "console/headless.h"
 #include "data/records.h"
-#include "lib/progend.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
+#include "lib/program/programend.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
 #include "tests/data/testfiles.h"
 
 namespace gs::testing {

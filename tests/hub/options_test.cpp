@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "data/files.h"
 #include "gsopts/options.h"
-#include "lib/txtpaint.h"
+#include "lib/screen/text.h"
 #include "tests/hub/headless_user.h"
 
 namespace gs::testing {

@@ -1,11 +1,11 @@
 // Boxes, painted text, blanked rectangles and the screen frame.
 #include <string>
 
-#include "lib/boxer.h"
-#include "lib/cp437.h"
-#include "lib/linpaint.h"
-#include "lib/topbot.h"
-#include "lib/txtpaint.h"
+#include "lib/screen/blankrows.h"
+#include "lib/screen/box.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/screenframe.h"
+#include "lib/screen/text.h"
 #include "libtest.h"
 
 namespace gs::testing {
@@ -44,7 +44,7 @@ TEST_F(Boxes, StylesPickLinesAndFilling) {
             c.locate(r, 1);
             c.write("xxABCDEFGHxx");
         }
-        BOXER(14, 1, 2, 5, 3, 5, k.style);
+        drawBox(14, 1, 2, 5, 3, 5, k.style);
         EXPECT_EQ(text(2, 3, 7), k.top);
         EXPECT_EQ(text(3, 3, 7), k.middle);
         EXPECT_EQ(text(5, 3, 7), k.bottom);
@@ -59,7 +59,7 @@ TEST_F(Boxes, StylesPickLinesAndFilling) {
 }
 
 TEST_F(Boxes, WidthTwoIsCornersAndSidesOnly) {
-    BOXER(7, 0, 1, 4, 10, 2, 1);
+    drawBox(7, 0, 1, 4, 10, 2, 1);
     EXPECT_EQ(text(1, 10, 11), "\xDA\xBF");
     EXPECT_EQ(text(2, 10, 11), "\xB3\xB3");
     EXPECT_EQ(text(3, 10, 11), "\xB3\xB3");
@@ -69,10 +69,10 @@ TEST_F(Boxes, WidthTwoIsCornersAndSidesOnly) {
 
 TEST_F(Boxes, CursorVisibilityIsLeftAlone) {
     c.setCursorVisible(true);
-    BOXER(7, 0, 1, 3, 1, 10, 91);
+    drawBox(7, 0, 1, 3, 1, 10, 91);
     EXPECT_TRUE(c.cursorVisible());
     c.setCursorVisible(false);
-    BOXER(7, 0, 1, 3, 1, 10, 1);
+    drawBox(7, 0, 1, 3, 1, 10, 1);
     EXPECT_FALSE(c.cursorVisible());
 }
 
@@ -87,7 +87,7 @@ TEST_F(Boxes, CentringPutsAnOddRemainderOnTheRight) {
         EXPECT_EQ(centredColumn(k.length), k.column);
         const std::string t(k.length, 'Q');
         c.clear();
-        TXTPAINT(11, 2, 9, 70, t, 1);
+        paintText(11, 2, 9, 70, t, 1);
         if (k.length > 0) {
             EXPECT_EQ(text(9, k.column, k.column + k.length - 1), t);
             if (k.column > 1) {
@@ -101,19 +101,19 @@ TEST_F(Boxes, CentringPutsAnOddRemainderOnTheRight) {
 
 TEST_F(Boxes, PlacedTextLeavesTheCursorAfterItHidden) {
     c.setCursorVisible(true);
-    TXTPAINT(3, 4, 6, 12, "Hello", 0);
+    paintText(3, 4, 6, 12, "Hello", 0);
     EXPECT_EQ(text(6, 12, 16), "Hello");
     EXPECT_EQ(c.cursorRow(), 6);
     EXPECT_EQ(c.cursorColumn(), 17);
     EXPECT_FALSE(c.cursorVisible());
-    TXTPAINT(3, 4, 7, 12, "Flag", 2);  // any flag but 1 uses the column
+    paintText(3, 4, 7, 12, "Flag", 2);  // any flag but 1 uses the column
     EXPECT_EQ(text(7, 12, 15), "Flag");
 }
 
-TEST_F(Boxes, LinpaintBlanksAndKeepsTheForeground) {
+TEST_F(Boxes, BlankRowsBlankAndKeepTheForeground) {
     paintBackground();
     c.setColour(13, 2);
-    LINPAINT(5, 3, 4, 10, 6);
+    blankRows(5, 3, 4, 10, 6);
     EXPECT_EQ(text(3, 10, 15), "      ");
     EXPECT_EQ(text(4, 10, 15), "      ");
     EXPECT_EQ(at(3, 10).background(), 5);
@@ -126,11 +126,11 @@ TEST_F(Boxes, LinpaintBlanksAndKeepsTheForeground) {
     EXPECT_FALSE(c.cursorVisible());
 }
 
-TEST_F(Boxes, TopbotDrawsOneHalfAndLeavesTheOther) {
+TEST_F(Boxes, FramePartDrawsOneHalfAndLeavesTheOther) {
     paintBackground();
     const std::vector<Cell> unframed = pageCells(0);
     const std::string title = "Grandstand Baseball Almanac";  // 27: starts at column 27
-    TOPBOT(title, 15, 9, 1, topbotPart::mainFrame);
+    drawFramePart(title, 15, 9, 1, framePart::mainFrame);
     EXPECT_EQ(text(1, 1, 2), "\xDA\xC4");
     EXPECT_EQ(text(1, 80, 80), "\xBF");
     EXPECT_EQ(text(21, 1, 1), "\xC0");
@@ -145,7 +145,7 @@ TEST_F(Boxes, TopbotDrawsOneHalfAndLeavesTheOther) {
         ASSERT_EQ(framed[i], unframed[i]) << "cell " << i;
 
     const std::string help = "[ESC] Exit Grandstand Baseball Almanac, [ENTER] Select Module";
-    TOPBOT(help, 15, 9, 1, topbotPart::keyHelpBar);
+    drawFramePart(help, 15, 9, 1, framePart::keyHelpBar);
     EXPECT_EQ(text(22, 1, 2), "\xC9\xCD");
     EXPECT_EQ(text(24, 80, 80), "\xBC");
     EXPECT_EQ(

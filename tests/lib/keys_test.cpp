@@ -1,9 +1,9 @@
 // Key codes, the one-key prompt and the delay on the headless clock.
 #include <string>
 
-#include "lib/delay.h"
-#include "lib/keys.h"
-#include "lib/prompt1.h"
+#include "lib/dialogue/delay.h"
+#include "lib/dialogue/keys.h"
+#include "lib/dialogue/question.h"
 #include "libtest.h"
 
 namespace gs::testing {
@@ -12,15 +12,15 @@ namespace {
 class Keys : public LibTest {};
 
 TEST_F(Keys, PollGivesZeroThenCodes) {
-    EXPECT_EQ(KEYPOLL(), 0);
+    EXPECT_EQ(pollKeyCode(), 0);
     c.pushKey(key::down);
-    EXPECT_EQ(KEYPOLL(), 20480);
+    EXPECT_EQ(pollKeyCode(), 20480);
     c.pushKeyText(std::string("\0H", 2));
-    EXPECT_EQ(KEYPOLL(), key::up);
+    EXPECT_EQ(pollKeyCode(), key::up);
     c.pushText("aZ");
-    EXPECT_EQ(KEYPOLL(), 97);
-    EXPECT_EQ(KEYPOLL(), 90);
-    EXPECT_EQ(KEYPOLL(), 0);
+    EXPECT_EQ(pollKeyCode(), 97);
+    EXPECT_EQ(pollKeyCode(), 90);
+    EXPECT_EQ(pollKeyCode(), 0);
 }
 
 TEST_F(Keys, WaitGivesCodesWithoutCaseChange) {
@@ -33,7 +33,7 @@ TEST_F(Keys, WaitGivesCodesWithoutCaseChange) {
                           {0xE9, 0xE9}};
     for (const Case& k : cases) {
         c.pushKey(k.pushed);
-        EXPECT_EQ(KEYWAIT(), k.code);
+        EXPECT_EQ(waitKeyCode(), k.code);
         EXPECT_EQ(c.keysWaiting(), 0u);
     }
 }
@@ -43,7 +43,7 @@ TEST_F(Keys, WaitWaitsForTheKeyToCome) {
     c.setIdleHook([&](HeadlessConsole& h) {
         if (++idleCalls == 30) h.pushKey('q');
     });
-    EXPECT_EQ(KEYWAIT(), 'q');
+    EXPECT_EQ(waitKeyCode(), 'q');
     EXPECT_EQ(idleCalls, 30);
 }
 
@@ -57,7 +57,7 @@ TEST_F(Keys, PromptUpperCasesTheAnswer) {
         c.clear();
         c.pushKey(k.key);
         std::string answer = "old";
-        PROMPT1("Ready to Leave (Y/N) ?", 20, 10, 1, answer);
+        askOneKey("Ready to Leave (Y/N) ?", 20, 10, 1, answer);
         EXPECT_EQ(answer, k.answer);
         EXPECT_EQ(text(20, 10, 31), "Ready to Leave (Y/N) ?");
         EXPECT_EQ(c.cursorRow(), 20);
@@ -75,7 +75,7 @@ TEST_F(Keys, PromptShowsTheCursorOnlyWhenAsked) {
             h.pushKey('x');
         });
         std::string answer;
-        PROMPT1("?", 5, 5, flag, answer);
+        askOneKey("?", 5, 5, flag, answer);
         EXPECT_EQ(visibleWhileWaiting, flag == 1);
     }
 }
@@ -98,11 +98,11 @@ TEST_F(Keys, DelayWaitsOnTheClock) {
         SCOPED_TRACE(k.name);
         c.setSecondsSinceMidnight(k.start);
         c.pushText("typed meanwhile");
-        DELAY(k.seconds, k.factor);
+        waitSeconds(k.seconds, k.factor);
         EXPECT_GE(c.exactSeconds(), k.end - 0.01);  // the clock is a single-precision number
         EXPECT_LT(c.exactSeconds(), k.end + 0.11);  // within two ticks
         EXPECT_EQ(c.keysWaiting(), 0u);
-        EXPECT_EQ(KEYPOLL(), 0);
+        EXPECT_EQ(pollKeyCode(), 0);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(Keys, DelayAcrossMidnightStopsEvenIfTheClockSkipsTheEnd) {
     // The clock jumps from just before midnight past the end time in one step.
     c.setSecondsSinceMidnight(86399.9);
     const long before = c.ticksElapsed();
-    DELAY(0.05f, 1);
+    waitSeconds(0.05f, 1);
     EXPECT_LT(c.ticksElapsed() - before, 5);
 }
 

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "console/headless.h"
-#include "lib/progend.h"
-#include "lib/switching.h"
+#include "lib/program/programend.h"
+#include "lib/program/switching.h"
 
 namespace gs::testing {
 

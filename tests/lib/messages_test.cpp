@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "lib/boxer.h"
-#include "lib/keypop.h"
-#include "lib/msgbox.h"
-#include "lib/nofile.h"
-#include "lib/openfile.h"
-#include "lib/pgmexit.h"
-#include "lib/txtpaint.h"
+#include "lib/dialogue/keyhelp.h"
+#include "lib/dialogue/messagebox.h"
+#include "lib/dialogue/notice.h"
+#include "lib/program/openrecordfile.h"
+#include "lib/program/pleasewait.h"
+#include "lib/screen/box.h"
+#include "lib/screen/text.h"
 #include "libtest.h"
 
 namespace gs::testing {
@@ -35,7 +35,7 @@ TEST_F(Messages, NoticeBoxWidthFollowsTheMessage) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.length);
         const std::string message(k.length, 'M');
-        NOFILE(message, "", 0, 4, 1, 7);
+        fullScreenNotice(message, "", 0, 4, 1, 7);
         // Rows 1-24 are one framed area; the inner box covers rows 10-13.
         EXPECT_EQ(text(1, 1, 1), "\xDA");
         EXPECT_EQ(text(24, 80, 80), "\xD9");
@@ -49,7 +49,7 @@ TEST_F(Messages, NoticeBoxWidthFollowsTheMessage) {
 }
 
 TEST_F(Messages, NoticeWithoutSchemeUsesTheDefaultColours) {
-    NOFILE("Setup Parameter File Missing", "", 0, 0, 0, 0);
+    fullScreenNotice("Setup Parameter File Missing", "", 0, 0, 0, 0);
     EXPECT_EQ(at(1, 1).foreground(), 1);   // blue frame lines
     EXPECT_EQ(at(1, 1).background(), 7);   // on grey
     EXPECT_EQ(at(5, 40).background(), 7);  // blanked inside
@@ -61,7 +61,7 @@ TEST_F(Messages, NoticeWithoutSchemeUsesTheDefaultColours) {
 }
 
 TEST_F(Messages, NoticeKeepsGivenColoursWhenASchemeIsKnown) {
-    NOFILE("Player Index  File Missing", "", 15, 11, 14, 1);
+    fullScreenNotice("Player Index  File Missing", "", 15, 11, 14, 1);
     EXPECT_EQ(at(1, 1).foreground(), 14);
     EXPECT_EQ(at(1, 1).background(), 1);
     EXPECT_EQ(at(10, 26).foreground(), 15);
@@ -71,7 +71,7 @@ TEST_F(Messages, NoticeKeepsGivenColoursWhenASchemeIsKnown) {
 TEST_F(Messages, EmptyFollowOnReturnsAfterFiveSecondsWithTheNoticeUp) {
     c.setSecondsSinceMidnight(100);
     c.pushText("abc");
-    NOFILE("Control Parameter File Missing", "", 0, 4, 1, 7);
+    fullScreenNotice("Control Parameter File Missing", "", 0, 4, 1, 7);
     EXPECT_GE(c.exactSeconds(), 105 - 0.01);
     EXPECT_LT(c.exactSeconds(), 105.2);
     EXPECT_EQ(c.keysWaiting(), 0u);
@@ -82,7 +82,7 @@ TEST_F(Messages, EndFollowOnInAnyCaseEndsWithAClearedScreen) {
     for (const char* next : {"end", "End", "END", "eNd"}) {
         SCOPED_TRACE(next);
         c.showPage(2);
-        const ProgramEnd end = endingOf([&] { NOFILE("Gone", next, 0, 4, 1, 7); });
+        const ProgramEnd end = endingOf([&] { fullScreenNotice("Gone", next, 0, 4, 1, 7); });
         EXPECT_EQ(end.kind, ProgramEnd::Kind::exit);
         EXPECT_EQ(end.status, 0);
         EXPECT_TRUE(c.wasShown(11, "Gone"));
@@ -98,14 +98,15 @@ TEST_F(Messages, ProgramFollowOnShowsPleaseWaitAndStartsIt) {
     programs.addProgram("gsmenu");
     c.setRows(43);
     c.showPage(3);
-    const ProgramEnd end = endingOf([&] { NOFILE("Gone", "GSMENU", 15, 11, 14, 1); });
+    const ProgramEnd end = endingOf([&] { fullScreenNotice("Gone", "GSMENU", 15, 11, 14, 1); });
     EXPECT_EQ(end.kind, ProgramEnd::Kind::start);
     EXPECT_EQ(end.program, "gsmenu");
     EXPECT_EQ(end.path, programs.path() + "gsmenu");
     EXPECT_FALSE(end.keepBlock);
     EXPECT_EQ(c.rows(), 25);
     EXPECT_EQ(c.displayedPage(), 0);
-    // PGMEXIT gets the notice's box colour as text colour and its frame colour as box.
+    // switchAfterPleaseWait gets the notice's box colour as text colour and its frame colour
+    // as box.
     EXPECT_EQ(text(12, 33, 47), "Please Wait ...");
     EXPECT_EQ(at(12, 33).foreground(), 15);
     EXPECT_EQ(at(1, 1).foreground(), 14);
@@ -116,7 +117,7 @@ TEST_F(Messages, ProgramFollowOnShowsPleaseWaitAndStartsIt) {
 TEST_F(Messages, ProgramExitScreen) {
     programs.addProgram("gsrank");
     c.showPage(5);
-    const ProgramEnd end = endingOf([&] { PGMEXIT("gsrank", 15, 9, 0); });
+    const ProgramEnd end = endingOf([&] { switchAfterPleaseWait("gsrank", 15, 9, 0); });
     EXPECT_EQ(end.program, "gsrank");
     EXPECT_EQ(c.displayedPage(), 0);
     EXPECT_EQ(c.video().activePage, 0);
@@ -189,7 +190,7 @@ TEST_F(Messages, ChainKeepsTheBlockAndStartsDirectly) {
 TEST_F(Messages, MessageBoxGeometryAndTime) {
     const std::vector<std::string> lines{"        PRINTING         ", "       Please Hold       "};
     c.setSecondsSinceMidnight(50);
-    MSGBOX(lines, 2, 10, 15, 14, 4, 1);
+    showMessageBox(lines, 2, 10, 15, 14, 4, 1);
     EXPECT_EQ(text(10, 26, 26), "\xDA");
     EXPECT_EQ(text(10, 54, 54), "\xBF");
     EXPECT_EQ(text(13, 26, 26), "\xC0");
@@ -206,7 +207,7 @@ TEST_F(Messages, MessageBoxGeometryAndTime) {
     EXPECT_LT(c.exactSeconds(), 55.2);
 
     c.setSecondsSinceMidnight(50);
-    MSGBOX(lines, 2, 10, 15, 14, 4, 0.75f);
+    showMessageBox(lines, 2, 10, 15, 14, 4, 0.75f);
     EXPECT_GE(c.exactSeconds(), 53.75 - 0.01);
     EXPECT_LT(c.exactSeconds(), 53.9);
 }
@@ -214,15 +215,15 @@ TEST_F(Messages, MessageBoxGeometryAndTime) {
 TEST_F(Messages, MessageBoxUsesOnlyTheCountedLines) {
     const std::vector<std::string> lines{"Improper Monitor/Graphics Adaptor", "Grandstand Analyst",
                                          "Cannot Be Run On This Machine", "not shown"};
-    MSGBOX(lines, 3, 10, 15, 14, 4, 1);
+    showMessageBox(lines, 3, 10, 15, 14, 4, 1);
     EXPECT_EQ(text(14, 22, 22), "\xC0");  // rows 10-14, columns 22-58
     EXPECT_EQ(text(14, 58, 58), "\xD9");
     EXPECT_EQ(text(15, 22, 22), " ");
-    MSGBOX(lines, 9, 2, 15, 14, 4, 1);  // a count beyond the list stops at its end
+    showMessageBox(lines, 9, 2, 15, 14, 4, 1);  // a count beyond the list stops at its end
     EXPECT_EQ(text(7, 22, 22), "\xC0");
 }
 
-TEST_F(Messages, OpenfileCountsWholeRecordsAndCreatesMissingFiles) {
+TEST_F(Messages, OpenRecordFileCountsWholeRecordsAndCreatesMissingFiles) {
     ScratchDir dir;
     {
         std::ofstream out(dir.path() + "SETUP.REC", std::ios::binary);
@@ -240,7 +241,7 @@ TEST_F(Messages, OpenfileCountsWholeRecordsAndCreatesMissingFiles) {
         SCOPED_TRACE(k.name);
         RecordFile file;
         int count = -1;
-        EXPECT_TRUE(OPENFILE(dir.path() + k.name, file, count, k.length));
+        EXPECT_TRUE(openRecordFile(dir.path() + k.name, file, count, k.length));
         EXPECT_EQ(count, k.records);
         EXPECT_TRUE(file.isOpen());
     }
@@ -248,18 +249,18 @@ TEST_F(Messages, OpenfileCountsWholeRecordsAndCreatesMissingFiles) {
     EXPECT_EQ(std::filesystem::file_size(dir.path() + "NEW.DAT"), 0u);
     RecordFile file;
     int count = -1;
-    EXPECT_FALSE(OPENFILE(dir.path() + "no/such/dir/X.DAT", file, count, 38));
+    EXPECT_FALSE(openRecordFile(dir.path() + "no/such/dir/X.DAT", file, count, 38));
     EXPECT_EQ(count, 0);
 }
 
-TEST_F(Messages, KeyPopLeavesTheScreenButTheKeyHelpText) {
-    const KeyPopColours colours{15, 15, 1, 11, 0};
+TEST_F(Messages, KeyHelpLeavesTheScreenButTheKeyHelpText) {
+    const KeyHelpColours colours{15, 15, 1, 11, 0};
     const std::vector<std::string> help{" Up    ", " Down  ", " PgUp  ", " PgDn  ",
                                         " Home  ", " End   ", " F5    ", " ESC   "};
     // A form's screen: frame and key-help bar in the category colour.
     paintBackground();
-    BOXER(11, 1, 22, 24, 1, 80, 92);
-    TXTPAINT(15, 1, 23, 1, "something else", 1);
+    drawBox(11, 1, 22, 24, 1, 80, 92);
+    paintText(15, 1, 23, 1, "something else", 1);
     const std::vector<Cell> before = pageCells(0);
     WindowRecord w;
     w.choice = 7;
@@ -272,7 +273,7 @@ TEST_F(Messages, KeyPopLeavesTheScreenButTheKeyHelpText) {
         windowShown = h.displayedPage() == 1 && h.screenRow(10).substr(27, 9) == "\xB3  Up    ";
         h.pushKey('x');
     });
-    KEYPOP(2, help, colours, w);
+    popUpKeyHelp(2, help, colours, w);
     EXPECT_TRUE(barWhileOpen);
     EXPECT_TRUE(windowShown);
     EXPECT_EQ(c.displayedPage(), 0);
@@ -288,13 +289,13 @@ TEST_F(Messages, KeyPopLeavesTheScreenButTheKeyHelpText) {
         if (i / 80 == 22) continue;  // row 23, the key-help text
         ASSERT_EQ(after[i], before[i]) << "row " << i / 80 + 1 << " column " << i % 80 + 1;
     }
-    const std::string helpText = std::string(keyPopHelpText);
+    const std::string helpText = std::string(standardKeyHelpText);
     const int column = centredColumn(static_cast<int>(helpText.size()));
     EXPECT_EQ(text(23, column, column + static_cast<int>(helpText.size()) - 1), helpText);
 }
 
-TEST_F(Messages, KeyPopPlacesTheWindowByKindAndRowOffset) {
-    const KeyPopColours colours{15, 15, 1, 14, 18};
+TEST_F(Messages, KeyHelpPlacesTheWindowByKindAndRowOffset) {
+    const KeyHelpColours colours{15, 15, 1, 14, 18};
     const std::vector<std::string> help(8, " help ");
     c.setRows(43);
     for (int kind : {1, 2, 3}) {
@@ -306,7 +307,7 @@ TEST_F(Messages, KeyPopPlacesTheWindowByKindAndRowOffset) {
             h.pushKey(' ');
         });
         WindowRecord w;
-        KEYPOP(kind, help, colours, w);
+        popUpKeyHelp(kind, help, colours, w);
         EXPECT_EQ(leftSeen, kind == 2 ? 28 : 29);
         EXPECT_EQ(text(40, 1, 1), "\xC9");  // the bar moved down by 18 rows
         EXPECT_EQ(at(40, 1).foreground(), 14);

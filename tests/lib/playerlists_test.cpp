@@ -6,9 +6,9 @@
 
 #include "data/playerlists.h"
 #include "data/recordfile.h"
-#include "lib/playerchoice.h"
-#include "lib/startup.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/program/startup.h"
+#include "lib/screen/windows.h"
 #include "libtest.h"
 
 namespace gs::testing {
@@ -226,7 +226,7 @@ TEST_F(PlayerData, InitialWindowReopensOnALetterWithoutPlayers) {
     EXPECT_EQ(at(10, 4).foreground(), session().frameColour);
     EXPECT_EQ(text(11, 4, 10), "\xDA\xC4\xC4\xC4\xC4\xC4\xBF");
     EXPECT_EQ(text(12, 4, 10), "\xB3  B  \xB3");
-    WINCLOSE();
+    closeWindow();
 
     c.pushKey(key::escape);
     EXPECT_EQ(chooseInitial(*lists_, PlayerListColumn::batters, browserChoiceLayout, w, colours,
@@ -256,7 +256,7 @@ TEST_F(PlayerData, PlayerWindowOverOneLetter) {
     EXPECT_EQ(text(10, 39, 39), "\xBF");
     EXPECT_EQ(text(14, 14, 14), "\xC0");
     EXPECT_EQ(text(10, 23, 30), " Batter ");
-    WINCLOSE();
+    closeWindow();
 
     c.pushKey(key::escape);
     const PlayerChoice none = choosePlayer(names, browserChoiceLayout, " Batter ", w, 1);

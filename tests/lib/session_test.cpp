@@ -6,8 +6,8 @@
 #include "data/dataset.h"
 #include "data/recordfile.h"
 #include "data/session.h"
-#include "lib/startup.h"
-#include "lib/txtpaint.h"
+#include "lib/program/startup.h"
+#include "lib/screen/text.h"
 #include "libtest.h"
 
 namespace gs::testing {

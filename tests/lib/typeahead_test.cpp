@@ -12,9 +12,9 @@
 
 #include "data/playerlists.h"
 #include "data/recordfile.h"
-#include "lib/playerchoice.h"
-#include "lib/startup.h"
-#include "lib/windows.h"
+#include "lib/choice/playerchoice.h"
+#include "lib/program/startup.h"
+#include "lib/screen/windows.h"
 #include "libtest.h"
 
 namespace gs::testing {
@@ -327,7 +327,7 @@ TEST_F(TypedChoice, InitialWindowRefusesLettersNoNameBeginsWith) {
     EXPECT_EQ(initial(), 3);
     EXPECT_EQ(typed_.position, 0);
     EXPECT_EQ(c.tunes(), (std::vector<int>{2, 2}));
-    WINCLOSE();
+    closeWindow();
     // A pause between two letters is two letter jumps, as before.
     play(c, {{0, keysOf("a")}, {pause, keysOf("c")}, {0, {key::enter}}});
     EXPECT_EQ(initial(), 3);

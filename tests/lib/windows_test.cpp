@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/cp437.h"
-#include "lib/windows.h"
+#include "lib/screen/boxchars.h"
+#include "lib/screen/windows.h"
 #include "libtest.h"
 
 namespace gs::testing {
@@ -46,7 +46,7 @@ TEST_F(Windows, ThreeWindowsOpenAndCloseBackToTheUntouchedFirstScreen) {
     const Items items = numbered(3);
     for (int k = 1; k <= 3; ++k) {
         WindowRecord w = record(0, 2 * k, 3 * k);
-        WINOPEN(w, items, "", "");
+        openWindow(w, items, "", "");
         EXPECT_EQ(c.displayedPage(), k);
         EXPECT_EQ(w.choice, 0);
         EXPECT_EQ(text(2 * k + 1, 3 * k, 3 * k + 11), "\xB3  Item 01 \xB3");
@@ -54,18 +54,18 @@ TEST_F(Windows, ThreeWindowsOpenAndCloseBackToTheUntouchedFirstScreen) {
     // Each page holds the windows below it too.
     EXPECT_EQ(text(3, 3, 14, 3), "\xB3  Item 01 \xB3");
     for (int k = 3; k >= 1; --k) {
-        WINCLOSE();
+        closeWindow();
         EXPECT_EQ(c.displayedPage(), k - 1);
     }
     EXPECT_EQ(pageCells(0), first);
-    WINCLOSE();  // nothing open: nothing happens
+    closeWindow();  // nothing open: nothing happens
     EXPECT_EQ(c.displayedPage(), 0);
 }
 
 TEST_F(Windows, GeometryFrameItemsAndCaptions) {
     const Items items{" Alpha ", " Be ", " Gamma Ray "};  // longest 11
     WindowRecord w = record(0, 5, 10);
-    WINOPEN(w, items, " Title ", " Foot ");
+    openWindow(w, items, " Title ", " Foot ");
     // right = 10 + 11 + 3 = 24, bottom = 5 + 3 + 1 = 9
     EXPECT_EQ(text(5, 10, 24).substr(0, 1), "\xDA");
     EXPECT_EQ(text(5, 24, 24), "\xBF");
@@ -90,7 +90,7 @@ TEST_F(Windows, GeometryFrameItemsAndCaptions) {
 TEST_F(Windows, RowsBeyondTheItemsAndFixedWidthCutOrPad) {
     const Items items{" Alpha Beta Gamma ", " B "};
     WindowRecord w = record(0, 2, 2, 3, 6);
-    WINOPEN(w, items, "", "");
+    openWindow(w, items, "", "");
     EXPECT_EQ(text(3, 2, 11), "\xB3  Alpha \xB3");
     EXPECT_EQ(text(4, 2, 11), "\xB3  B     \xB3");
     EXPECT_EQ(text(5, 2, 11), "\xB3        \xB3");  // a line below the last item
@@ -100,7 +100,7 @@ TEST_F(Windows, RowsBeyondTheItemsAndFixedWidthCutOrPad) {
 TEST_F(Windows, TitleLongerThanTheWindowIsCutToTheFullWidth) {
     const Items items{"abc"};
     WindowRecord w = record(0, 3, 5);  // right = 5 + 3 + 3 = 11: 7 columns
-    WINOPEN(w, items, "0123456789", "");
+    openWindow(w, items, "0123456789", "");
     EXPECT_EQ(text(3, 5, 11), "0123456");  // starts at (5 + 11 + 1 - 7) / 2 = 5
     EXPECT_EQ(text(3, 12, 12), std::string(1, c.rowText(0, 3)[11]));
 }
@@ -121,7 +121,7 @@ TEST_F(Windows, FrameCharactersByEdgeType) {
         const Items items{"x"};
         WindowRecord w = record(0, 4, 4);
         w.edgeType = static_cast<int16_t>(k.edge);
-        WINOPEN(w, items, "", "");
+        openWindow(w, items, "", "");
         EXPECT_EQ(text(4, 4, 8), k.top);
         EXPECT_EQ(text(5, 4, 4), k.side);
         EXPECT_EQ(text(5, 8, 8), k.side);
@@ -129,7 +129,7 @@ TEST_F(Windows, FrameCharactersByEdgeType) {
         // A blank frame still carries the frame colours.
         EXPECT_EQ(at(4, 4).background(), 1);
         EXPECT_EQ(at(5, 8).foreground(), 14);
-        WINCLOSE();
+        closeWindow();
     }
 }
 
@@ -163,14 +163,14 @@ TEST_F(Windows, StopConditionsInTheirOrder) {
         const Items three = numbered(3);
         for (int i = 0; i < k.openBefore; ++i) {
             WindowRecord w = record(0, 2 + i, 2 + i);
-            WINOPEN(w, three, "", "");
+            openWindow(w, three, "", "");
         }
         c.locate(7, 1);
         const Items items = numbered(k.itemCount);
         WindowRecord w = record(0, k.top, k.left, k.rows, k.width);
         w.edgeType = static_cast<int16_t>(k.edge);
         w.count = static_cast<int16_t>(k.count);
-        const ProgramEnd end = endingOf([&] { WINOPEN(w, items, "", ""); });
+        const ProgramEnd end = endingOf([&] { openWindow(w, items, "", ""); });
         EXPECT_EQ(end.kind, ProgramEnd::Kind::exit);
         EXPECT_NE(end.status, 0);
         EXPECT_EQ(c.displayedPage(), 0);
@@ -185,12 +185,12 @@ TEST_F(Windows, WindowsReachTheSixthPageAndScrollOnTheScratchPage) {
     const Items three = numbered(3);
     for (int i = 0; i < 5; ++i) {
         WindowRecord w = record(0, 2, 2 + i);
-        WINOPEN(w, three, "", "");
+        openWindow(w, three, "", "");
     }
     const Items twenty = numbered(20);
     WindowRecord w = record(2, 5, 40, 9, 0, 1);
     c.pushKeys({key::end, key::enter});
-    WINOPEN(w, twenty, "", "");
+    openWindow(w, twenty, "", "");
     EXPECT_EQ(c.displayedPage(), 6);
     EXPECT_EQ(w.choice, 20);
     EXPECT_EQ(text(6, 42, 48), " Item 1");
@@ -231,7 +231,7 @@ TEST_P(Selection, EndsOnTheExpectedItemAndView) {
     if (k.keys.empty() || (k.keys.back() != key::enter && k.keys.back() != key::escape)) {
         c.pushKey(key::enter);
     }
-    WINOPEN(w, k.items, "", "");
+    openWindow(w, k.items, "", "");
     EXPECT_EQ(w.choice, k.chosen);
     if (k.firstVisible > 0) {
         EXPECT_EQ(text(top + 1, left + 2, left + 1 + static_cast<int>(k.items[0].size())),
@@ -296,17 +296,17 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"esc", numbered(3), 0, 2, {down, esc}, -1, 1, 3}),
     caseName<SelectionCase>);
 
-TEST_F(Windows, EscLeavesTheWindowUpUntilWinclose) {
+TEST_F(Windows, EscLeavesTheWindowUpUntilCloseWindow) {
     paintBackground();
     const std::vector<Cell> first = pageCells(0);
     const Items items = numbered(3);
     WindowRecord w = record(2, 4, 4);
     c.pushKey(key::escape);
-    WINOPEN(w, items, "", "");
+    openWindow(w, items, "", "");
     EXPECT_EQ(w.choice, -1);
     EXPECT_EQ(c.displayedPage(), 1);
     EXPECT_EQ(text(5, 4, 5), "\xB3 ");
-    WINCLOSE();
+    closeWindow();
     EXPECT_EQ(c.displayedPage(), 0);
     EXPECT_EQ(pageCells(0), first);
 }
@@ -329,10 +329,10 @@ TEST_F(Windows, WaitModeReturnsTheKeyCodeAndOtherModesReturnAtOnce) {
         c.flushKeys();
         c.pushKey(k.key);
         WindowRecord w = record(k.mode, 2, 2, 0, 0, 5);
-        WINOPEN(w, items, "", "");
+        openWindow(w, items, "", "");
         EXPECT_EQ(w.choice, k.choice);
         EXPECT_EQ(c.keysWaiting(), k.keysLeft);
-        WINCLOSE();
+        closeWindow();
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(Windows, CursorComesBackHidden) {
     c.locate(17, 33, true);
     const Items items = numbered(3);
     WindowRecord w = record(0, 2, 2);
-    WINOPEN(w, items, "", "");
+    openWindow(w, items, "", "");
     EXPECT_EQ(c.cursorRow(), 17);
     EXPECT_EQ(c.cursorColumn(), 33);
     EXPECT_FALSE(c.cursorVisible());
@@ -350,7 +350,7 @@ TEST_F(Windows, MovesWithinTheViewDrawNothingOutsideTheTwoLines) {
     const Items items = numbered(5);
     WindowRecord w = record(2, 2, 2, 0, 0, 1);
     c.pushKeys({key::down, key::enter});
-    WINOPEN(w, items, "", "");
+    openWindow(w, items, "", "");
     EXPECT_EQ(w.choice, 2);
     EXPECT_EQ(at(3, 4).background(), 1);  // item 1 back in text colours
     EXPECT_EQ(at(4, 4).background(), 3);  // item 2 highlighted

@@ -17,7 +17,7 @@
 
 #include "console/headless.h"
 #include "gsform1/yearform.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 #include "tests/print/formfixtures.h"
 #include "tests/print/printtest.h"
 
@@ -41,7 +41,7 @@ std::string times(int n, const std::string& text) {
 
 const std::string M(6, ' ');                               // the left margin
 const std::string U = M + std::string(124, '_') + "\r\n";  // the underline of 124
-const std::string stamp = "12-21-1991    01:30:00 PM";     // DATETIME of the job
+const std::string stamp = "12-21-1991    01:30:00 PM";     // currentDateTime of the job
 const std::string labels = "Year Tm  Lg Age   ";
 
 // Zero cells by picture and leading spaces; the short picture moves the point right.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/handover.h"
+#include "forms/formhandover.h"
 
 namespace gs::testing {
 

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "console/headless.h"
-#include "lib/printlib.h"
+#include "lib/print/printjob.h"
 
 namespace gs::testing {
 
-// What the port receives for a line sent by PRNLINE: the ready test's space and
+// What the port receives for a line sent by printText: the ready test's space and
 // backspace, then the line.
 inline std::string sentLine(const std::string& line) {
     return " \b" + line;
 }
 
-// The bytes of a run of PRNLINE calls.
+// The bytes of a run of printText calls.
 inline std::string sentLines(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines)

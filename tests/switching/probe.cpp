@@ -13,12 +13,12 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "lib/handover.h"
-#include "lib/keys.h"
-#include "lib/progend.h"
-#include "lib/program.h"
-#include "lib/startup.h"
-#include "lib/switching.h"
+#include "lib/dialogue/keys.h"
+#include "lib/program/handoverblock.h"
+#include "lib/program/programend.h"
+#include "lib/program/startconsole.h"
+#include "lib/program/startup.h"
+#include "lib/program/switching.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ int main(int, char** argv) {
     c.present();
 
     for (;;) {
-        switch (gs::KEYWAIT()) {
+        switch (gs::waitKeyCode()) {
             case 'a':
                 chainOn(block, name, "gsform1");
             case 'b':

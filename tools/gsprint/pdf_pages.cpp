@@ -7,15 +7,17 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
 #include "console/cp437.h"
+#include "tools/gsprint/partial_file.h"
 
 namespace gs::print {
 
@@ -213,11 +215,18 @@ class PageDrawing {
     double ruleX_ = 0, ruleY_ = 0, ruleWidth_ = 0, ruleHeight_ = 0;
 };
 
-// Collects cairo's output in a file.
+// Collects cairo's output in a file; the reason of the first write that failed.
+struct PdfStream {
+    std::FILE* file = nullptr;
+    int error = 0;
+};
+
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length
-               ? CAIRO_STATUS_SUCCESS
-               : CAIRO_STATUS_WRITE_ERROR;
+    auto* stream = static_cast<PdfStream*>(closure);
+    if (stream->error == 0 && std::fwrite(data, 1, length, stream->file) == length)
+        return CAIRO_STATUS_SUCCESS;
+    if (stream->error == 0) stream->error = errno != 0 ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
@@ -266,55 +275,88 @@ void releaseFontCaches() {
     FcFini();
 }
 
-bool writePdf(const std::vector<const Page*>& pages, const Paper& paper, const PrintFont& font,
-              const std::string& title, const std::string& path, std::string& problem) {
-    const std::string partial = path + ".partial-" + std::to_string(getpid());
-    std::FILE* out = std::fopen(partial.c_str(), "wb");
-    if (!out) {
-        problem = "cannot write " + path;
-        return false;
+struct PdfWriter::Drawing {
+    Drawing(const Paper& paper, const PrintFont& font) : paper(paper), fonts(font) {}
+    // A PDF not finished: cairo's last writes are refused, the partial file removed.
+    ~Drawing() {
+        if (stream.error == 0) stream.error = ECANCELED;
+        close();
     }
-    cairo_status_t status = CAIRO_STATUS_SUCCESS;
-    {
-        Fonts fonts(font);
-        cairo_surface_t* surface =
-            cairo_pdf_surface_create_for_stream(writeToFile, out, paper.width, paper.height);
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gsprint");
-        if (!title.empty())
-            cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        const double usable = paper.height - 2 * topMarginPoints;
-        for (const Page* page : pages) {
-            const std::size_t lines = page->lines.size();
-            const double pitch =
-                lines > 0 ? std::min(linePitchPoints, usable / static_cast<double>(lines))
-                          : linePitchPoints;
-            PageDrawing drawing(cr, fonts, leftMarginPoints(paper));
-            for (std::size_t i = 0; i < lines; ++i)
-                drawing.line(page->lines[i], topMarginPoints + baselineDrop + i * pitch);
-            cairo_show_page(cr);
-        }
-        status = cairo_status(cr);
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    // Ends cairo's part: the status of the whole PDF.
+    cairo_status_t close() {
+        if (!surface) return status;
+        if (status == CAIRO_STATUS_SUCCESS) status = cairo_status(cr);
         cairo_destroy(cr);
         cairo_surface_finish(surface);
         if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
         cairo_surface_destroy(surface);
         if (status == CAIRO_STATUS_SUCCESS) status = fonts.status();
+        surface = nullptr;
+        cr = nullptr;
+        return status;
     }
-    const bool closed = std::fclose(out) == 0;
-    if (status != CAIRO_STATUS_SUCCESS || !closed) {
-        problem = "cannot write " + path + ": " +
-                  (closed ? cairo_status_to_string(status) : "the disk refused the file");
-        std::remove(partial.c_str());
-        return false;
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        problem = "cannot write " + path;
-        std::remove(partial.c_str());
-        return false;
-    }
+
+    Paper paper;
+    Fonts fonts;
+    PartialFile file;
+    PdfStream stream;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    std::string path;
+};
+
+PdfWriter::PdfWriter(const Paper& paper, const PrintFont& font)
+    : drawing_(std::make_unique<Drawing>(paper, font)) {}
+
+PdfWriter::~PdfWriter() = default;
+
+bool PdfWriter::create(const std::string& path, std::string& problem) {
+    Drawing& d = *drawing_;
+    if (!d.file.create(path, problem)) return false;
+    d.path = path;
+    d.stream.file = d.file.stream();
+    d.surface =
+        cairo_pdf_surface_create_for_stream(writeToFile, &d.stream, d.paper.width, d.paper.height);
+    cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_CREATOR, "gsprint");
+    d.cr = cairo_create(d.surface);
+    cairo_set_source_rgb(d.cr, 0, 0, 0);
     return true;
+}
+
+void PdfWriter::title(const std::string& title) {
+    if (drawing_->surface && !title.empty())
+        cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+}
+
+bool PdfWriter::page(const Page& page) {
+    Drawing& d = *drawing_;
+    if (!d.cr || d.stream.error != 0 || cairo_status(d.cr) != CAIRO_STATUS_SUCCESS) return false;
+    const double usable = d.paper.height - 2 * topMarginPoints;
+    const std::size_t lines = page.lines.size();
+    const double pitch = lines > 0 ? std::min(linePitchPoints, usable / static_cast<double>(lines))
+                                   : linePitchPoints;
+    PageDrawing drawing(d.cr, d.fonts, leftMarginPoints(d.paper));
+    for (std::size_t i = 0; i < lines; ++i)
+        drawing.line(page.lines[i], topMarginPoints + baselineDrop + i * pitch);
+    cairo_show_page(d.cr);
+    return d.stream.error == 0 && cairo_status(d.cr) == CAIRO_STATUS_SUCCESS;
+}
+
+bool PdfWriter::finish(std::string& problem) {
+    Drawing& d = *drawing_;
+    const cairo_status_t status = d.close();
+    if (d.stream.error != 0 || status != CAIRO_STATUS_SUCCESS) {
+        problem =
+            "cannot write " + d.path + ": " +
+            (d.stream.error != 0 ? std::strerror(d.stream.error) : cairo_status_to_string(status));
+        d.file.discard();
+        return false;
+    }
+    return d.file.commit(problem);
 }
 
 }  // namespace gs::print

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,32 @@ std::vector<std::uint8_t> missingGlyphs(const PrintFont& font);
 // once no font or surface is in use any more.
 void releaseFontCaches();
 
-// Writes the pages to a new PDF file at path, titled (UTF-8); false with a message when it
-// cannot.
-bool writePdf(const std::vector<const Page*>& pages, const Paper& paper, const PrintFont& font,
-              const std::string& title, const std::string& path, std::string& problem);
+// A PDF written page by page as the pages come, into a partial file that takes the PDF's
+// name only when the PDF is finished whole (see PartialFile). Its memory is what cairo
+// keeps of each page (a few hundred bytes) and the fonts, not the pages.
+class PdfWriter {
+  public:
+    PdfWriter(const Paper& paper, const PrintFont& font);
+    ~PdfWriter();  // removes the partial file when the PDF was not finished
+    PdfWriter(const PdfWriter&) = delete;
+    PdfWriter& operator=(const PdfWriter&) = delete;
+
+    // Starts the PDF that is to be path; false with the reason when it cannot.
+    bool create(const std::string& path, std::string& problem);
+
+    // Its title (UTF-8), at any time before finish.
+    void title(const std::string& title);
+
+    // Draws one page; false once the PDF cannot be written (finish says why).
+    bool page(const Page& page);
+
+    // Writes the rest and puts the PDF in its place; false with the reason, nothing left
+    // of it, when it cannot.
+    bool finish(std::string& problem);
+
+  private:
+    struct Drawing;
+    std::unique_ptr<Drawing> drawing_;
+};
 
 }  // namespace gs::print

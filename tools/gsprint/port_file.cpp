@@ -3,6 +3,7 @@
 #include "tools/gsprint/port_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -19,8 +20,13 @@ constexpr std::uint8_t condensedOn = 15;   // " Any Other ": condensed printing
 constexpr std::uint8_t condensedOff = 18;  // " Any Other ": cancel condensed
 constexpr std::uint8_t escape = 27;
 
-// The longest escape sequence looked at; the pitch strings are 23 bytes.
+// The longest escape sequence looked at; the pitch strings are 23 bytes. A value read
+// after its last group may take up to a sign, 12 digits and a point, and its letter one
+// more: the reading of an escape looks no further than lookAhead bytes from its ESC.
 constexpr std::size_t longestEscape = 40;
+constexpr std::size_t longestValue = 14;
+constexpr std::size_t lookAhead = 64;
+static_assert(lookAhead > longestEscape + longestValue + 1);
 
 // The carriage stops at the right edge of a 100-inch sheet and the paper at its 10000th
 // line, so that no port file, however long its lines, makes pages without bound.
@@ -151,27 +157,89 @@ std::string shown(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
+// The bytes of the port file around the place being read: what the source has handed on
+// and the reading has not passed yet. Asked for a place, it keeps the bytes from a few
+// before it, and the bytes from an escape on, as many as any escape sequence can take.
+class ByteWindow {
+  public:
+    explicit ByteWindow(const PortBytes& source)
+        : source_(source), buffer_(pieceSize + lookAhead + keptBehind) {}
+
+    // True when the file has a byte at `at` (no more than keptBehind before the places
+    // asked for so far).
+    bool has(std::size_t at) { return at < end_ || fill(at, 1); }
+
+    std::uint8_t operator[](std::size_t at) const { return buffer_[at - base_]; }
+
+    // The bytes from `at` (a place has just said is there): at least lookAhead of them, or
+    // all up to the end of the file.
+    std::span<const std::uint8_t> from(std::size_t at) {
+        if (end_ - at < lookAhead) fill(at, lookAhead);
+        return {buffer_.data() + (at - base_), end_ - at};
+    }
+
+    std::size_t taken() const { return end_; }
+    int error() const { return error_; }
+
+  private:
+    // Reads until `want` bytes from `at` are there or the file ends; true when they are.
+    bool fill(std::size_t at, std::size_t want) {
+        const std::size_t keep = at > keptBehind ? at - keptBehind : 0;
+        if (keep > base_) {
+            std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(keep - base_),
+                      buffer_.begin() + static_cast<std::ptrdiff_t>(end_ - base_), buffer_.begin());
+            base_ = keep;
+        }
+        while (!ended_ && end_ - at < want) {
+            const std::span<std::uint8_t> room(buffer_.data() + (end_ - base_),
+                                               buffer_.size() - (end_ - base_));
+            const std::ptrdiff_t n = source_(room);
+            if (n < 0) error_ = errno != 0 ? errno : EIO;
+            if (n <= 0)
+                ended_ = true;
+            else
+                end_ += std::min(static_cast<std::size_t>(n), room.size());
+        }
+        return end_ - at >= want;
+    }
+
+    static constexpr std::size_t pieceSize = 64 * 1024;
+    static constexpr std::size_t keptBehind = 8;
+
+    const PortBytes& source_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t base_ = 0;  // the file offset of buffer_[0]
+    std::size_t end_ = 0;   // the file offset after the last byte read
+    bool ended_ = false;
+    int error_ = 0;
+};
+
 class Printer {
   public:
-    Printer(std::span<const std::uint8_t> bytes, PortFile& out) : bytes_(bytes), out_(out) {}
+    Printer(const PortBytes& source, PortSink& sink, bool cells)
+        : bytes_(source), sink_(sink), cells_(cells) {}
 
-    void run() {
+    PortReading run() {
         std::size_t at = skipGap(0, false);
-        while (at < bytes_.size()) {
+        while (!quiet() && bytes_.has(at)) {
             beginJob(at);
             at = printJob(at);
-            if (out_.failed) return;
+            if (out_.failed) break;
             at = skipGap(at, true);
         }
+        out_.bytes = bytes_.taken();
+        out_.readError = bytes_.error();
+        out_.stopped = stopped_;
+        return out_;
     }
 
   private:
     // The bytes before a job that print nothing: ready tests, and after a reset also the
     // line end that closed its line.
-    std::size_t skipGap(std::size_t at, bool afterReset) const {
-        while (at < bytes_.size()) {
+    std::size_t skipGap(std::size_t at, bool afterReset) {
+        while (bytes_.has(at)) {
             const std::uint8_t b = bytes_[at];
-            if (b == ' ' && at + 1 < bytes_.size() && bytes_[at + 1] == backspace)
+            if (b == ' ' && bytes_.has(at + 1) && bytes_[at + 1] == backspace)
                 at += 2;
             else if (afterReset && (b == carriageReturn || b == lineFeed))
                 ++at;
@@ -181,26 +249,41 @@ class Printer {
         return at;
     }
 
+    // True once nothing more is passed on: the sink said stop, or reading failed.
+    bool quiet() const { return stopped_ || bytes_.error() != 0; }
+
     void beginJob(std::size_t at) {
-        out_.jobs.emplace_back();
-        job_ = &out_.jobs.back();
-        job_->begin = at;
-        job_->pages.emplace_back();
+        out_.jobs = ++job_;
+        begin_ = at;
+        pages_ = 0;
+        page_.lines.clear();
+        printed_ = false;
+        title_.clear();
         x_ = 0;
         line_ = 0;
         advance_ = normalAdvance;
     }
 
+    // Passes the page being printed on and starts a fresh one.
+    void endPage() {
+        ++pages_;
+        if (cells_ && title_.empty()) title_ = pageTitleLine(page_);
+        if (!quiet() && !sink_.page(job_, page_)) stopped_ = true;
+        page_.lines.clear();
+        printed_ = false;
+    }
+
     // Ends the job at `end`: the page after its last form feed counts only when printed on.
     void endJob(std::size_t end, bool complete) {
-        job_->end = end;
-        job_->complete = complete;
-        if (!job_->pages.empty() && job_->pages.back().lines.empty()) job_->pages.pop_back();
+        if (printed_) endPage();
+        if (quiet()) return;
+        const JobEnd ended{job_, begin_, end, complete, pages_, title_};
+        if (!sink_.jobEnded(ended)) stopped_ = true;
     }
 
     // Prints one job from `at`; the offset after its reset (or the end of the file).
     std::size_t printJob(std::size_t at) {
-        while (at < bytes_.size()) {
+        while (!quiet() && bytes_.has(at)) {
             const std::uint8_t b = bytes_[at];
             if (b >= 32) {
                 if (b != ' ') place(b);
@@ -219,7 +302,7 @@ class Printer {
                     line_ = std::min(lastLine, line_ + 1);
                     break;
                 case formFeed:
-                    job_->pages.emplace_back();
+                    endPage();
                     line_ = 0;
                     x_ = 0;
                     break;
@@ -232,13 +315,15 @@ class Printer {
                     advance_ = normalAdvance;
                     break;
                 case escape: {
-                    const Escape e = readEscape(bytes_, at);
+                    const std::span<const std::uint8_t> ahead = bytes_.from(at);
+                    const Escape e = readEscape(ahead, 0);
                     if (e.kind == Escape::incomplete) {
-                        endJob(bytes_.size(), false);
-                        return bytes_.size();
+                        const std::size_t end = at + ahead.size();
+                        endJob(end, false);
+                        return end;
                     }
                     if (e.kind == Escape::unknown) {
-                        fail(at, "unknown control sequence " + shown(bytes_.subspan(at, e.length)));
+                        fail(at, "unknown control sequence " + shown(ahead.subspan(0, e.length)));
                         return at;
                     }
                     if (e.kind != Escape::reset) startsNextJob(at);
@@ -250,9 +335,11 @@ class Printer {
                     }
                     continue;
                 }
-                default:
-                    fail(at, "unknown control code " + shown(bytes_.subspan(at, 1)));
+                default: {
+                    const std::uint8_t code[1] = {b};
+                    fail(at, "unknown control code " + shown(code));
                     return at;
+                }
             }
             ++at;
         }
@@ -261,7 +348,7 @@ class Printer {
     }
 
     // True when the job's last page was ended by a form feed and nothing is printed since.
-    bool pageEjected() const { return job_->pages.size() > 1 && job_->pages.back().lines.empty(); }
+    bool pageEjected() const { return pages_ > 0 && !printed_; }
 
     // A pitch string at the top of a fresh page opens the next job when the job before
     // sent no reset (the Leader Board's jobs end with a form feed alone): every job begins
@@ -280,9 +367,10 @@ class Printer {
 
     // Prints a character at the carriage.
     void place(std::uint8_t b) {
-        Page& page = job_->pages.back();
-        if (page.lines.size() <= static_cast<std::size_t>(line_)) page.lines.resize(line_ + 1);
-        std::vector<Cell>& cells = page.lines[line_].cells;
+        printed_ = true;
+        if (!cells_) return;
+        if (page_.lines.size() <= static_cast<std::size_t>(line_)) page_.lines.resize(line_ + 1);
+        std::vector<Cell>& cells = page_.lines[line_].cells;
         auto at = cells.end();
         if (!cells.empty() && cells.back().x >= x_)
             at = std::lower_bound(cells.begin(), cells.end(), x_,
@@ -308,19 +396,64 @@ class Printer {
         }
     }
 
-    std::span<const std::uint8_t> bytes_;
-    PortFile& out_;
-    Job* job_ = nullptr;
+    ByteWindow bytes_;
+    PortSink& sink_;
+    const bool cells_;
+    PortReading out_;
+    bool stopped_ = false;   // the sink said stop
+    std::size_t job_ = 0;    // the number of the job being printed
+    std::size_t begin_ = 0;  // where it began
+    std::size_t pages_ = 0;  // its pages passed on
+    Page page_;              // the page being printed
+    bool printed_ = false;   // something is printed on it
+    std::string title_;
     int x_ = 0;
     int line_ = 0;
     int advance_ = normalAdvance;
 };
 
+// Keeps every job and page of a reading.
+class AllJobs : public PortSink {
+  public:
+    explicit AllJobs(PortFile& out) : out_(out) {}
+
+    bool page(std::size_t, Page& page) override {
+        job_.pages.push_back(std::move(page));
+        return true;
+    }
+    bool jobEnded(const JobEnd& ended) override {
+        job_.begin = ended.begin;
+        job_.end = ended.end;
+        job_.complete = ended.complete;
+        out_.jobs.push_back(std::move(job_));
+        job_ = Job{};
+        return true;
+    }
+
+  private:
+    PortFile& out_;
+    Job job_;
+};
+
 }  // namespace
+
+PortReading readPortFile(const PortBytes& source, PortSink& sink, bool cells) {
+    return Printer(source, sink, cells).run();
+}
 
 PortFile parsePortFile(std::span<const std::uint8_t> bytes) {
     PortFile out;
-    Printer(bytes, out).run();
+    AllJobs all(out);
+    std::size_t at = 0;
+    const PortBytes source = [&](std::span<std::uint8_t> into) {
+        const std::size_t n = std::min(into.size(), bytes.size() - at);
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), n, into.begin());
+        at += n;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+    const PortReading reading = readPortFile(source, all);
+    out.failed = reading.failed;
+    out.problem = reading.problem;
     return out;
 }
 
@@ -360,15 +493,22 @@ std::string lineText(const Line& line) {
     return text;
 }
 
+std::string pageTitleLine(const Page& page) {
+    for (const Line& line : page.lines) {
+        std::string text = lineText(line);
+        const std::size_t first = text.find_first_not_of(" _");
+        if (first == std::string::npos) continue;
+        const std::size_t from = text.find_first_not_of(' ');
+        return text.substr(from, text.find_last_not_of(' ') + 1 - from);
+    }
+    return {};
+}
+
 std::string firstTitleLine(const Job& job) {
-    for (const Page& page : job.pages)
-        for (const Line& line : page.lines) {
-            std::string text = lineText(line);
-            const std::size_t first = text.find_first_not_of(" _");
-            if (first == std::string::npos) continue;
-            const std::size_t from = text.find_first_not_of(' ');
-            return text.substr(from, text.find_last_not_of(' ') + 1 - from);
-        }
+    for (const Page& page : job.pages) {
+        std::string title = pageTitleLine(page);
+        if (!title.empty()) return title;
+    }
     return {};
 }
 

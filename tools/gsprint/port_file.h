@@ -13,11 +13,14 @@
 // there. Normal pitch is 10 characters per inch, compressed pitch 16.67; positions are kept
 // in 1/1200 inch so that a pitch change within a line keeps the carriage where it was.
 //
-// The parser reads bytes only: no files, no fonts, no output.
+// The parser reads bytes only: no files, no fonts, no output. It reads them a piece at a
+// time and passes each page on as it is complete, so that its memory is one page and a few
+// dozen bytes of look-ahead, however long the file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,8 +70,51 @@ struct PortFile {
     PortProblem problem;
 };
 
-// Reads the bytes of a port file.
+// Reads the bytes of a port file, all of it kept in memory.
 PortFile parsePortFile(std::span<const std::uint8_t> bytes);
+
+// A job as it ends, after its pages have been passed on.
+struct JobEnd {
+    std::size_t number = 0;  // 1 for the first job of the file
+    std::size_t begin = 0;   // byte offsets of the job in the port file
+    std::size_t end = 0;
+    bool complete = false;
+    std::size_t pages = 0;
+    std::string title;  // firstTitleLine of its pages; empty when they come without cells
+};
+
+// What a reading passes on as it goes. Either call returns false to stop the reading.
+class PortSink {
+  public:
+    virtual ~PortSink() = default;
+    // Each page of job `job` (numbered from 1) once it is complete, in order; the sink may
+    // take its lines.
+    virtual bool page(std::size_t job, Page& page) = 0;
+    // Each job once it has ended.
+    virtual bool jobEnded(const JobEnd& job) = 0;
+};
+
+// Puts the next bytes of a port file into `into`: how many, 0 at its end, -1 when reading
+// fails (errno says why).
+using PortBytes = std::function<std::ptrdiff_t(std::span<std::uint8_t> into)>;
+
+// How a reading ended.
+struct PortReading {
+    std::size_t jobs = 0;   // jobs begun
+    std::size_t bytes = 0;  // bytes taken from the source
+    bool failed = false;    // an unknown control sequence stopped the reading
+    PortProblem problem;
+    int readError = 0;     // errno of a failed read; nothing is passed on after it
+    bool stopped = false;  // the sink stopped the reading
+};
+
+// Reads a port file from its first byte, passing each page and job on as it ends. Without
+// cells the pages come empty and the jobs without titles (the jobs and their pages are
+// counted the same), which is faster.
+PortReading readPortFile(const PortBytes& source, PortSink& sink, bool cells = true);
+
+// The first line of the page holding any printed character, as firstTitleLine.
+std::string pageTitleLine(const Page& page);
 
 // A line as text: each cell in the column nearest x / its advance (right of the cell
 // before it after a pitch change within the line), code-page-437 bytes; an underline

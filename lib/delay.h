@@ -1,9 +1,0 @@
-// DELAY: a wait of some seconds on the console clock, safe across midnight.
-#pragma once
-
-namespace gs {
-
-// Waits seconds * factor seconds, then discards every key typed meanwhile.
-void DELAY(float seconds, float factor);
-
-}  // namespace gs
