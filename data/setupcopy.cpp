@@ -1,4 +1,4 @@
-// SETUP.REC's copy of CONTROL.DAT: copying it in and comparing it with the file.
+// SETUP.REC's copy of CONTROL.DAT compared with the file.
 #include "data/setupcopy.h"
 
 #include <array>
@@ -9,43 +9,31 @@ namespace gs {
 
 namespace {
 
-// The eight control words with their names, the same in both records.
-struct ControlWord {
-    const char* what;
-    int16_t SetupRecord::*inSetup;
-    int16_t ControlRecord::*inControl;
+// The eight control words, in record order: their names, and their values in each record.
+constexpr std::array<const char*, 8> controlWordNames{
+    "last year", "history flag", "control word 3", "batters",
+    "pitchers",  "players",      "control word 7", "control word 8",
 };
-constexpr std::array<ControlWord, 8> controlWords{{
-    {"last year", &SetupRecord::lastYear, &ControlRecord::lastYear},
-    {"history flag", &SetupRecord::historyFlag, &ControlRecord::historyFlag},
-    {"control word 3", &SetupRecord::controlWord3, &ControlRecord::controlWord3},
-    {"batters", &SetupRecord::batterCount, &ControlRecord::batterCount},
-    {"pitchers", &SetupRecord::pitcherCount, &ControlRecord::pitcherCount},
-    {"players", &SetupRecord::playerCount, &ControlRecord::playerCount},
-    {"control word 7", &SetupRecord::controlWord7, &ControlRecord::controlWord7},
-    {"control word 8", &SetupRecord::controlWord8, &ControlRecord::controlWord8},
-}};
+// Both records name the words alike.
+template <class Record>
+std::array<int, 8> controlWords(const Record& r) {
+    return {r.lastYear,     r.historyFlag, r.controlWord3, r.batterCount,
+            r.pitcherCount, r.playerCount, r.controlWord7, r.controlWord8};
+}
 
 }  // namespace
 
-ControlRecord setupControlCopy(const SetupRecord& setup) {
-    ControlRecord control;
-    for (const ControlWord& word : controlWords)
-        control.*word.inControl = setup.*word.inSetup;
-    return control;
-}
-
-void copyControlIntoSetup(const ControlRecord& control, SetupRecord& setup) {
-    for (const ControlWord& word : controlWords)
-        setup.*word.inSetup = control.*word.inControl;
-}
-
 std::vector<SetupCopyDifference> setupCopyDifferences(const SetupRecord& setup,
-                                                      const ControlRecord& control) {
+                                                      const ControlRecord& control,
+                                                      DataSetFormat format) {
+    SetupRecord copy;
+    copyControlIntoSetup(control, format, copy);
+    const auto inSetup = controlWords(setup), inControl = controlWords(control),
+               copied = controlWords(copy);
     std::vector<SetupCopyDifference> differences;
-    for (const ControlWord& word : controlWords) {
-        if (setup.*word.inSetup != control.*word.inControl)
-            differences.push_back({word.what, setup.*word.inSetup, control.*word.inControl});
+    for (std::size_t i = 0; i < controlWordNames.size(); ++i) {
+        if (inSetup[i] != copied[i])
+            differences.push_back({controlWordNames[i], inSetup[i], inControl[i], copied[i]});
     }
     return differences;
 }
@@ -53,8 +41,10 @@ std::vector<SetupCopyDifference> setupCopyDifferences(const SetupRecord& setup,
 std::string controlWordText(std::string_view what, int value) {
     // A count reads "4921 players"; a named word reads "last year 1991".
     const bool count = what.find(' ') == std::string_view::npos;
-    return count ? std::to_string(value) + " " + std::string(what)
-                 : std::string(what) + " " + std::to_string(value);
+    if (!count) return std::string(what) + " " + std::to_string(value);
+    if (value == setupWideCountMark)
+        return std::string(what) + " marked " + std::to_string(setupWideCountMark);
+    return std::to_string(value) + " " + std::string(what);
 }
 
 std::string describeSetupCopyDifferences(const std::vector<SetupCopyDifference>& differences) {
@@ -68,19 +58,19 @@ std::string describeSetupCopyDifferences(const std::vector<SetupCopyDifference>&
 }
 
 SetupCopyState compareSetupCopy(const SetupRecord& setup, const std::string& dataSetPath,
-                                ControlRecord& control) {
-    if (!readControl(dataSetPath, control)) return SetupCopyState::noControl;
-    return setupCopyDifferences(setup, control).empty() ? SetupCopyState::agrees
-                                                        : SetupCopyState::differs;
+                                ControlRecord& control, DataSetFormat& format) {
+    if (!readControl(dataSetPath, control, format)) return SetupCopyState::noControl;
+    return setupCopyDifferences(setup, control, format).empty() ? SetupCopyState::agrees
+                                                                : SetupCopyState::differs;
 }
 
 std::string staleSetupWords(std::string_view programDirectory, const SetupRecord& setup,
-                            const ControlRecord& control) {
+                            const ControlRecord& control, DataSetFormat format) {
     const std::string dir(programDirectory);
     const std::string name = setup.dataSetName.trimmed();
     return std::string(setupFileName) + " in " + dir + " holds counts of the data set " + name +
            " that its " + controlFileName + " no longer has (" +
-           describeSetupCopyDifferences(setupCopyDifferences(setup, control)) +
+           describeSetupCopyDifferences(setupCopyDifferences(setup, control, format)) +
            "), so lists and reports would run past its players: choose the data set again in "
            "Utilities > Configure > Data Directory, or check it with `gsimport --check " +
            dir + " " + name + "`";

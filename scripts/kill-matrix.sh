@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The kill matrix of gsimport's installs, on the real program under strace: a replacing
-# import (`--force`) of one data set and of a whole family (`--all --force`) is killed at
+# import (`--force`) of one data set, of one classic set by a wide one (the whole history),
+# and of a whole family (`--all --force`) is killed at
 # every rename, exchange (renameat2), fsync, unlink and rmdir in turn, once on a file system
 # with an exchange of folders and once as on one without (renameat2 made to fail with
 # EINVAL). After each kill the sets in place are whole (old or new) unless the install
@@ -105,11 +106,19 @@ cp -a "$work/single-before" "$work/single-after"
 "$gsimport" --lahman "$family_old" --all "$work/family-before" >/dev/null
 cp -a "$work/family-before" "$work/family-after"
 "$gsimport" --lahman "$family_new" --all --force "$work/family-after" >"$work/family-clean.txt"
+# The classic set replaced by the new league's whole history, a wide set.
+cp -a "$work/single-before" "$work/wide-before"
+cp -a "$work/single-before" "$work/wide-after"
+"$gsimport" --lahman "$single_new" --force "$work/wide-after" AL91 >"$work/wide-clean.txt"
 grep -q "SETUP.REC refreshed" "$work/single-clean.txt" || fail "the single import did not refresh SETUP.REC"
 grep -q "SETUP.REC refreshed" "$work/family-clean.txt" || fail "the family import did not refresh SETUP.REC"
+grep -q "written in the wide format" "$work/wide-clean.txt" || fail "the whole history is not wide"
+grep -q "SETUP.REC refreshed for the wide data set" "$work/wide-clean.txt" ||
+    fail "the wide import did not refresh SETUP.REC"
 family_sets=$(cd "$work/family-before" && ls -d MLB* | tr '\n' ' ')
 echo "family of $(echo $family_sets | wc -w) sets: $family_sets"
-grep "SETUP.REC refreshed" "$work/single-clean.txt" "$work/family-clean.txt" | sed 's/.*; SETUP/  SETUP/'
+grep "SETUP.REC refreshed" "$work/single-clean.txt" "$work/wide-clean.txt" "$work/family-clean.txt" |
+    sed 's/.*; SETUP/  SETUP/'
 
 # --- the matrix -------------------------------------------------------------------------
 
@@ -197,6 +206,8 @@ for mode in exchange renames; do
     sets=AL91
     import=("$gsimport" --lahman "$single_new" "${single_args[@]}" --force "$work/program" AL91)
     run_matrix single "$mode"
+    import=("$gsimport" --lahman "$single_new" --force "$work/program" AL91)
+    run_matrix wide "$mode"
     sets=$family_sets
     import=("$gsimport" --lahman "$family_new" --all --force "$work/program")
     run_matrix family "$mode"

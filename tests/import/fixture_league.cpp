@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -230,6 +231,24 @@ const SeasonRecord& pitchingSeason(const DataSetImage& image, int header, int ye
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string md5Of(const std::string& bytes) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "bytes";
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    FILE* pipe = ::popen(("md5sum '" + file.string() + "'").c_str(), "r");
+    if (pipe == nullptr) return "";
+    char digest[33] = {};
+    const std::size_t got = std::fread(digest, 1, 32, pipe);
+    ::pclose(pipe);
+    return got == 32 ? std::string(digest, 32) : "";
+}
+
+void writeLahmanFiles(const LahmanSource& source, const std::filesystem::path& directory) {
+    std::filesystem::create_directories(directory);
+    for (const auto& [table, text] : source.texts)
+        std::ofstream(directory / (table + ".csv"), std::ios::binary) << text;
 }
 
 TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}

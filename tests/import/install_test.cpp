@@ -1,7 +1,8 @@
 // Installing data sets: a family whole or not at all, steps that fail, the process killed at
 // every step of an install (and of the recovery after it), the journal's text, and what an
 // interrupted gsimport leaves behind. The sets here are stand-ins: a folder with CONTROL.DAT
-// (so that SETUP.REC can follow it) and a file WHICH telling which copy it is.
+// (so that SETUP.REC can follow it), classic or wide, and a file WHICH telling which copy it
+// is.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "data/dataset.h"
+#include "data/recordfile.h"
 #include "data/setupcopy.h"
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_install.h"
@@ -43,9 +45,19 @@ class ProgramDir : public TempDir {
 ControlRecord controlOf(int players) {
     ControlRecord control;
     control.lastYear = 1991;
-    control.batterCount = static_cast<int16_t>(players);
-    control.playerCount = static_cast<int16_t>(players);
+    control.batterCount = players;
+    control.playerCount = players;
     return control;
+}
+
+constexpr auto classic = DataSetFormat::classic;
+constexpr auto wide = DataSetFormat::wide;
+
+// The CONTROL.DAT of a stand-in set: old ones are classic with 100 players, new ones hold
+// 200 in their format.
+std::string controlBytesOf(const std::string& which, DataSetFormat format) {
+    const auto bytes = encodeRecord(controlOf(which == "new" ? 200 : 100), format);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {
@@ -59,10 +71,10 @@ std::string bytesOf(const Record& record) {
 }
 
 // A stand-in data set: WHICH holds which ("old" or "new").
-void makeSet(const fs::path& folder, const std::string& which) {
+void makeSet(const fs::path& folder, const std::string& which, DataSetFormat format = classic) {
     fs::create_directories(folder);
     writeFile(folder / "WHICH", which);
-    writeFile(folder / "CONTROL.DAT", bytesOf(controlOf(which == "new" ? 200 : 100)));
+    writeFile(folder / "CONTROL.DAT", controlBytesOf(which, format));
 }
 
 std::string whichOf(const fs::path& folder) {
@@ -73,20 +85,23 @@ void writeSetup(const fs::path& program, const std::string& name, int players) {
     writeFile(program / "SETUP.REC", bytesOf(newSetupRecord(name, controlOf(players))));
 }
 
-// An install to try: the sets in place before, the sets installed, how they are staged, and
-// whether SETUP.REC is there before (naming the first set installed).
+// An install to try: the sets in place before, the sets installed, how they are staged,
+// whether SETUP.REC is there before (naming the first set installed), and the format of the
+// new sets (the old ones are classic).
 struct Scenario {
     const char* what;
     std::vector<std::string> before;
     std::vector<std::string> family;
     bool single;
     bool setup;
+    DataSetFormat format = classic;
 };
 
 const Scenario scenarios[] = {
     {"one set replaced", {"A"}, {"A"}, true, true},
     {"a family: two sets replaced, one new", {"A", "B"}, {"A", "B", "C"}, false, true},
     {"a family into an empty program directory", {}, {"A", "B"}, false, false},
+    {"one classic set replaced by a wide one", {"A"}, {"A"}, true, true, wide},
 };
 
 // A program directory as the scenario has it before the install, with Z (a set of no
@@ -101,7 +116,7 @@ std::vector<StagedSet> prepare(const Scenario& s, const fs::path& program) {
     for (const std::string& name : s.family) {
         const std::string folder =
             s.single ? stagingFolder(p, name) : (fs::path(familyStagingFolder(p)) / name).string();
-        makeSet(folder, "new");
+        makeSet(folder, "new", s.format);
         staged.push_back({name, folder});
     }
     return staged;
@@ -184,7 +199,7 @@ std::string settledState(const Scenario& s, const fs::path& program) {
         const std::string want = name == "Z" ? "old" : state;
         if (whichOf(program / name) != want) return name + " is not the " + want + " set";
         if (fileBytes(program / name / "CONTROL.DAT") !=
-            bytesOf(controlOf(want == "new" ? 200 : 100)))
+            controlBytesOf(want, want == "new" ? s.format : classic))
             return name + "'s CONTROL.DAT is not whole";
     }
     if (setupThere) {
@@ -192,8 +207,9 @@ std::string settledState(const Scenario& s, const fs::path& program) {
         if (readSetupFile(setup, (program / "SETUP.REC").string()) != SetupFileState::read)
             return "SETUP.REC unreadable";
         ControlRecord control;
+        DataSetFormat format;
         const std::string named = setup.dataSetName.trimmed();
-        if (compareSetupCopy(setup, (program / named / "").string(), control) !=
+        if (compareSetupCopy(setup, (program / named / "").string(), control, format) !=
             SetupCopyState::agrees)
             return "SETUP.REC disagrees with " + named;
     }
@@ -378,57 +394,70 @@ TEST(DataSetInstall, AFailedStepIsTakenBackAndTheMessageSaysWhatIsInPlace) {
     }
 }
 
-// Replacing the set SETUP.REC names refreshes its copy of CONTROL.DAT, and only its copy;
-// a set it does not name leaves it alone, and a program directory without one gets one.
+// Replacing the set SETUP.REC names refreshes its copy of CONTROL.DAT, and only its copy, to
+// the copy of the new set's format; a set it does not name leaves it alone, and a program
+// directory without one gets one.
 TEST(DataSetInstall, SetupFollowsTheSetItNames) {
     struct Case {
         const char* what;
-        const char* named;  // "" for no SETUP.REC
-        const char* installed;
+        const char* named;            // "" for no SETUP.REC
+        DataSetFormat before, after;  // the formats of the old and the new A
         SetupOutcome::Kind kind;
         const char* text;
     } cases[] = {
-        {"the named set replaced", "A", "A", SetupOutcome::Kind::refreshed,
+        {"the named set replaced", "A", classic, classic, SetupOutcome::Kind::refreshed,
          "SETUP.REC refreshed with the counts of A: 200 batters (was 100), 200 players (was "
          "100)"},
-        {"another set replaced", "Z", "A", SetupOutcome::Kind::leftAlone,
+        {"the named set replaced by a wide one", "A", classic, wide, SetupOutcome::Kind::refreshed,
+         "SETUP.REC refreshed for the wide data set A: batters marked -1 (was 100), pitchers "
+         "marked -1 (was 0), players marked -1 (was 100)"},
+        {"a wide named set replaced by a wide one: its counts are not in the copy", "A", wide, wide,
+         SetupOutcome::Kind::leftAlone, "SETUP.REC left as it was"},
+        {"a wide named set replaced by a classic one", "A", wide, classic,
+         SetupOutcome::Kind::refreshed,
+         "SETUP.REC refreshed with the counts of A: 200 batters (was -1), 0 pitchers (was -1), "
+         "200 players (was -1)"},
+        {"another set replaced", "Z", classic, classic, SetupOutcome::Kind::leftAlone,
          "SETUP.REC left as it was"},
-        {"no SETUP.REC", "", "A", SetupOutcome::Kind::created, "SETUP.REC created for A"},
+        {"no SETUP.REC", "", classic, classic, SetupOutcome::Kind::created,
+         "SETUP.REC created for A"},
+        {"no SETUP.REC, a wide set", "", classic, wide, SetupOutcome::Kind::created,
+         "SETUP.REC created for A"},
     };
     for (const Case& c : cases) {
         ProgramDir program;
-        makeSet(program.path() / "A", "old");
+        makeSet(program.path() / "A", "old", c.before);
         makeSet(program.path() / "Z", "old");
         std::string before;
         if (*c.named) {
-            writeSetup(program.path(), c.named, 100);
             // Bytes after the record and every field but the copy stay as the user had them.
-            SetupRecord chosen;
-            readSetupFile(chosen, (program.path() / "SETUP.REC").string());
+            SetupRecord chosen = newSetupRecord(c.named, controlOf(100), c.before);
             chosen.colourScheme = 3;
             before = bytesOf(chosen) + "tail";
             writeFile(program.path() / "SETUP.REC", before);
         }
-        const std::string folder = stagingFolder(program.str(), c.installed);
-        makeSet(folder, "new");
+        const std::string folder = stagingFolder(program.str(), "A");
+        makeSet(folder, "new", c.after);
         SetupOutcome setup;
         std::string problem;
         ProgramDirectoryLock lock;
         ASSERT_TRUE(lock.take(program.str(), problem));
-        ASSERT_TRUE(installDataSets(program.str(), {{c.installed, folder}}, true, c.installed,
-                                    setup, problem))
+        ASSERT_TRUE(installDataSets(program.str(), {{"A", folder}}, true, "A", setup, problem))
             << problem;
         EXPECT_EQ(setup.kind, c.kind) << c.what;
         EXPECT_EQ(setup.text(), c.text) << c.what;
         const std::string after = fileBytes(program.path() / "SETUP.REC");
+        SetupRecord copy;
+        copyControlIntoSetup(controlOf(200), c.after, copy);
+        const std::string copied = bytesOf(copy).substr(22);
         if (c.kind == SetupOutcome::Kind::refreshed) {
             EXPECT_EQ(after.substr(0, 22), before.substr(0, 22)) << c.what;
-            EXPECT_EQ(after.substr(22, 16), bytesOf(controlOf(200))) << c.what;
+            EXPECT_EQ(after.substr(22, 16), copied) << c.what;
             EXPECT_EQ(after.substr(38), "tail") << c.what;
         } else if (c.kind == SetupOutcome::Kind::leftAlone) {
             EXPECT_EQ(after, before) << c.what;
         } else {
-            EXPECT_EQ(after.substr(22, 16), bytesOf(controlOf(200))) << c.what;
+            EXPECT_EQ(after.substr(22), copied) << c.what;
         }
     }
 }

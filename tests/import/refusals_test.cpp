@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/dataset.h"
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/import_commands.h"
@@ -200,16 +201,21 @@ TEST(ImportWriting, ANewProgramDirectoryGetsTheDataSetAndASetupFile) {
 
 // Replacing a set: only with force; SETUP.REC is left as the user had it unless it names the
 // set replaced, and then its copy of CONTROL.DAT (bytes 22 to 37), and only that, is
-// refreshed to the new counts, and the summary says so.
+// refreshed to the new counts (for a wide set, to their marks), and the summary says so.
 TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupFollowsTheSetItNames) {
     const struct {
         const char* named;
+        bool wide;  // replaced by the whole history, a wide set
         const char* setupText;
     } cases[] = {
-        {"OTHER", "; SETUP.REC left as it was"},
-        {"AL91",
+        {"OTHER", false, "; SETUP.REC left as it was"},
+        {"AL91", false,
          "; SETUP.REC refreshed with the counts of AL91: 2 batters (was 1), 2 players "
          "(was 1)"},
+        {"AL91", true,
+         "; SETUP.REC refreshed for the wide data set AL91: last year 2000 (was 1991), history "
+         "flag 1 (was 0), control word 3 1876 (was 1960), batters marked -1 (was 1), pitchers "
+         "marked -1 (was 0), players marked -1 (was 1)"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -239,38 +245,58 @@ TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupFollowsTheSe
         EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 75u);
 
         request.force = true;
+        request.wholeHistory = c.wide;
         summary.clear();
         ASSERT_TRUE(importDataSet(bigger.source(), request, summary, problem)) << problem;
         EXPECT_NE(summary.find(c.setupText), std::string::npos) << summary;
-        EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 150u);
+        EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), c.wide ? 162u : 150u);
+        ControlRecord control;
+        DataSetFormat format;
+        ASSERT_TRUE(readControl((dir.path() / "AL91" / "").string(), control, format));
+        SetupRecord copy;
+        copyControlIntoSetup(control, format, copy);
+        const auto copied = encode(copy);
         const std::string after = fileBytes(setupPath);
         EXPECT_EQ(after.substr(0, 22), before.substr(0, 22)) << c.named;
-        EXPECT_EQ(after.substr(22),
-                  std::string(c.named) == "AL91" ? fileBytes(controlPath) : before.substr(22))
+        EXPECT_EQ(after.substr(22), std::string(c.named) == "AL91"
+                                        ? std::string(copied.begin() + 22, copied.end())
+                                        : before.substr(22))
             << c.named;
+        if (std::string(c.named) == "AL91") {
+            // The player count: the new one, or a wide set's mark.
+            EXPECT_EQ(after.substr(32, 2),
+                      c.wide ? std::string("\xff\xff") : std::string("\x02\0", 2));
+        }
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"AL91", "SETUP.REC"}));  // no leftovers
     }
 }
 
-// The check compares SETUP.REC's copy of CONTROL.DAT when SETUP.REC names the set.
+// The check compares SETUP.REC's copy of CONTROL.DAT when SETUP.REC names the set, in
+// either format: a wide set's copy holds the counts' marks, not the counts.
 TEST(ImportWriting, TheCheckFindsAStaleCopyInSetup) {
-    TempDir dir;
-    std::string summary, problem;
-    ASSERT_TRUE(importDataSet(goodLeague().source(), requestFor(dir), summary, problem)) << problem;
-    std::ostringstream out, err;
-    EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 0) << out.str() << err.str();
-    // The set replaced by hand after SETUP.REC was made for it.
-    std::fstream(dir.path() / "SETUP.REC", std::ios::binary | std::ios::in | std::ios::out)
-        .seekp(32)
-        .put(9);  // playerCount
-    out.str("");
-    EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 1);
-    EXPECT_EQ(out.str(),
-              "SETUP.REC names this data set, but its copy of CONTROL.DAT is out of date: 9 "
-              "players where CONTROL.DAT has 1 (choose the data set again in Utilities > "
-              "Configure > Data Directory)\n"
-              "data set " +
-                  dir.str() + "/AL91 is not consistent\n");
+    for (const bool wide : {false, true}) {
+        TempDir dir;
+        std::string summary, problem;
+        ImportRequest request = requestFor(dir);
+        request.wholeHistory = wide;
+        ASSERT_TRUE(importDataSet(goodLeague().source(), request, summary, problem)) << problem;
+        std::ostringstream out, err;
+        EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 0) << out.str() << err.str();
+        // The set replaced by hand after SETUP.REC was made for it.
+        std::fstream(dir.path() / "SETUP.REC", std::ios::binary | std::ios::in | std::ios::out)
+            .seekp(32)
+            .put(9)
+            .put(0);  // playerCount
+        out.str("");
+        EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 1);
+        EXPECT_EQ(out.str(),
+                  "SETUP.REC names this data set, but its copy of CONTROL.DAT is out of date: 9 "
+                  "players where CONTROL.DAT has 1 (choose the data set again in Utilities > "
+                  "Configure > Data Directory)\n"
+                  "data set " +
+                      dir.str() + "/AL91 is not consistent\n")
+            << wide;
+    }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 // and on the real Lahman files when present).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/codes.h"
+#include "data/dataset.h"
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_check.h"
 #include "tools/gsimport/import_commands.h"
@@ -98,7 +100,7 @@ TEST(SeasonRanges, CountsAgreeWithTheLaidOutDataSets) {
     }
 }
 
-TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesThatFit) {
+TEST(SeasonRanges, WithClassicARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesThatFit) {
     const struct {
         int first, last;
         long limit;
@@ -120,6 +122,7 @@ TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesTha
         TempDir dir;
         ImportRequest request{c.first, c.last, false, dir.str(), "TOOBIG"};
         request.recordLimit = c.limit;
+        request.classicOnly = true;
         std::string summary, problem;
         EXPECT_FALSE(importDataSet(modernLeague().source(), request, summary, problem));
         EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
@@ -135,6 +138,76 @@ TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesTha
                            "files; nothing written"),
               std::string::npos)
         << problem;
+}
+
+// The format an import writes: classic when the range fits, wide when it does not (saying
+// so first) and always for the whole history; --classic refuses what does not fit instead.
+TEST(SeasonRanges, TheFormatFollowsTheRangeAndTheRequest) {
+    const std::string wideNote =
+        "the seasons 1950 to 2003 need 11 records in BATTER.DAT, more than the 4 a classic data "
+        "set can address: written in the wide format (--classic refuses such a range instead)\n";
+    const struct {
+        const char* what;
+        int first, last;
+        bool wholeHistory, classicOnly;
+        long limit;
+        const char* refusal;  // nullptr: written
+        DataSetFormat format;
+        const char* note;
+    } cases[] = {
+        {"a range that fits", 1993, 2003, false, false, 32767, nullptr, DataSetFormat::classic, ""},
+        {"a range that fits the lowered limit", 2001, 2003, false, false, 4, nullptr,
+         DataSetFormat::classic, ""},
+        {"a range that does not fit", 1950, 2003, false, false, 4, nullptr, DataSetFormat::wide,
+         wideNote.c_str()},
+        {"a range that does not fit, classic only", 1950, 2003, false, true, 4,
+         "the seasons 1950 to 2003 would need 11 records in BATTER.DAT, more than the 4 a data "
+         "set can address",
+         DataSetFormat::classic, ""},
+        {"no range", 0, 0, true, false, 32767, nullptr, DataSetFormat::wide, ""},
+        {"no range, classic only", 0, 0, true, true, 32767, nullptr, DataSetFormat::classic, ""},
+        {"no range, classic only, not fitting", 0, 0, true, true, 4,
+         "the seasons 1876 to 2003 would need 11 records in BATTER.DAT", DataSetFormat::classic,
+         ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        ImportRequest request{c.first, c.last, false, dir.str(), "SET"};
+        request.recordLimit = c.limit;
+        request.wholeHistory = c.wholeHistory;
+        request.classicOnly = c.classicOnly;
+        std::string summary, problem;
+        const bool written = importDataSet(modernLeague().source(), request, summary, problem);
+        ASSERT_EQ(written, c.refusal == nullptr) << c.what << ": " << problem;
+        if (!written) {
+            EXPECT_NE(problem.find(c.refusal), std::string::npos) << c.what << ": " << problem;
+            EXPECT_NE(problem.find("(gsimport --all makes the whole history as several data "
+                                   "sets); nothing written"),
+                      std::string::npos)
+                << c.what << ": " << problem;
+            EXPECT_TRUE(dir.entries().empty()) << c.what;
+            continue;
+        }
+        const bool wide = c.format == DataSetFormat::wide;
+        EXPECT_EQ(summary.substr(0, std::strlen(c.note)), c.note) << c.what;
+        EXPECT_EQ(summary.find(" written in the wide format: ") != std::string::npos, wide)
+            << c.what << ": " << summary;
+        const std::string set = (dir.path() / "SET").string() + "/";
+        ControlRecord control;
+        DataSetFormat format;
+        ASSERT_TRUE(readControl(set, control, format)) << c.what;
+        EXPECT_EQ(format, c.format) << c.what;
+        EXPECT_EQ(firstSeason(control), c.wholeHistory ? 1876 : c.first) << c.what;
+        EXPECT_EQ(control.lastYear, c.wholeHistory ? 2003 : c.last) << c.what;
+        EXPECT_EQ(fileBytes(set + "HEADER.DAT").size(),
+                  static_cast<std::size_t>(control.playerCount) * recordLengths(c.format).header)
+            << c.what;
+        EXPECT_EQ(checkDataSet(set), std::vector<std::string>{}) << c.what;
+        SetupRecord setup;
+        ASSERT_TRUE(readSetup(setup, (dir.path() / "SETUP.REC").string()));
+        EXPECT_EQ(setupMarksWideSet(setup), wide) << c.what;
+        EXPECT_EQ(firstSeason(setup), firstSeason(control)) << c.what;
+    }
 }
 
 TEST(SeasonRanges, TheWholeHistoryIsAFamilyOfDataSetsThatEachPassTheCheck) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "data/recordfile.h"
 #include "tools/gsimport/file_steps.h"
 
 namespace gs::importer {
@@ -16,32 +17,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes records to a new file, flushed; 0 or the errno.
+// Writes records to a new file in a format, gathered into one buffer and flushed; 0 or the
+// errno.
 template <class Record>
-int writeRecords(const fs::path& path, const Record* records, size_t count) {
+int writeRecords(const fs::path& path, const Record* records, size_t count, DataSetFormat format) {
     std::vector<uint8_t> bytes;
+    const auto append = [&bytes](const auto& encoded) {
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    };
+    const bool wide = format == DataSetFormat::wide;
+    bytes.reserve(count * static_cast<size_t>(recordLength<Record>(format)));
     for (size_t i = 0; i < count; ++i) {
-        const auto record = encode(records[i]);
-        bytes.insert(bytes.end(), record.begin(), record.end());
+        if (wide) {
+            append(RecordLayout<Record>::encodeWide(records[i]));
+        } else {
+            append(encode(records[i]));
+        }
     }
     return writeNewFile(path.string(), bytes.data(), bytes.size());
 }
 
 template <class Record>
-int writeRecords(const fs::path& path, const std::vector<Record>& records) {
-    return writeRecords(path, records.data(), records.size());
+int writeRecords(const fs::path& path, const std::vector<Record>& records, DataSetFormat format) {
+    return writeRecords(path, records.data(), records.size(), format);
 }
 
-// Writes the six files into folder; 0 or the first errno.
+// Writes the six files into folder in the image's format; 0 or the first errno.
 int writeFiles(const DataSetImage& image, const fs::path& folder) {
-    int error = writeRecords(folder / "CONTROL.DAT", &image.control, 1);
-    if (error == 0) error = writeRecords(folder / "SORTIDX.DAT", image.sortIndex);
-    if (error == 0) error = writeRecords(folder / "HEADER.DAT", image.headers);
-    if (error == 0) error = writeRecords(folder / "BATTER.DAT", image.batting);
-    if (error == 0) error = writeRecords(folder / "PITCHER.DAT", image.pitching);
+    const DataSetFormat format = image.format;
+    int error = writeRecords(folder / "CONTROL.DAT", &image.control, 1, format);
+    if (error == 0) error = writeRecords(folder / "SORTIDX.DAT", image.sortIndex, format);
+    if (error == 0) error = writeRecords(folder / "HEADER.DAT", image.headers, format);
+    if (error == 0) error = writeRecords(folder / "BATTER.DAT", image.batting, format);
+    if (error == 0) error = writeRecords(folder / "PITCHER.DAT", image.pitching, format);
     if (error == 0)
         error = writeRecords(folder / "HEADPTRS.DAT", image.initialIndex.data(),
-                             image.initialIndex.size());
+                             image.initialIndex.size(), format);
     return error;
 }
 

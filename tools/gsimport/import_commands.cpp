@@ -35,18 +35,39 @@ std::string countsText(const RecordCounts& counts) {
            " batting records, " + std::to_string(counts.pitching) + " pitching records";
 }
 
-// Whether the files reach the request's last year and its seasons fit the files of a data
-// set; false with the message (naming the widest ranges that fit) when not.
-bool seasonsFit(const RangeCounter& counter, const ImportRequest& request, std::string& problem) {
-    if (request.lastYear > counter.latestSeason()) {
-        problem = "the last year " + std::to_string(request.lastYear) + " is beyond " +
+// The format of a range of seasons the files reach: classic when its files fit 16-bit
+// record numbers, else wide with a note saying so; always wide for the whole history; with
+// classicOnly, classic or a refusal naming the widest ranges that fit. False with the
+// message when the files do not reach the last year or the range is refused.
+bool chooseFormat(const RangeCounter& counter, const ImportRequest& request, int firstYear,
+                  int lastYear, DataSetFormat& format, std::string& note, std::string& problem) {
+    if (lastYear > counter.latestSeason()) {
+        problem = "the last year " + std::to_string(lastYear) + " is beyond " +
                   std::to_string(counter.latestSeason()) +
                   ", the latest season in the Lahman files";
         return false;
     }
-    if (counter.fits(request.firstYear, request.lastYear, request.recordLimit)) return true;
-    problem = rangeAdvice(counter, request.firstYear, request.lastYear, request.recordLimit);
-    return false;
+    const bool fits = counter.fits(firstYear, lastYear, request.recordLimit);
+    format = DataSetFormat::classic;
+    if (request.classicOnly) {
+        if (fits) return true;
+        problem = rangeAdvice(counter, firstYear, lastYear, request.recordLimit);
+        return false;
+    }
+    if (request.wholeHistory) {
+        format = DataSetFormat::wide;
+    } else if (!fits) {
+        format = DataSetFormat::wide;
+        std::string file;
+        long count = 0;
+        firstFileBeyond(counter.counts(firstYear, lastYear), request.recordLimit, file, count);
+        note = "the seasons " + std::to_string(firstYear) + " to " + std::to_string(lastYear) +
+               " need " + std::to_string(count) + " records in " + file + ", more than the " +
+               std::to_string(request.recordLimit) +
+               " a classic data set can address: written in the wide format (--classic "
+               "refuses such a range instead)\n";
+    }
+    return true;
 }
 
 // Removes a folder when it goes out of scope, unless it has been handed on.
@@ -72,12 +93,13 @@ std::string staleSetupLine(const std::string& programDirectory, const std::strin
         dataSetFolderName(setup.dataSetName.trimmed()) != name)
         return {};
     ControlRecord control;
-    if (compareSetupCopy(setup, dataSetPath(programDirectory, name) + "/", control) !=
+    DataSetFormat format;
+    if (compareSetupCopy(setup, dataSetPath(programDirectory, name) + "/", control, format) !=
         SetupCopyState::differs)
         return {};
     return std::string(setupFileName) + " names this data set, but its copy of " + controlFileName +
            " is out of date: " +
-           describeSetupCopyDifferences(setupCopyDifferences(setup, control)) +
+           describeSetupCopyDifferences(setupCopyDifferences(setup, control, format)) +
            " (choose the data set again in Utilities > Configure > Data Directory)";
 }
 
@@ -88,6 +110,10 @@ bool checkRequest(const ImportRequest& request, std::string& problem) {
         problem = "\"" + request.name +
                   "\" cannot name a data set: use 1 to 12 letters, digits, \"_\" or \"-\"";
         return false;
+    }
+    if (request.wholeHistory) {
+        return mayWriteDataSet(dataSetPath(request.programDirectory, request.name), request.force,
+                               problem);
     }
     if (request.firstYear < earliestSeason) {
         problem = "the first year " + std::to_string(request.firstYear) + " is before " +
@@ -105,27 +131,40 @@ bool checkRequest(const ImportRequest& request, std::string& problem) {
 
 bool importDataSet(const LahmanSource& source, const ImportRequest& request, std::string& summary,
                    std::string& problem) {
-    if (!checkRequest(request, problem)) {
+    const auto refuse = [&problem] {
         problem += "; nothing written";
         return false;
-    }
+    };
+    if (!checkRequest(request, problem)) return refuse();
     LahmanTables tables;
+    const int lastRead = request.wholeHistory ? latestReadableSeason : request.lastYear;
+    if (!readLahmanTables(source, earliestSeason, lastRead, tables, problem)) return refuse();
+    const RangeCounter counter(tables);
+    int firstYear = request.firstYear, lastYear = request.lastYear;
+    if (request.wholeHistory) {
+        firstYear = earliestSeason;
+        lastYear = counter.latestSeason();
+        if (lastYear < earliestSeason) {
+            problem =
+                "the Lahman files hold no season from " + std::to_string(earliestSeason) + " on";
+            return refuse();
+        }
+        tables = seasonsUpTo(tables, lastYear);
+    }
+    DataSetFormat format;
+    std::string note;
     std::vector<ImportedPlayer> players;
     DataSetImage image;
-    if (!readLahmanTables(source, earliestSeason, request.lastYear, tables, problem) ||
-        !seasonsFit(RangeCounter(tables), request, problem) ||
-        !assemblePlayers(tables, request.firstYear, request.lastYear, players, problem) ||
-        !layOutDataSet(players, request.firstYear, request.lastYear, image, problem)) {
-        problem += "; nothing written";
-        return false;
+    if (!chooseFormat(counter, request, firstYear, lastYear, format, note, problem) ||
+        !assemblePlayers(tables, firstYear, lastYear, players, problem) ||
+        !layOutDataSet(players, firstYear, lastYear, image, problem, format)) {
+        return refuse();
     }
     const std::string& directory = request.programDirectory;
     ProgramDirectoryLock lock;
     if (!openProgramDirectory(directory, lock, summary, problem) ||
-        !mayWriteDataSet(dataSetPath(directory, request.name), request.force, problem)) {
-        problem += "; nothing written";
-        return false;
-    }
+        !mayWriteDataSet(dataSetPath(directory, request.name), request.force, problem))
+        return refuse();
     const std::string folder = stagingFolder(directory, request.name);
     if (const int error = writeDataSetFolder(image, folder)) {
         problem = cannotWrite(directory, error);
@@ -139,14 +178,15 @@ bool importDataSet(const LahmanSource& source, const ImportRequest& request, std
         problem = "the data set was written, but " + setup.text();
         return false;
     }
-    summary += "data set " + dataSetPath(directory, request.name) +
-               " written: " + std::to_string(image.headers.size()) + " players, " +
+    const bool wide = format == DataSetFormat::wide;
+    summary += note + "data set " + dataSetPath(directory, request.name) +
+               (wide ? " written in the wide format: " : " written: ") +
+               std::to_string(image.headers.size()) + " players, " +
                std::to_string(image.control.batterCount) + " batters (" +
                std::to_string(image.batting.size()) + " batting records), " +
                std::to_string(image.control.pitcherCount) + " pitchers (" +
                std::to_string(image.pitching.size()) + " pitching records), seasons " +
-               std::to_string(request.firstYear) + " to " + std::to_string(request.lastYear) +
-               "; " + setup.text();
+               std::to_string(firstYear) + " to " + std::to_string(lastYear) + "; " + setup.text();
     return true;
 }
 
@@ -307,7 +347,13 @@ int runCheck(const std::string& programDirectory, const std::string& name, std::
         out << "data set " << path << " is not consistent\n";
         return 1;
     }
-    out << "data set " << path << " is consistent\n";
+    // A consistent set has a readable control record: say what it is.
+    ControlRecord control;
+    DataSetFormat format = DataSetFormat::classic;
+    readControl(path + "/", control, format);
+    out << "data set " << path << " (" << (format == DataSetFormat::wide ? "wide" : "classic")
+        << " format, seasons " << firstSeason(control) << " to " << control.lastYear
+        << ") is consistent\n";
     return 0;
 }
 

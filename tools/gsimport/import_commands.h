@@ -17,8 +17,13 @@ struct ImportRequest {
     bool force = false;  // replace an existing data set of that name
     std::string programDirectory;
     std::string name;
-    // The most records a file may hold: the format's limit, lowered only by tests.
+    // The most records a file of a classic set may hold: the format's limit, lowered only
+    // by tests.
     long recordLimit = largestRecordCount;
+    // No range given: every season from 1876 to the latest in the files, in the wide format.
+    bool wholeHistory = false;
+    // The classic format or nothing: a range that does not fit it is refused with advice.
+    bool classicOnly = false;
 };
 
 // What can be refused before any file is read: the data-set name, the years, and a data
@@ -26,7 +31,9 @@ struct ImportRequest {
 bool checkRequest(const ImportRequest& request, std::string& problem);
 
 // Makes the data set of request from source and installs it (dataset_install.h): SETUP.REC
-// is created when the program directory has none and refreshed when it names the set. On
+// is created when the program directory has none and refreshed when it names the set. The
+// format: classic when the seasons fit it, wide when they do not (summary says so first)
+// and always for the whole history, unless classicOnly refuses what does not fit. On
 // success summary says what was written; on failure problem says why and what is in place.
 // What an interrupted gsimport had left in the program directory is mended first, and
 // summary then begins with a line for each thing mended, on failure too.
@@ -46,7 +53,7 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
 int runAllImport(const std::string& csvDirectory, const std::string& programDirectory, bool force,
                  std::ostream& out, std::ostream& err);
 
-// gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME
+// gsimport --lahman CSV_DIR [--first YEAR --last YEAR] [--classic] [--force] PROGRAM_DIR NAME
 int runLahmanImport(const std::string& csvDirectory, const ImportRequest& request,
                     std::ostream& out, std::ostream& err);
 // gsimport --demo [--force] PROGRAM_DIR

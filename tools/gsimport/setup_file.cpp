@@ -23,8 +23,8 @@ constexpr std::size_t controlCopyOffset = 22;
 
 // Makes SETUP.REC from newSetupRecord: written whole under a hidden name, then renamed.
 int createSetup(const fs::path& directory, const std::string& name, const ControlRecord& control,
-                const StepHook& hook) {
-    const auto bytes = encode(newSetupRecord(name, control));
+                DataSetFormat format, const StepHook& hook) {
+    const auto bytes = encode(newSetupRecord(name, control, format));
     const std::string partial = (directory / partialName(setupFileName, getpid())).string();
     if (const int error = removeTree(partial, hook)) return error;
     if (const int error = writeNewFile(partial, bytes.data(), bytes.size(), hook)) return error;
@@ -37,14 +37,15 @@ int createSetup(const fs::path& directory, const std::string& name, const Contro
 
 }  // namespace
 
-SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control) {
+SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control,
+                           DataSetFormat format) {
     SetupRecord setup;
     setup.dataSetName.assign(name);
     setup.colourScheme = 1;
     setup.printerType = 2;
     setup.printerPort = 1;
     setup.menuReturnCode = 1;
-    copyControlIntoSetup(control, setup);
+    copyControlIntoSetup(control, format, setup);
     return setup;
 }
 
@@ -56,12 +57,15 @@ std::string SetupOutcome::text() const {
             return "SETUP.REC created for " + name;
         case Kind::refreshed: {
             std::string changes;
-            for (const SetupCopyDifference& d : setupCopyDifferences(before, after)) {
+            for (const SetupCopyDifference& d : setupCopyDifferences(before, after, format)) {
                 if (!changes.empty()) changes += ", ";
-                changes += controlWordText(d.what, d.inControl) + " (was " +
-                           std::to_string(d.inSetup) + ")";
+                changes +=
+                    controlWordText(d.what, d.copied) + " (was " + std::to_string(d.inSetup) + ")";
             }
-            return "SETUP.REC refreshed with the counts of " + name + ": " + changes;
+            // A wide set's counts stay in its CONTROL.DAT; the copy marks them.
+            return (format == DataSetFormat::wide ? "SETUP.REC refreshed for the wide data set "
+                                                  : "SETUP.REC refreshed with the counts of ") +
+                   name + ": " + changes;
         }
         case Kind::damaged:
             return "SETUP.REC left as it was (shorter than its record: damaged)";
@@ -84,12 +88,13 @@ SetupOutcome settleSetup(const std::string& programDirectory, const std::vector<
         case SetupFileState::missing: {
             if (createFor.empty()) return outcome;
             outcome.name = createFor;
-            if (!readControl((directory / createFor / "").string(), outcome.after)) {
+            if (!readControl((directory / createFor / "").string(), outcome.after,
+                             outcome.format)) {
                 outcome.kind = SetupOutcome::Kind::failed;
                 outcome.error = ENOENT;
                 return outcome;
             }
-            outcome.error = createSetup(directory, createFor, outcome.after, hook);
+            outcome.error = createSetup(directory, createFor, outcome.after, outcome.format, hook);
             outcome.kind =
                 outcome.error == 0 ? SetupOutcome::Kind::created : SetupOutcome::Kind::failed;
             return outcome;
@@ -100,14 +105,19 @@ SetupOutcome settleSetup(const std::string& programDirectory, const std::vector<
     const std::string named = dataSetFolderName(setup.dataSetName.trimmed());
     if (std::find(names.begin(), names.end(), named) == names.end()) return outcome;
     ControlRecord control;
-    if (!readControl((directory / named / "").string(), control) ||
-        setupControlCopy(setup) == control)
+    DataSetFormat format;
+    if (compareSetupCopy(setup, (directory / named / "").string(), control, format) !=
+        SetupCopyState::differs)
         return outcome;
-    const auto bytes = encode(control);
+    SetupRecord refreshed = setup;
+    copyControlIntoSetup(control, format, refreshed);
+    const auto bytes = encode(refreshed);
     outcome.name = named;
     outcome.before = setup;
     outcome.after = control;
-    outcome.error = rewriteInPlace(path, controlCopyOffset, bytes.data(), bytes.size(), hook);
+    outcome.format = format;
+    outcome.error = rewriteInPlace(path, controlCopyOffset, bytes.data() + controlCopyOffset,
+                                   bytes.size() - controlCopyOffset, hook);
     outcome.kind = outcome.error == 0 ? SetupOutcome::Kind::refreshed : SetupOutcome::Kind::failed;
     return outcome;
 }

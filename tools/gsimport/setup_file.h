@@ -12,8 +12,10 @@
 namespace gs::importer {
 
 // The setup record of a new program directory: the data set, colour scheme 1, printer type
-// 2, port 1, menu return code 1 and the data set's control words.
-SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control);
+// 2, port 1, menu return code 1 and the copy of the data set's control words for its format
+// (copyControlIntoSetup: a wide set's counts are marked, never cut to 16 bits).
+SetupRecord newSetupRecord(const std::string& name, const ControlRecord& control,
+                           DataSetFormat format = DataSetFormat::classic);
 
 // What became of SETUP.REC after an install.
 struct SetupOutcome {
@@ -26,16 +28,17 @@ struct SetupOutcome {
     } kind = Kind::leftAlone;
     std::string name;     // the set it names (created, refreshed)
     SetupRecord before;   // refreshed: the record as it was
-    ControlRecord after;  // created, refreshed: the words now copied
-    int error = 0;        // failed: the errno
+    ControlRecord after;  // created, refreshed: the set's control record, now copied
+    DataSetFormat format = DataSetFormat::classic;  // created, refreshed: the set's format
+    int error = 0;                                  // failed: the errno
     // The outcome as the end of a summary line: "SETUP.REC created", ...
     std::string text() const;
 };
 
 // Makes SETUP.REC follow the sets just installed (their names): when it names one of them
-// and its copy differs from that set's CONTROL.DAT, bytes 22 to 37 are rewritten in place;
-// when there is none and createFor is not empty, it is made for the set createFor. Every
-// other byte of an existing SETUP.REC stays.
+// and its copy differs from the one that set's CONTROL.DAT gives in its format, bytes 22 to
+// 37 are rewritten in place; when there is none and createFor is not empty, it is made for
+// the set createFor. Every other byte of an existing SETUP.REC stays.
 SetupOutcome settleSetup(const std::string& programDirectory, const std::vector<std::string>& names,
                          const std::string& createFor, const StepHook& hook = {});
 
