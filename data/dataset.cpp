@@ -334,7 +334,11 @@ bool dataSetCounts(const std::string& dataSetPath, const SetupRecord& setup, Dat
 }
 
 DataSetCounts setupCounts(const SetupRecord& setup) {
-    return {DataSetFormat::classic, setup.batterCount, setup.pitcherCount, setup.playerCount};
+    // A negative count (a wide set's mark, or a damaged word) is no players: the lists were
+    // always cut to no length there.
+    const auto count = [](int16_t stored) { return std::max<int32_t>(stored, 0); };
+    return {DataSetFormat::classic, count(setup.batterCount), count(setup.pitcherCount),
+            count(setup.playerCount)};
 }
 
 int seasonRecord(const PlayerHeader& header, Category category, int year) {

@@ -112,7 +112,8 @@ struct DataSetCounts {
     int32_t playerCount = 0;
     bool operator==(const DataSetCounts&) const = default;
 };
-// The counts SETUP.REC holds, as a classic set's: a wide set's marks read as no players.
+// The counts SETUP.REC holds, as a classic set's: a negative count (a wide set's mark or a
+// damaged word) reads as no players.
 DataSetCounts setupCounts(const SetupRecord& setup);
 // The counts of the set at dataSetPath: for a wide set those of its CONTROL.DAT, for a
 // classic set SETUP.REC's copies, as programs always took them. False with examineDataSet's
