@@ -209,8 +209,9 @@ std::vector<std::size_t> lockOrder(const std::vector<Record>& records, Path path
     return order;
 }
 
-// Puts the bytes back into the records and reads them again; 0 when every record holds them
-// and is flushed, else the first error.
+// Puts the bytes back into the records that do not hold them (a failed write may have
+// written nothing, or part of its record) and reads them again; 0 when every record holds
+// them and is flushed, else the first error.
 int putBack(std::vector<ReachedRecord>& reached, const std::vector<std::vector<uint8_t>>& bytes,
             const std::vector<bool>& which) {
     int first = 0;
@@ -218,7 +219,9 @@ int putBack(std::vector<ReachedRecord>& reached, const std::vector<std::vector<u
         if (!which[j]) continue;
         ReachedRecord& r = reached[j];
         std::vector<uint8_t> now(bytes[j].size());
-        int error = plainWrite(r.fd.get(), r.offset, bytes[j].data(), bytes[j].size());
+        int error = readExactly(r.fd.get(), r.offset, now.data(), now.size());
+        if (error == 0 && now == bytes[j]) continue;
+        error = plainWrite(r.fd.get(), r.offset, bytes[j].data(), bytes[j].size());
         if (error == 0) error = readExactly(r.fd.get(), r.offset, now.data(), now.size());
         if (error == 0 && now != bytes[j]) error = EIO;
         if (error == 0) error = flush(r.fd.get());
