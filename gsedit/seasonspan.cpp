@@ -64,11 +64,15 @@ std::string seasonRecordProblem(const std::vector<PlayerHeader>& headers, int64_
 
 std::vector<std::string> seasonRecordRefusal(const SessionSettings& settings, Category category,
                                              int64_t chosen, int64_t record, int year) {
-    // The headers are small (75 bytes a player): all of them are read for every save.
+    // The headers are small (75 or 81 bytes a player): all of them are read for every save,
+    // in the set's format.
     std::vector<PlayerHeader> headers;
     RecordFile headerFile;
+    DataSetFormat format = DataSetFormat::classic;
+    dataSetFormat(settings.dataSetPath, format);
     errno = 0;
-    if (!headerFile.open(settings.headerPath, headerRecordLength) || !headerFile.readAll(headers)) {
+    if (!headerFile.open(settings.headerPath, recordLengths(format).header) ||
+        !headerFile.readAll(headers)) {
         return {std::string(headerNotReadText),
                 errno != 0 ? std::strerror(errno) : "HEADER.DAT changed while it was read"};
     }

@@ -4,21 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace gs {
 namespace {
 
-PlayerHeader player(const char* last, int firstYear, int lastYear, int batRecord,
-                    int pitRecord = 0) {
+PlayerHeader player(const char* last, int firstYear, int lastYear, int32_t batRecord,
+                    int32_t pitRecord = 0) {
     PlayerHeader h;
     h.firstName.assign("Al");
     h.lastName.assign(last);
     h.firstYear = static_cast<int16_t>(firstYear);
     h.lastYear = static_cast<int16_t>(lastYear);
-    h.batRecord = static_cast<int16_t>(batRecord);
-    h.pitRecord = static_cast<int16_t>(pitRecord);
+    h.batRecord = batRecord;
+    h.pitRecord = pitRecord;
     return h;
 }
 
@@ -76,6 +78,13 @@ TEST(SeasonSpan, ASeasonIsWrittenOnlyWithinThePlayersOwnRecords) {
         // Wide sets number records in 32 bits: a span near the top neither wraps nor passes.
         {"a record number past 32 bits", sound, 1, 2 + (int64_t{1} << 32), 1951, 5,
          "BATTER.DAT record 4294967298 is not his 1951 season"},
+        {"a span ending past the 32-bit records", with(0, player("One", 1950, 1952, INT32_MAX)), 1,
+         int64_t{INT32_MAX} + 2, 1952, int64_t{INT32_MAX} + 2, ""},
+        {"the same span in a file of 32-bit records", with(0, player("One", 1950, 1952, INT32_MAX)),
+         1, int64_t{INT32_MAX} + 2, 1952, INT32_MAX,
+         "BATTER.DAT holds 2147483647 records; his seasons are records 2147483647 to 2147483649"},
+        {"a span from the bottom of 32 bits", with(1, player("Two", 1960, 1961, INT32_MIN)), 1, 1,
+         1950, 5, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(seasonRecordProblem(c.headers, c.chosen, Category::batting, c.record, c.year,
