@@ -136,8 +136,16 @@ class StatScreen : public EditScreen {
                                    record_,
                                    {started_.begin(), started_.end()},
                                    {bytes.begin(), bytes.end()}};
-        const GuardedRecord header{
-            s_.headerPath, headerRecordLength, chosen_, {}, {}, headerEditMarkOffset, 'Y'};
+        // The mark where the set's format keeps it.
+        DataSetFormat format = DataSetFormat::classic;
+        dataSetFormat(s_.dataSetPath, format);
+        const GuardedRecord header{s_.headerPath,
+                                   recordLengths(format).header,
+                                   chosen_,
+                                   {},
+                                   {},
+                                   headerEditFlagOffset(format),
+                                   'Y'};
         const GuardedSaveOutcome outcome = saveGuarded({season, header}, saveOptions());
         if (outcome.result == GuardedSaveResult::written) return true;
         why = saveFailureLines(outcome, {seasonNotWrittenText, headerNotWrittenText},
