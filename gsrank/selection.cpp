@@ -10,6 +10,7 @@
 #include "gsrank/board.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/catalogue.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/program/startup.h"
@@ -73,13 +74,17 @@ void LeaderBoardProgram::closeWindows(int count) const {
 
 int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title,
                                    std::span<const std::string> items, const WindowPlace& place,
-                                   int& remembered, int closedOnEscape) {
+                                   int& remembered, int closedOnEscape, bool yearList) {
     showHelp(help);
     placeSelection(window_,
                    {place.top, place.left,
                     std::min<int>(place.rows, static_cast<int>(items.size())), place.width},
                    0, remembered);
-    openWindow(window_, items, title, "");
+    if (yearList) {
+        openYearList(window_, items, title, "");
+    } else {
+        openWindow(window_, items, title, "");
+    }
     const int item = window_.choice;
     if (item < 1) {
         closeWindows(closedOnEscape);
@@ -195,8 +200,9 @@ LeaderBoardProgram::Step LeaderBoardProgram::positionStep() {
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::startYearStep() {
-    const int item = windowStep("  [ESC] Select Position, [ENTER] Select Start Year",
-                                " Start Year ", startYears_, startYearPlace, choices_.startYear, 2);
+    const int item =
+        windowStep("  [ESC] Select Position, [ENTER] Select Start Year", " Start Year ",
+                   startYears_, startYearPlace, choices_.startYear, 2, true);
     if (item < 1) return Step::position;
     request_.startYear = firstSeason_ + item - 1;
     return Step::endYear;
@@ -210,7 +216,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::endYearStep() {
         endYears_.push_back(yearItem(year));
     choices_.endYear = std::min(choices_.endYear, static_cast<int>(endYears_.size()));
     const int item = windowStep("  [ESC] Select Start Year, [ENTER] Select End Year", " End Year ",
-                                endYears_, endYearPlace, choices_.endYear, 2);
+                                endYears_, endYearPlace, choices_.endYear, 2, true);
     if (item < 1) return Step::startYear;
     request_.endYear = lastYear_ - item + 1;
     return Step::order;

@@ -86,12 +86,12 @@ class LeaderBoardProgram {
     Step minimumYearsStep();
     Step boardStep();
 
-    // One window of the chain: its key help, then the window with `remembered` highlighted.
-    // The item chosen (now remembered), or -1 after ESC, which closes closedOnEscape
-    // windows: this one and the one below it.
+    // One window of the chain: its key help, then the window with `remembered` highlighted
+    // (in a list of years, the digits typed form a year). The item chosen (now remembered),
+    // or -1 after ESC, which closes closedOnEscape windows: this one and the one below it.
     int windowStep(std::string_view help, std::string_view title,
                    std::span<const std::string> items, const WindowPlace& place, int& remembered,
-                   int closedOnEscape);
+                   int closedOnEscape, bool yearList = false);
     // The key-help bar with a text.
     void showHelp(std::string_view text) const;
     // The main frame with the program's title.
