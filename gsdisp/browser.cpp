@@ -9,7 +9,6 @@
 #include "console/console.h"
 #include "data/recordfile.h"
 #include "gsdisp/choices.h"
-#include "gsdisp/report.h"
 #include "lib/choice/playerchoice.h"
 #include "lib/choice/yearchoice.h"
 #include "lib/program/startup.h"
@@ -227,7 +226,7 @@ void Chain::startReport() {
         closeWindow();
     if (b_.compressedMode != 0) c.setRows(compressedRows);
     c.showPage(0);
-    runReport(b_);
+    runPlayerReport(b_);
 }
 
 }  // namespace
