@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "console/console.h"
+#include "data/dataset.h"
 #include "data/files.h"
+#include "forms/formhandover.h"
+#include "forms/playerreport.h"
 #include "gsrank/board.h"
+#include "gsrank/boardmemory.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/catalogue.h"
 #include "lib/choice/yearchoice.h"
@@ -47,10 +52,12 @@ bool byBats(int category) {
 LeaderBoardProgram::LeaderBoardProgram()
     : firstSeason_(firstSeasonOf(session().setup.historyFlag)),
       lastYear_(
-          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))) {
+          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))),
+      choicesPath_(session().basePath + std::string(choicesFileName)) {
     setWindowColours(window_, session().windowColours);
     for (int year = firstSeason_; year <= lastYear_; ++year)
         startYears_.push_back(yearItem(year));
+    choices_ = loadChoices(choicesPath_, seasons());
 }
 
 void LeaderBoardProgram::showHelp(std::string_view text) const {
@@ -286,17 +293,17 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumYearsStep() {
     return Step::board;
 }
 
-// The board: the search, then its keys until ESC; every way out leads to screen 1.
+// The board: the choices kept for the next run, the search, then its keys until ESC;
+// every way out leads to screen 1.
 LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     const SessionSettings& s = session();
+    saveChoices(choicesPath_, choices_, seasons());  // a folder that refuses it: no memory
     BoardScreen screen(s, request_, window_);
     std::string message;
     switch (screen.search()) {
         case SearchOutcome::ranked:
             screen.showRanked();
-            while (screen.handleKey(waitKeyCode())) {
-            }
-            return Step::category;
+            return boardKeys(screen);
         case SearchOutcome::noCandidate:
             message = noCandidateMessage;
             break;
@@ -324,6 +331,60 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     return Step::category;
 }
 
+LeaderBoardProgram::Step LeaderBoardProgram::boardKeys(BoardScreen& screen) {
+    for (;;) {
+        switch (screen.handleKey(waitKeyCode())) {
+            case BoardAction::stay:
+                break;
+            case BoardAction::back:
+                return Step::category;
+            case BoardAction::openLeader:
+                openLeader(screen);
+                break;
+        }
+    }
+}
+
+void LeaderBoardProgram::openLeader(const BoardScreen& screen) {
+    const SessionSettings& s = session();
+    const RankedEntry& leader = screen.highlightedEntry();
+    if (!fileExists(s.headerPath))
+        missingFileNotice(headerFileMissingMessage, "gsmenu", s.headerPath);
+    PlayerHeader header;
+    if (!readHeader(s.dataSetPath, leader.header, header)) {
+        soundRefusal();
+        return;
+    }
+    const KeptBoard kept{choices_, screen.board(), screen.firstShown(), screen.highlighted()};
+    // The block is large: kept off the stack.
+    const auto block = std::make_unique<FormHandOver>();
+    prepareAlmanacReport(*block, s, leader.header, header,
+                         request_.category == boardCategory::pitching ? 1 : 0,
+                         FormReturn::leaderBoard, encodeKeptBoard(kept, seasons()));
+    runPlayerReport(*block);
+}
+
+void LeaderBoardProgram::resume(const KeptBoard& kept) {
+    choices_ = kept.choices;
+    request_ = requestOf(choices_, seasons());
+    BoardScreen screen(session(), request_, window_);
+    screen.showKept(kept.board, kept.firstShown, kept.highlighted);
+    boardKeys(screen);
+    run();
+}
+
+namespace {
+
+// The board a leader's form chained back with, when it is one this program kept.
+bool keptBoardOnReturn(SeasonRange seasons, KeptBoard& kept) {
+    const auto block = std::make_unique<FormHandOver>();
+    receiveHandOver(*block);
+    return block->returnFlag == 1 && block->returnTo == FormReturn::leaderBoard &&
+           decodeKeptBoard(block->keptState, seasons, kept);
+}
+
+}  // namespace
+
 void runLeaderBoardProgram() {
     performStartUp(DataSetLineForm::plain);
     const SessionSettings& s = session();
@@ -332,6 +393,8 @@ void runLeaderBoardProgram() {
     if (!fileExists(s.headerPath))
         missingFileNotice(headerFileMissingMessage, "gsmenu", s.headerPath);
     LeaderBoardProgram program;
+    KeptBoard kept;
+    if (keptBoardOnReturn(program.seasons(), kept)) program.resume(kept);
     program.run();
 }
 
