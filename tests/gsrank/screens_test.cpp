@@ -420,6 +420,22 @@ TEST_F(BoardTest, RowsFramesAndColours) {
     EXPECT_NE(u.row(23).find(boardHelp), std::string::npos);
 }
 
+// The bar's text is the back colour on the board colour, except where the two are one
+// colour on a terminal of eight (Brown: brown and yellow), where it is the title colour;
+// in every scheme and on both boards the text stands apart from the bar there.
+TEST(BoardHighlight, TheBarsTextIsReadableInEverySchemeOnEightColours) {
+    for (int scheme = 0; scheme < colourSchemeCount; ++scheme) {
+        SetupRecord setup;
+        setup.colourScheme = static_cast<int16_t>(scheme);
+        const SessionSettings s = makeSessionSettings(setup, "/tmp/");
+        for (const int board : {s.battingColour, s.pitchingColour}) {
+            const int text = highlightTextColour(s, board);
+            EXPECT_NE(text & 7, board & 7) << "scheme " << scheme << " board " << board;
+            EXPECT_EQ(text, scheme == 2 ? s.titleColour : s.backColour) << "scheme " << scheme;
+        }
+    }
+}
+
 TEST_F(BoardTest, CareerRowsHaveNoAgeNorClubAndTheNoteTellsWhatIsMissing) {
     League league = batters(7);
     LeaderBoardRequest r = homeRuns(10, period::careerTotal);
