@@ -291,9 +291,13 @@ bool decodeKeptBoard(std::span<const uint8_t> bytes, SeasonRange seasons, KeptBo
     board.playerSeasonsInRange = r.i32();
     board.rowCount = r.i32();
     const int rows = board.rowCount;
-    const int lastFirst = std::max(1, rows - boardRow::visibleRows + 1);
     if (r.failed() || !within(rows, 1, request.topCount) || board.candidateCount < 1 ||
-        board.playerSeasonsInRange < 0 || !within(read.firstShown, 1, lastFirst) ||
+        board.playerSeasonsInRange < 0) {
+        return false;
+    }
+    // Only now, with the rows within the Top chosen, are the pages worked out from them.
+    const int lastFirst = std::max(1, rows - boardRow::visibleRows + 1);
+    if (!within(read.firstShown, 1, lastFirst) ||
         !within(read.highlighted, read.firstShown,
                 std::min(rows, read.firstShown + boardRow::visibleRows - 1))) {
         return false;

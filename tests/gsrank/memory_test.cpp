@@ -297,6 +297,8 @@ TEST(KeptBoard, WhatNoSearchGivesIsRefused) {
         Change change;
     } cases[] = {
         {"no rows", [](KeptBoard& k) { k.board.rowCount = 0; }},
+        {"a row count near the least int",
+         [](KeptBoard& k) { k.board.rowCount = std::numeric_limits<int>::min() + 9; }},
         {"more rows than the Top chosen",
          [](KeptBoard& k) {
              k.board.table.resize(22);
