@@ -15,6 +15,7 @@
 #include "data/recordfile.h"
 #include "gsedit/editscreen.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/dialogue/fieldinput.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
@@ -98,11 +99,16 @@ class Editor {
         con().showPage(0);
         drawFramePart(title, s_.titleColour, s_.frameColour, s_.backColour, framePart::mainFrame);
     }
-    // A selection window over items, left open; the item chosen or -1 after ESC.
+    // A selection window over items, left open (in a list of years, the digits typed form
+    // a year); the item chosen or -1 after ESC.
     int select(const SelectionPlace& place, const std::vector<std::string>& items, int choice,
-               std::string_view title) {
+               std::string_view title, bool yearList = false) {
         placeSelection(window_, place, 0, choice);
-        openWindow(window_, items, title, "");
+        if (yearList) {
+            openYearList(window_, items, title, "");
+        } else {
+            openWindow(window_, items, title, "");
+        }
         return window_.choice;
     }
     // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
@@ -297,7 +303,7 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
         n < yearHeightLimit
             ? SelectionPlace{(yearHeightLimit - n) / 2 + yearBaseRow, yearLeft, n, yearWidth}
             : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
-    const int v = select(place, years, choices_.statYear, " Year ");
+    const int v = select(place, years, choices_.statYear, " Year ", true);
     if (v < 1) {
         closeWindow();
         return false;
