@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/picture.h"
 #include "gsrank/boardtexts.h"
+#include "gsrank/help.h"
 #include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/print/printjob.h"
@@ -18,7 +19,6 @@ namespace gs::rank {
 
 namespace {
 
-constexpr int keyHelpKind = 2;
 constexpr int rowsPerPage = 50;
 constexpr int printWidth = 80;
 constexpr int printMargin = 3;
@@ -201,13 +201,10 @@ bool BoardScreen::handleKey(int key) {
         case key::right:
             refuse();
             return true;
-        case key::f1: {
-            const auto lines = boardHelpLines();
-            const KeyHelpColours colours{s_.titleColour, s_.whiteColour, s_.backColour,
-                                         boardColour_, 0};
-            popUpKeyHelp(keyHelpKind, lines, colours, window_);
+        case key::f1:
+            popUpKeyHelp(boardHelp(r_),
+                         {s_.titleColour, s_.whiteColour, s_.backColour, boardColour_});
             return true;
-        }
         case key::f5:
             print();
             return true;
