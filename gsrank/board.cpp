@@ -202,7 +202,7 @@ bool BoardScreen::handleKey(int key) {
             refuse();
             return true;
         case key::f1:
-            popUpKeyHelp(boardHelp(r_),
+            popUpKeyHelp(boardScreenHelp(r_),
                          {s_.titleColour, s_.whiteColour, s_.backColour, boardColour_});
             return true;
         case key::f5:

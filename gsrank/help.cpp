@@ -71,7 +71,7 @@ std::vector<std::string> statisticTerms(int category) {
 
 }  // namespace
 
-ScreenHelp selectionHelp(std::string_view title, std::string_view keyHelpBar,
+ScreenHelp selectionWindowHelp(std::string_view title, std::string_view keyHelpBar,
                          const LeaderBoardRequest& request) {
     ScreenHelp h;
     h.title = "Leader Board";
@@ -88,7 +88,7 @@ ScreenHelp selectionHelp(std::string_view title, std::string_view keyHelpBar,
     return h;
 }
 
-ScreenHelp boardHelp(const LeaderBoardRequest& request) {
+ScreenHelp boardScreenHelp(const LeaderBoardRequest& request) {
     ScreenHelp h;
     h.title = "Leader Board";
     const bool seasons = request.period == period::singleSeason;

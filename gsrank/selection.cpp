@@ -76,7 +76,7 @@ int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title
                                    std::span<const std::string> items, const WindowPlace& place,
                                    int& remembered, int closedOnEscape) {
     showHelp(help);
-    const HelpScope scope(selectionHelp(title, help, request_), window_);
+    const HelpScope scope(selectionWindowHelp(title, help, request_), window_);
     placeSelection(window_,
                    {place.top, place.left,
                     std::min<int>(place.rows, static_cast<int>(items.size())), place.width},

@@ -95,14 +95,16 @@ void addHeading(std::vector<Line>& out, std::string_view heading) {
 
 std::vector<Line> layOut(const ScreenHelp& help) {
     std::vector<Line> out;
-    for (const std::string& paragraph : help.about) {
-        for (std::string& line : wrapped(paragraph, helpWindow::width))
-            out.push_back({std::move(line)});
-    }
+    // The Cursor Help lines come first, as the pop-up showed them.
     if (!help.cursorHelp.empty()) {
         addHeading(out, "Cursor Help");
         for (const std::string& line : help.cursorHelp)
             out.push_back({std::string(indent, ' ') + line});
+        if (!help.about.empty()) out.push_back({});
+    }
+    for (const std::string& paragraph : help.about) {
+        for (std::string& line : wrapped(paragraph, helpWindow::width))
+            out.push_back({std::move(line)});
     }
     if (!help.keys.empty()) {
         addHeading(out, help.cursorHelp.empty() ? "Keys" : "Other Keys");

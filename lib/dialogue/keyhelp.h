@@ -39,11 +39,12 @@ struct HelpGlossary {
     GlossaryKind kind = GlossaryKind::statistic;
 };
 
-// What a screen's help says, in this order.
+// What a screen's help says: the Cursor Help lines, the about paragraphs, the keys and the
+// glossary groups, in that order.
 struct ScreenHelp {
     std::string title;                    // the screen, on the window's top line
-    std::vector<std::string> about;       // paragraphs on what the screen is for
     std::vector<std::string> cursorHelp;  // the screen's Cursor Help lines, as they are
+    std::vector<std::string> about;       // paragraphs on what the screen is for
     std::vector<HelpKey> keys;            // its (other) keys
     std::vector<HelpGlossary> glossary;
 };
