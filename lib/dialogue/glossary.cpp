@@ -194,13 +194,16 @@ struct Stand {
 };
 constexpr Stand standIns[] = {{U'−', "-"}, {U'×', "x"}, {U'…', "..."}};
 
-// The next code point of UTF-8 text from `at` (moved past it); a broken byte is itself.
+// The next code point of UTF-8 text from `at` (moved past it); a broken byte gives U+FFFD,
+// which the code page lacks.
 char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    constexpr char32_t broken = 0xFFFD;
     const auto byte = [&](std::size_t k) { return static_cast<uint8_t>(text[k]); };
-    const uint8_t lead = byte(at);
+    const uint8_t lead = byte(at++);
+    if (lead < 0x80) return lead;
     int extra = 0;
-    char32_t cp = lead;
-    if (lead >= 0xF0) {
+    char32_t cp = 0;
+    if (lead >= 0xF0 && lead < 0xF8) {
         extra = 3;
         cp = lead & 0x07;
     } else if (lead >= 0xE0) {
@@ -209,14 +212,13 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at) {
     } else if (lead >= 0xC0) {
         extra = 1;
         cp = lead & 0x1F;
+    } else {
+        return broken;  // a continuation byte without its lead
     }
-    if (extra > 0 && at + extra >= text.size()) {
-        ++at;
-        return lead;
+    for (int k = 0; k < extra; ++k) {
+        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return broken;
+        cp = (cp << 6) | (byte(at++) & 0x3F);
     }
-    for (int k = 1; k <= extra; ++k)
-        cp = (cp << 6) | (byte(at + k) & 0x3F);
-    at += 1 + extra;
     return cp;
 }
 

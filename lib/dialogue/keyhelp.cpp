@@ -138,20 +138,25 @@ std::vector<Line> layOut(const ScreenHelp& help) {
 }
 
 // Pages of `rows` lines: a heading that would end a page begins the next one, and a page
-// never begins with a blank line.
+// neither begins nor ends with a blank line.
 std::vector<std::vector<std::string>> paged(const std::vector<Line>& lines, int rows) {
     std::vector<std::vector<std::string>> pages(1);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (const Line& line : lines) {
         std::vector<std::string>* page = &pages.back();
-        const bool lastRow = static_cast<int>(page->size()) == rows - 1;
-        const bool full = static_cast<int>(page->size()) >= rows;
-        if (full || (lastRow && (lines[k].heading || lines[k].text.empty()))) {
+        const int size = static_cast<int>(page->size());
+        if (size >= rows || (line.heading && size == rows - 1)) {
+            while (!page->empty() && page->back().empty())
+                page->pop_back();
             pages.emplace_back();
             page = &pages.back();
         }
-        if (page->empty() && lines[k].text.empty()) continue;
-        page->push_back(lines[k].text);
+        if (page->empty() && line.text.empty()) continue;
+        page->push_back(line.text);
     }
+    while (!pages.back().empty() && pages.back().back().empty())
+        pages.back().pop_back();
+    if (pages.size() > 1 && pages.back().empty()) pages.pop_back();
+    if (pages.front().empty()) pages.front().push_back("");
     return pages;
 }
 

@@ -45,9 +45,8 @@ inline ::testing::AssertionResult explains(const ScreenHelp& help, std::string_v
     }
     const std::string entry = helpEntry(helpLines(help), term);
     if (entry != glossaryScreenText(meaning)) {
-        return ::testing::AssertionFailure()
-               << "the help of \"" << help.title << "\" shows \"" << term << "\" as \"" << entry
-               << "\"";
+        return ::testing::AssertionFailure() << "the help of \"" << help.title << "\" shows \""
+                                             << term << "\" as \"" << entry << "\"";
     }
     return ::testing::AssertionSuccess();
 }
