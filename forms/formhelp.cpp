@@ -13,6 +13,22 @@ std::vector<HelpKey> formKeys(bool compressed, std::string_view printed) {
     };
 }
 
+ScreenHelp formHelp(std::string_view title, std::string_view about,
+                    std::span<const std::string> cursorLines, bool compressed,
+                    const std::vector<HelpKey>& compressedKeys, std::string_view printed) {
+    ScreenHelp h;
+    h.title = std::string(title);
+    h.about = {std::string(about), std::string(incompleteNote)};
+    if (compressed && !compressedKeys.empty()) {
+        h.keys = compressedKeys;
+    } else {
+        h.cursorHelp.assign(cursorLines.begin(), cursorLines.end());
+    }
+    for (HelpKey& k : formKeys(compressed, printed))
+        h.keys.push_back(std::move(k));
+    return h;
+}
+
 std::vector<std::string> headingTerms(std::string_view heading) {
     std::vector<std::string> terms;
     std::size_t at = 0;

@@ -62,13 +62,7 @@ constexpr CategoryTexts pitchingTexts{
 constexpr std::string_view categoryAbout =
     "Batting (with baserunning and fielding) or Pitching: which statistics of the two "
     "players are compared.";
-constexpr std::string_view initialAbout =
-    "The initial of the player's last name. Letters typed quickly find a name at once: the "
-    "initial's list of players opens at the first name that begins with them.";
-constexpr std::string_view playerAbout =
-    "The players of the initial, by last name. Where two share a name, the window's bottom "
-    "line shows the career years and primary position of the one highlighted. The second "
-    "player chosen opens the comparison.";
+constexpr std::string_view secondPlayerAbout = "The second player chosen opens the comparison.";
 
 // The texts of the category shown.
 const CategoryTexts& textsOf(bool pitching) {
@@ -93,15 +87,6 @@ void ComparisonProgram::showHelp(std::string_view text) const {
     drawFramePart(text, s.titleColour, s.frameColour, s.backColour, framePart::keyHelpBar);
 }
 
-ScreenHelp ComparisonProgram::windowHelp(std::string_view about, std::string_view bar,
-                                         ListKind kind) const {
-    ScreenHelp h;
-    h.title = std::string(programTitle);
-    h.about = {std::string(about)};
-    h.keys = selectionKeys(bar, kind);
-    return h;
-}
-
 void ComparisonProgram::run() {
     for (;;) {
         categoryScreen();
@@ -118,7 +103,7 @@ void ComparisonProgram::categoryScreen() {
     paintText(s.frameColour, s.backColour, categoryHeadingRow, 0, categoryHeading, 1);
     paintText(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
     placeSelection(window_, categoryWindow, 0, category_);
-    const HelpScope scope(windowHelp(categoryAbout, categoryHelp), window_);
+    const HelpScope scope(selectionHelp(programTitle, categoryAbout, categoryHelp), window_);
     openWindow(window_, categoryItems, "", "");
     const int item = window_.choice;
     closeWindow();
@@ -148,7 +133,9 @@ void ComparisonProgram::playerLevel(int which, int letter) {
     const CategoryTexts& texts = textsOf(pitching());
     const NameList names = buildNameList(*lists_, column(), letter, headerFile_);
     const std::string_view bar = which == 0 ? texts.firstPlayerHelp : texts.secondPlayerHelp;
-    const HelpScope scope(windowHelp(playerAbout, bar, ListKind::names), window_);
+    ScreenHelp help = selectionHelp(programTitle, playerWindowAbout, bar, ListKind::names);
+    if (which == 1) help.about.emplace_back(secondPlayerAbout);
+    const HelpScope scope(std::move(help), window_);
     for (;;) {
         showHelp(bar);
         RememberedPlayer& r = remembered(which);
@@ -178,7 +165,8 @@ void ComparisonProgram::initialLevel(int which) {
     const CategoryTexts& texts = textsOf(pitching());
     const PlayerChoiceColours colours{s.frameColour, s.backColour};
     const std::string_view bar = which == 0 ? texts.firstInitialHelp : texts.secondInitialHelp;
-    const HelpScope scope(windowHelp(initialAbout, bar, ListKind::names), window_);
+    const HelpScope scope(selectionHelp(programTitle, initialWindowAbout, bar, ListKind::names),
+                          window_);
     for (;;) {
         showHelp(bar);
         RememberedPlayer& r = remembered(which);

@@ -58,9 +58,6 @@ class ComparisonProgram {
     RememberedPlayer& remembered(int which) { return remembered_[pitching() ? 1 : 0][which]; }
     // The key-help bar of a level, on the page now displayed.
     void showHelp(std::string_view text) const;
-    // The F1 help of a window: what it is for, the keys of its list and of its bar.
-    ScreenHelp windowHelp(std::string_view about, std::string_view bar,
-                          ListKind kind = ListKind::items) const;
 
     // The category screen and window; ESC starts the menu.
     void categoryScreen();

@@ -65,12 +65,6 @@ constexpr LevelHelp yearHelp{"  [F1] Help, [ESC] Select Format, [ENTER] Select Y
 constexpr std::string_view categoryAbout =
     "Batting (with baserunning and fielding) or Pitching: which statistics of a player The "
     "Almanac shows.";
-constexpr std::string_view initialAbout =
-    "The initial of the player's last name. Letters typed quickly find a name at once: the "
-    "initial's list of players opens at the first name that begins with them.";
-constexpr std::string_view playerAbout =
-    "The players of the initial, by last name. Where two share a name, the window's bottom "
-    "line shows the career years and primary position of the one highlighted.";
 constexpr std::string_view displayAbout =
     "Normal: the forms on the 25-row screen. Compressed: the forms on 43 rows, with more "
     "seasons at once (the terminal must have 43 rows).";
@@ -114,11 +108,7 @@ class Chain {
     // The F1 help of a level: what its window is for, the keys of its list and of its bar.
     ScreenHelp levelHelp(const LevelHelp& help, std::string_view about,
                          ListKind kind = ListKind::items) const {
-        ScreenHelp h;
-        h.title = std::string(screenTitle);
-        h.about = {std::string(about)};
-        h.keys = selectionKeys(pitching() ? help.pitching : help.batting, kind);
-        return h;
+        return selectionHelp(screenTitle, about, pitching() ? help.pitching : help.batting, kind);
     }
     // Opens a selection window over items with one item highlighted; the window stays
     // open. The item chosen, or -1 after ESC.
@@ -171,7 +161,7 @@ void Chain::initialScreen() {
     drawFramePart(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, framePart::mainFrame);
     showHelp(initialHelp);
     const PlayerChoiceColours colours{b_.frameColour, b_.backColour};
-    const HelpScope scope(levelHelp(initialHelp, initialAbout, ListKind::names), b_.window);
+    const HelpScope scope(levelHelp(initialHelp, initialWindowAbout, ListKind::names), b_.window);
     for (;;) {
         int remembered = b_.rememberedLetter;
         const int letter = chooseInitial(b_.lists, column(), browserChoiceLayout, b_.window,
@@ -187,7 +177,7 @@ void Chain::initialScreen() {
 // Step 3: the player window over the initial window.
 void Chain::playerLevel(int letter) {
     const NameList names = buildNameList(b_.lists, column(), letter, headerFile_);
-    const HelpScope scope(levelHelp(playerHelp, playerAbout, ListKind::names), b_.window);
+    const HelpScope scope(levelHelp(playerHelp, playerWindowAbout, ListKind::names), b_.window);
     for (;;) {
         showHelp(playerHelp);
         const int preselected = openPlayerWindow(b_, letter);

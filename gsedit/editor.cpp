@@ -62,12 +62,6 @@ constexpr CategoryTexts pitchingTexts{"  [F1] Help, [ESC] Select Initial, [ENTER
 constexpr std::string_view dataAbout =
     "Biographical: a player's names, hands, positions, birth and death, Hall of Fame. "
     "Statistical: the counts of one of his seasons, batting or pitching.";
-constexpr std::string_view initialAbout =
-    "The initial of the player's last name. Letters typed quickly find a name at once: the "
-    "initial's list of players opens at the first name that begins with them.";
-constexpr std::string_view playerAbout =
-    "The players of the initial, by last name. Where two share a name, the window's bottom "
-    "line shows the career years and primary position of the one highlighted.";
 constexpr std::string_view categoryAbout =
     "Batting (with baserunning and fielding) or Pitching: which season records of a player "
     "to edit.";
@@ -117,15 +111,6 @@ class Editor {
         con().showPage(0);
         drawFramePart(title, s_.titleColour, s_.frameColour, s_.backColour, framePart::mainFrame);
     }
-    // The help of a window: what it is for, the keys of its list and of its key-help bar.
-    ScreenHelp windowHelp(std::string_view title, std::string_view about, std::string_view bar,
-                          ListKind kind = ListKind::items) const {
-        ScreenHelp h;
-        h.title = std::string(title);
-        h.about = {std::string(about)};
-        h.keys = selectionKeys(bar, kind);
-        return h;
-    }
     // A selection window over items with its help, left open; the item chosen or -1 after
     // ESC.
     int select(const SelectionPlace& place, const std::vector<std::string>& items, int choice,
@@ -170,7 +155,7 @@ void Editor::dataScreen() {
     keyHelp(dataHelp);
     paintText(s_.alertColour, s_.backColour, 17, 0, s_.dataSetLine, 1);
     const int item = select(dataPlace, items, choices_.rememberedDataKind, " Data ",
-                            windowHelp(dataTitle, dataAbout, dataHelp));
+                            selectionHelp(dataTitle, dataAbout, dataHelp));
     closeWindow();
     if (item < 1) switchProgram("gsmenu");
     choices_.rememberedDataKind = item;
@@ -187,7 +172,8 @@ void Editor::biographical() {
         for (bool edited = false; !edited;) {
             keyHelp(bioInitialHelp);
             const HelpScope initialScope(
-                windowHelp(bioTitle, initialAbout, bioInitialHelp, ListKind::names), window_);
+                selectionHelp(bioTitle, initialWindowAbout, bioInitialHelp, ListKind::names),
+                window_);
             const int letter =
                 chooseInitial(lists_, PlayerListColumn::allPlayers, editorBiographyChoiceLayout,
                               window_, colours, highlight, headerFile_, typed_);
@@ -202,7 +188,8 @@ void Editor::biographical() {
                 playerPreselection(letter, choices_.bioLetter, choices_.bioPlayer, false);
             choices_.bioLetter = highlight = letter;
             const HelpScope playerScope(
-                windowHelp(bioTitle, playerAbout, bioPlayerHelp, ListKind::names), window_);
+                selectionHelp(bioTitle, playerWindowAbout, bioPlayerHelp, ListKind::names),
+                window_);
             const PlayerChoice choice = choosePlayer(names, editorBiographyChoiceLayout, " Player ",
                                                      window_, preselected, typed_);
             if (!choice.chosen()) {
@@ -238,7 +225,7 @@ void Editor::statistical() {
                   1);
         for (bool edited = false; !edited;) {
             const int item = select(categoryPlace, items, choices_.statCategory, " Category ",
-                                    windowHelp(statTitle, categoryAbout, categoryHelp));
+                                    selectionHelp(statTitle, categoryAbout, categoryHelp));
             if (item < 1) {
                 closeWindow();
                 headerFile_.close();
@@ -256,8 +243,9 @@ bool Editor::statisticalInitial() {
     int highlight = choices_.statLetter;
     for (;;) {
         keyHelp(statInitialHelp);
-        const HelpScope scope(windowHelp(statTitle, initialAbout, statInitialHelp, ListKind::names),
-                              window_);
+        const HelpScope scope(
+            selectionHelp(statTitle, initialWindowAbout, statInitialHelp, ListKind::names),
+            window_);
         const int letter = chooseInitial(lists_, statColumn(), editorStatisticsChoiceLayout,
                                          window_, choiceColours(), highlight, headerFile_, typed_);
         if (letter == 0) return false;
@@ -275,7 +263,8 @@ bool Editor::statisticalPlayer(const NameList& names, int preselected) {
     for (;;) {
         keyHelp(texts().playerHelp);
         const HelpScope scope(
-            windowHelp(statTitle, playerAbout, texts().playerHelp, ListKind::names), window_);
+            selectionHelp(statTitle, playerWindowAbout, texts().playerHelp, ListKind::names),
+            window_);
         const PlayerChoice choice = choosePlayer(names, editorStatisticsChoiceLayout,
                                                  texts().playerTitle, window_, preselected, typed_);
         if (!choice.chosen()) return false;
@@ -313,7 +302,7 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
             ? SelectionPlace{(yearHeightLimit - n) / 2 + yearBaseRow, yearLeft, n, yearWidth}
             : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
     const int v = select(place, years, choices_.statYear, " Year ",
-                         windowHelp(statTitle, yearAbout, texts().yearHelp));
+                         selectionHelp(statTitle, yearAbout, texts().yearHelp));
     if (v < 1) {
         closeWindow();
         return false;

@@ -198,25 +198,17 @@ std::optional<YearByYearForm::View> YearByYearForm::moveFor(int code) const {
 
 ScreenHelp YearByYearForm::help() const {
     const bool catcher = b_.header.primaryPosition == 2;
-    ScreenHelp h;
-    h.title = "The Almanac, Year by Year";
-    h.about = {
+    ScreenHelp h = sheet::formHelp(
+        "The Almanac, Year by Year",
         "One line for each season, then the career totals and the career in seasonal "
         "notation. The statistics stand on " +
             std::to_string(screenCount()) +
-            " column screens, shown one at a time: the Left and Right arrows page "
-            "through them.",
-        std::string(sheet::incompleteNote)};
-    if (compressed_) {
-        h.keys = {{"Up, Down", "a season up or down"},
-                  {"PgUp, PgDn", "13 seasons up or down"},
-                  {"Left, Right", "the column screen before or after"}};
-    } else {
-        const auto& lines = keyHelpLines();
-        h.cursorHelp.assign(lines.begin(), lines.end());
-    }
-    for (HelpKey& k : sheet::formKeys(compressed_, "every column screen for every season"))
-        h.keys.push_back(std::move(k));
+            " column screens, shown one at a time: the Left and Right arrows page through them.",
+        keyHelpLines(), compressed_,
+        {{"Up, Down", "a season up or down"},
+         {"PgUp, PgDn", "13 seasons up or down"},
+         {"Left, Right", "the column screen before or after"}},
+        "every column screen for every season");
     HelpGlossary shown{"On this column screen", {}};
     HelpGlossary others{"On the other column screens", {}};
     for (int screen = 1; screen <= screenCount(); ++screen) {

@@ -135,16 +135,13 @@ void SingleSeasonSheet::moveTo(int row) {
 }
 
 ScreenHelp SingleSeasonSheet::help() const {
-    ScreenHelp h;
-    h.title = "The Almanac, Single Year";
-    h.about = {
+    // The compressed display has the same row keys: the Cursor Help lines serve both.
+    ScreenHelp h = sheet::formHelp(
+        "The Almanac, Single Year",
         "Every count of one season, of the career totals or of the career in seasonal "
-        "notation, under its abbreviation, with the averages and percentages of that "
-        "line. PgUp and PgDn step through the seasons and on to the two career lines.",
-        std::string(sheet::incompleteNote)};
-    const auto& lines = keyHelpLines();
-    h.cursorHelp.assign(lines.begin(), lines.end());
-    h.keys = sheet::formKeys(compressed_, "the line shown");
+        "notation, under its abbreviation, with the averages and percentages of that line. "
+        "PgUp and PgDn step through the seasons and on to the two career lines.",
+        keyHelpLines(), compressed_, {}, "the line shown");
     HelpGlossary shown{"On this sheet", {}};
     const int category = pitching_ ? 1 : 0;
     for (const CountRun& run : countRuns(pitching_)) {

@@ -158,23 +158,16 @@ void MatrixSheet::moveTo(int row) {
 }
 
 ScreenHelp MatrixSheet::help() const {
-    ScreenHelp h;
-    h.title = "The Almanac, Matrix";
-    h.about = {
-        "One season, the career totals or the career in seasonal notation as a matrix: "
-        "a line for each count and a column for each base it is divided by, or divides, "
-        "with the other statistics at the right. PgUp and PgDn step through the seasons "
-        "and on to the two career lines.",
-        std::string(sheet::incompleteNote)};
-    if (compressed_) {
-        h.keys = {{"Home, End", "the first season, the career in seasonal notation"},
-                  {"PgUp, PgDn", "the line before or after"}};
-    } else {
-        const auto& lines = keyHelpLines();
-        h.cursorHelp.assign(lines.begin(), lines.end());
-    }
-    for (HelpKey& k : sheet::formKeys(compressed_, "the whole matrix of the line shown"))
-        h.keys.push_back(std::move(k));
+    ScreenHelp h = sheet::formHelp(
+        "The Almanac, Matrix",
+        "One season, the career totals or the career in seasonal notation as a matrix: a line "
+        "for each count and a column for each base it is divided by, or divides, with the "
+        "other statistics at the right. PgUp and PgDn step through the seasons and on to the "
+        "two career lines.",
+        keyHelpLines(), compressed_,
+        {{"Home, End", "the first season, the career in seasonal notation"},
+         {"PgUp, PgDn", "the line before or after"}},
+        "the whole matrix of the line shown");
     const int category = pitching_ ? 1 : 0;
     const int screens = compressed_ ? 1 : normalScreenCount;
     HelpGlossary lines{"Lines of this screen", {}};

@@ -120,13 +120,10 @@ constexpr TaskList utilities{3,           30, utilityItems, utilityStarts, {9, 3
 // The help of a list: what it is for, its keys and its key-help bar's.
 ScreenHelp listHelp(std::string_view title, std::span<const std::string_view> about,
                     std::string_view keyHelpBar) {
-    ScreenHelp help;
-    help.title = std::string(title);
+    ScreenHelp help = selectionHelp(title, "", keyHelpBar);
     help.about.assign(about.begin(), about.end());
-    help.keys = selectionKeys(keyHelpBar);
     return help;
 }
-
 // The task list of a module number (2 or 3), or none.
 const TaskList* taskListOfModule(int module) {
     if (module == playerLens.module) return &playerLens;

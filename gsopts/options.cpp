@@ -147,11 +147,8 @@ class Options {
         WindowRecord window =
             selectionWindow({at.top, at.left, at.rows, 0}, static_cast<int>(items.size()), choice,
                             s_.windowColours);
-        ScreenHelp help;
-        help.title = "Configuration Options";
-        help.about = {std::string(at.about)};
-        help.keys = selectionKeys(keyHelpShown_);
-        const HelpScope scope(std::move(help), window);
+        const HelpScope scope(selectionHelp("Configuration Options", at.about, keyHelpShown_),
+                              window);
         openWindow(window, items, at.title, "");
         return window.choice;
     }

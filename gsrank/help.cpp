@@ -72,9 +72,8 @@ std::vector<std::string> statisticTerms(int category) {
 }  // namespace
 
 ScreenHelp selectionWindowHelp(std::string_view title, std::string_view keyHelpBar,
-                         const LeaderBoardRequest& request) {
-    ScreenHelp h;
-    h.title = "Leader Board";
+                               const LeaderBoardRequest& request) {
+    ScreenHelp h = selectionHelp("Leader Board", "", keyHelpBar);
     HelpGlossary terms{"Abbreviations", {}};
     for (const WindowHelp& w : windowHelps) {
         if (w.title != title) continue;
@@ -83,7 +82,6 @@ ScreenHelp selectionWindowHelp(std::string_view title, std::string_view keyHelpB
             if (!term.empty()) terms.abbreviations.emplace_back(term);
     }
     if (title == " Statistic ") terms.abbreviations = statisticTerms(request.category);
-    h.keys = selectionKeys(keyHelpBar);
     if (!terms.abbreviations.empty()) h.glossary = {terms};
     return h;
 }

@@ -12,7 +12,7 @@ namespace gs::rank {
 // The help of a selection window, known by its title (the hand window has none), with the
 // keys of its key-help bar, for a request of the category chosen so far.
 ScreenHelp selectionWindowHelp(std::string_view title, std::string_view keyHelpBar,
-                         const LeaderBoardRequest& request);
+                               const LeaderBoardRequest& request);
 
 // The help of the board: the Cursor Help lines, the other keys, and the terms of its
 // headings, its club and league texts and its positions.

@@ -92,8 +92,7 @@ int chooseReport() {
     setWindowColours(w, s.windowColours);
     placeSelection(w, {menuTop, menuLeft, reportCount, 0}, reportCount, state().rememberedChoice);
     const std::vector<std::string> items(reportNames.begin(), reportNames.end());
-    ScreenHelp help;
-    help.title = std::string(screenTitle);
+    ScreenHelp help = selectionHelp(screenTitle, "", selectionKeyHelp);
     help.about = {
         "The reports of the data set, printed to the printer port chosen in Configure "
         "(the file LPT1.PRN or LPT2.PRN in the program directory; gsprint shows it). "
@@ -104,7 +103,6 @@ int chooseReport() {
         "and name. Decade and Yearly Breakdown: the players who came up, by primary "
         "position. Data Storage Requirements Analysis: the records and bytes of the "
         "data set's files."};
-    help.keys = selectionKeys(selectionKeyHelp);
     const HelpScope scope(std::move(help), w);
     openWindow(w, items, " Report ", "");
     const int chosen = w.choice;

@@ -287,6 +287,15 @@ std::vector<HelpKey> selectionKeys(std::string_view bar, ListKind kind) {
     return keys;
 }
 
+ScreenHelp selectionHelp(std::string_view title, std::string_view about, std::string_view bar,
+                         ListKind kind) {
+    ScreenHelp help;
+    help.title = std::string(title);
+    if (!about.empty()) help.about = {std::string(about)};
+    help.keys = selectionKeys(bar, kind);
+    return help;
+}
+
 HelpScope::HelpScope(ScreenHelp help, const WindowRecord& colours)
     : help_(std::move(help)), colours_(colours), outer_(innermostScope) {
     innermostScope = this;

@@ -96,6 +96,11 @@ std::vector<HelpKey> barKeys(std::string_view keyHelpBar);
 enum class ListKind { items, names };
 std::vector<HelpKey> selectionKeys(std::string_view keyHelpBar, ListKind kind = ListKind::items);
 
+// The help of a screen that is one selection list: its title, what the list chooses, and
+// the list's keys with those of its key-help bar.
+ScreenHelp selectionHelp(std::string_view title, std::string_view about,
+                         std::string_view keyHelpBar, ListKind kind = ListKind::items);
+
 // The help of the screen now shown, in its window colours, for as long as the scope lives;
 // scopes nest, the innermost one counting.
 class HelpScope {

@@ -40,14 +40,7 @@ class FormTest : public ::testing::Test {
         return console.tunes() == std::vector<int>{2};
     }
     std::string row(int r) const { return console.screenRow(r); }
-    // Every cell of page 0.
-    std::vector<Cell> pageCells() const {
-        std::vector<Cell> cells;
-        for (int r = 1; r <= console.rows(); ++r)
-            for (int c = 1; c <= screenColumns; ++c)
-                cells.push_back(console.cell(0, r, c));
-        return cells;
-    }
+    std::vector<Cell> pageCells() const { return testing::pageZeroCells(console); }
 
     HeadlessConsole console;
 };

@@ -125,14 +125,7 @@ class SheetTest : public ::testing::Test {
     }
     // Makes the console the size of the block's display.
     void sizeFor(const FormHandOver& b) { c.setRows(b.compressedMode != 0 ? 43 : 25); }
-    // Every cell of page 0.
-    std::vector<Cell> pageCells() const {
-        std::vector<Cell> cells;
-        for (int r = 1; r <= c.rows(); ++r)
-            for (int k = 1; k <= screenColumns; ++k)
-                cells.push_back(c.cell(0, r, k));
-        return cells;
-    }
+    std::vector<Cell> pageCells() const { return pageZeroCells(c); }
     // Rows 2 to 23 of the first page of the help that `press` (F1) opens, closed with ESC;
     // the sheet's page 0 is checked to be as it was, cell for cell.
     std::vector<std::string> firstHelpPage(const std::function<void()>& press) {
