@@ -6,6 +6,7 @@
 // never extends or truncates the file. Opening never creates a file except in create mode.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,39 +17,94 @@
 
 namespace gs {
 
-// Record length and decoder of each record type.
+// Record lengths, decoders and encoders of each record type in the two formats. A record
+// type's classic and wide lengths differ wherever its layouts do, so the record length a
+// file is opened with tells which layout its typed reads and writes use.
 template <class Record>
 struct RecordLayout;
 template <>
 struct RecordLayout<SetupRecord> {
     static constexpr int length = setupRecordLength;
+    static constexpr int wideLength = setupRecordLength;  // SETUP.REC has one layout
     static SetupRecord decode(const uint8_t* bytes) { return decodeSetup(bytes); }
+    static SetupRecord decodeWide(const uint8_t* bytes) { return decodeSetup(bytes); }
+    static auto encodeWide(const SetupRecord& r) { return encode(r); }
 };
 template <>
 struct RecordLayout<ControlRecord> {
     static constexpr int length = controlRecordLength;
+    static constexpr int wideLength = wideControlRecordLength;
     static ControlRecord decode(const uint8_t* bytes) { return decodeControl(bytes); }
+    static ControlRecord decodeWide(const uint8_t* bytes) { return decodeWideControl(bytes); }
+    static auto encodeWide(const ControlRecord& r) { return gs::encodeWide(r); }
 };
 template <>
 struct RecordLayout<SortIndexRecord> {
     static constexpr int length = sortIndexRecordLength;
+    static constexpr int wideLength = wideSortIndexRecordLength;
     static SortIndexRecord decode(const uint8_t* bytes) { return decodeSortIndex(bytes); }
+    static SortIndexRecord decodeWide(const uint8_t* bytes) { return decodeWideSortIndex(bytes); }
+    static auto encodeWide(const SortIndexRecord& r) { return gs::encodeWide(r); }
 };
 template <>
 struct RecordLayout<InitialIndexRecord> {
     static constexpr int length = initialIndexRecordLength;
+    static constexpr int wideLength = wideInitialIndexRecordLength;
     static InitialIndexRecord decode(const uint8_t* bytes) { return decodeInitialIndex(bytes); }
+    static InitialIndexRecord decodeWide(const uint8_t* bytes) {
+        return decodeWideInitialIndex(bytes);
+    }
+    static auto encodeWide(const InitialIndexRecord& r) { return gs::encodeWide(r); }
 };
 template <>
 struct RecordLayout<PlayerHeader> {
     static constexpr int length = headerRecordLength;
+    static constexpr int wideLength = wideHeaderRecordLength;
     static PlayerHeader decode(const uint8_t* bytes) { return decodeHeader(bytes); }
+    static PlayerHeader decodeWide(const uint8_t* bytes) { return decodeWideHeader(bytes); }
+    static auto encodeWide(const PlayerHeader& r) { return gs::encodeWide(r); }
 };
 template <>
 struct RecordLayout<SeasonRecord> {
     static constexpr int length = seasonRecordLength;
+    static constexpr int wideLength = seasonRecordLength;  // one layout in both formats
     static SeasonRecord decode(const uint8_t* bytes) { return decodeSeason(bytes); }
+    static SeasonRecord decodeWide(const uint8_t* bytes) { return decodeSeason(bytes); }
+    static auto encodeWide(const SeasonRecord& r) { return encode(r); }
 };
+
+// The record length of a record type in a format.
+template <class Record>
+constexpr int recordLength(DataSetFormat format) {
+    return format == DataSetFormat::wide ? RecordLayout<Record>::wideLength
+                                         : RecordLayout<Record>::length;
+}
+
+// The record decoded from stored bytes of the given record length: the classic or the wide
+// layout by the length. False (and a cleared record) for a length of neither.
+template <class Record>
+bool decodeRecord(const uint8_t* bytes, int length, Record& out) {
+    if (length == RecordLayout<Record>::length) {
+        out = RecordLayout<Record>::decode(bytes);
+    } else if (length == RecordLayout<Record>::wideLength) {
+        out = RecordLayout<Record>::decodeWide(bytes);
+    } else {
+        out = Record{};
+        return false;
+    }
+    return true;
+}
+
+// The stored bytes of a record in a format.
+template <class Record>
+std::vector<uint8_t> encodeRecord(const Record& record, DataSetFormat format) {
+    if (format == DataSetFormat::wide) {
+        const auto bytes = RecordLayout<Record>::encodeWide(record);
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    }
+    const auto bytes = encode(record);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
 
 class RecordFile {
   public:
@@ -87,8 +143,9 @@ class RecordFile {
     // until the file is closed. False when the file is not open for writing.
     bool lockRecord(int n);
 
-    // Typed forms: false (and a cleared record on reading) also when the record length of
-    // the file does not match the type.
+    // Typed forms: the layout is the classic or the wide one of the type by the record
+    // length the file was opened with; false (and a cleared record on reading) also when
+    // that length is neither.
     template <class Record>
     bool read(int n, Record& out) const;
     template <class Record>
@@ -124,41 +181,46 @@ class RecordFile {
 };
 
 // Replaces the file at path with the given records, written whole (through a temporary file
-// renamed into place). For tools that build data sets; the programs never call it.
+// renamed into place) in a format. For tools that build data sets; the programs never call it.
 bool createRecordFile(const std::string& path, int recordLength, const std::vector<uint8_t>& bytes);
 template <class Record>
-bool createRecordFile(const std::string& path, const std::vector<Record>& records);
+bool createRecordFile(const std::string& path, const std::vector<Record>& records,
+                      DataSetFormat format = DataSetFormat::classic);
 
 template <class Record>
 bool RecordFile::read(int n, Record& out) const {
-    constexpr int length = RecordLayout<Record>::length;
-    uint8_t bytes[length];
-    if (length_ != length || !readBytes(n, bytes)) {
+    constexpr int longest =
+        std::max(RecordLayout<Record>::length, RecordLayout<Record>::wideLength);
+    uint8_t bytes[longest];
+    const bool typed =
+        length_ == RecordLayout<Record>::length || length_ == RecordLayout<Record>::wideLength;
+    if (!typed || !readBytes(n, bytes)) {
         out = Record{};
         return false;
     }
-    out = RecordLayout<Record>::decode(bytes);
-    return true;
+    return decodeRecord(bytes, length_, out);
 }
 
 template <class Record>
 bool RecordFile::write(int n, const Record& record) {
-    if (length_ != RecordLayout<Record>::length) return false;
-    return writeBytes(n, encode(record).data());
+    if (length_ == RecordLayout<Record>::length) return writeBytes(n, encode(record).data());
+    if (length_ == RecordLayout<Record>::wideLength) {
+        return writeBytes(n, RecordLayout<Record>::encodeWide(record).data());
+    }
+    return false;
 }
 
 template <class Record>
 bool RecordFile::readAll(std::vector<Record>& out) const {
     out.clear();
     std::vector<uint8_t> bytes;
-    if (length_ != RecordLayout<Record>::length || readWhole(bytes) != WholeRead::read) {
-        return false;
-    }
+    const bool typed =
+        length_ == RecordLayout<Record>::length || length_ == RecordLayout<Record>::wideLength;
+    if (!typed || readWhole(bytes) != WholeRead::read) return false;
     const std::size_t records = bytes.size() / length_;
-    out.reserve(records);
-    for (std::size_t i = 0; i < records; ++i) {
-        out.push_back(RecordLayout<Record>::decode(bytes.data() + i * length_));
-    }
+    out.resize(records);
+    for (std::size_t i = 0; i < records; ++i)
+        decodeRecord(bytes.data() + i * length_, length_, out[i]);
     return true;
 }
 
@@ -199,12 +261,13 @@ RecordFile::WholeRead RecordFile::readWhole(Bytes& out) const {
 }
 
 template <class Record>
-bool createRecordFile(const std::string& path, const std::vector<Record>& records) {
-    constexpr int length = RecordLayout<Record>::length;
+bool createRecordFile(const std::string& path, const std::vector<Record>& records,
+                      DataSetFormat format) {
+    const int length = recordLength<Record>(format);
     std::vector<uint8_t> bytes;
     bytes.reserve(records.size() * length);
     for (const Record& record : records) {
-        const auto encoded = encode(record);
+        const std::vector<uint8_t> encoded = encodeRecord(record, format);
         bytes.insert(bytes.end(), encoded.begin(), encoded.end());
     }
     return createRecordFile(path, length, bytes);

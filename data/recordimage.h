@@ -41,8 +41,9 @@ class RecordImage {
     RecordSpan span() const { return RecordSpan::over(bytes_.data(), bytes_.size(), length_); }
     int count() const { return span().count; }
 
-    // Typed record n; false and a cleared record when there is no such record or the
-    // record length does not match the type.
+    // Typed record n, in the classic or wide layout of the type by the image's record
+    // length; false and a cleared record when there is no such record or the length is
+    // neither.
     template <class Record>
     bool read(int n, Record& out) const;
 
@@ -53,9 +54,12 @@ class RecordImage {
 
 template <class Record>
 bool RecordImage::read(int n, Record& out) const {
-    const uint8_t* bytes = length_ == RecordLayout<Record>::length ? span().record(n) : nullptr;
-    out = bytes != nullptr ? RecordLayout<Record>::decode(bytes) : Record{};
-    return bytes != nullptr;
+    const uint8_t* bytes = span().record(n);
+    if (bytes == nullptr) {
+        out = Record{};
+        return false;
+    }
+    return decodeRecord(bytes, length_, out);
 }
 
 }  // namespace gs

@@ -303,9 +303,19 @@ void transferSetup(Io& io, Setup& s) {
     }
 }
 
+// A header's 32-bit record numbers travel in 16 bits, as the block has always held them.
+void transferShort(Writer& io, const int32_t& v) {
+    io.i16(static_cast<int16_t>(v));
+}
+void transferShort(Reader& io, int32_t& v) {
+    int16_t stored = 0;
+    io.i16(stored);
+    v = stored;
+}
+
 template <class Io, class Header>
 void transferHeader(Io& io, Header& h) {
-    io.i16(h.idNumber);
+    transferShort(io, h.idNumber);
     io.fixed(h.firstName);
     io.fixed(h.lastName);
     io.fixed(h.realName);
@@ -317,8 +327,8 @@ void transferHeader(Io& io, Header& h) {
         io.i16(*v);
     }
     io.fixed(h.hallOfFame);
-    io.i16(h.batRecord);
-    io.i16(h.pitRecord);
+    transferShort(io, h.batRecord);
+    transferShort(io, h.pitRecord);
     io.fixed(h.editFlag);
     io.fixed(h.headerSpare);
 }

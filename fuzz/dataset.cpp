@@ -1,7 +1,10 @@
-// Fuzz target: a data set. One input is split into SETUP.REC and the six data-set files
-// (support.h), and every read path the programs take runs over them: the player lists,
-// each listed player's header and statistics as the browser computes them and hands them
-// to the forms, Leader Board searches, the six special reports and the importer's check.
+// Fuzz target: a data set, of either format. One input is split into SETUP.REC and the six
+// data-set files (support.h), and every read path the programs take runs over them: the
+// data set's examination (its format and whether it is well formed) and counts, the
+// player lists, each listed player's header and statistics as the browser computes them
+// and hands them to the forms, Leader Board searches, the six special reports, the
+// players of a wide set as the data layer reads them, the importer's check and the
+// comparison of SETUP.REC's copy of CONTROL.DAT with the file.
 //
 // Besides crashes and sanitizer reports, a hand-over block the browser builds from any
 // data set must arrive whole: a block refused on arrival would leave the form empty.
@@ -9,11 +12,14 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/dataset.h"
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "data/session.h"
+#include "data/setupcopy.h"
 #include "forms/formhandover.h"
 #include "fuzz/browse.h"
 #include "fuzz/headless_run.h"
@@ -74,6 +80,37 @@ void boundCounts(SetupRecord& setup, const std::string& dataSetPath) {
         *count = static_cast<int16_t>(std::min<int>(*count, bound));
 }
 
+// The data layer's reads of a set in the format it is examined to have: its counts, and
+// the first listed players' headers and seasons through the one-record operations.
+void readAsExamined(const SetupRecord& setup, const std::string& dataSetPath) {
+    DataSetShape shape;
+    DataSetCounts counts;
+    std::string problem;
+    const bool examined = examineDataSet(dataSetPath, shape, problem);
+    if (dataSetCounts(dataSetPath, setup, counts, problem) != examined &&
+        !setupMarksWideSet(setup)) {
+        std::abort();  // the counts of a well-formed set are refused only for the setup's mark
+    }
+    ControlRecord control;
+    DataSetFormat format;
+    readControl(dataSetPath, control, format);
+    firstSeason(control);
+    if (!examined) return;
+    const int listed = std::min<int>(playersPerList, std::max(0, counts.playerCount));
+    for (int i = 1; i <= listed; ++i) {
+        SortIndexRecord row;
+        PlayerHeader header;
+        std::vector<SeasonRecord> seasons;
+        readSortIndex(dataSetPath, i, row);
+        for (const int32_t listedHeader : {row.batterByName, row.pitcherByName}) {
+            if (!readHeader(dataSetPath, listedHeader, header)) continue;
+            if (seasonCount(header) > 200) continue;  // a damaged career: no need to read it all
+            readSeasons(dataSetPath, header, Category::batting, seasons);
+            readSeasons(dataSetPath, header, Category::pitching, seasons);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gs::fuzz
 
@@ -85,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     SetupRecord setup;
     readSetupFile(setup, dir + setupFileName);
     setup.dataSetName.assign(dataSetFolder);
+    readAsExamined(setup, dir + dataSetFolder + "/");
     boundCounts(setup, dir + dataSetFolder + "/");
     const SessionSettings session = makeSessionSettings(setup, dir, DataSetLineForm::plain);
 
@@ -106,5 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     run.run([&] { printReports(session); });
     importer::checkDataSet(dir + dataSetFolder + "/");
+    // The start-up's test of SETUP.REC's copy against CONTROL.DAT, and its words.
+    ControlRecord control;
+    DataSetFormat format;
+    if (compareSetupCopy(setup, session.dataSetPath, control, format) == SetupCopyState::differs &&
+        staleSetupWords(dir, setup, control, format).empty())
+        std::abort();
     return 0;
 }

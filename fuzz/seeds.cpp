@@ -1,9 +1,9 @@
 // The seed maker: writes the starting corpora of the fuzz targets made from the demo
 // league into DIR/NAME for each target: data sets imported from the demo league and cuts
-// of it, their setup records and variants of them, the hand-over blocks the browser
-// builds from them, the port files of their special reports, and the demo tables as CSV
-// files; and, in DIR/handover-regressions, the kept hand-over inputs of past findings in
-// the current layout.
+// of it, in the classic and the wide format, their setup records and variants of them, the
+// hand-over blocks the browser builds from them, the port files of their special reports,
+// and the demo tables as CSV files; and, in DIR/handover-regressions, the kept hand-over
+// inputs of past findings in the current layout.
 //
 // fuzz_seeds DIR
 #include <algorithm>
@@ -124,11 +124,14 @@ class SeedWriter {
     int count_ = 0;
 };
 
-// The seeds of one league: its data set, setup records and hand-over blocks.
-void leagueSeeds(SeedWriter& out, const std::string& name, const importer::LahmanSource& league) {
+// Imports a league into a program directory of the scratch directory, as the request asks,
+// and writes its setup file and data set as one dataset seed; the program directory.
+std::string dataSetSeed(SeedWriter& out, const std::string& name,
+                        const importer::LahmanSource& league, importer::ImportRequest request) {
     const std::string program = scratchDirectory() + name + "/";
-    importer::ImportRequest request{importer::demoFirstYear, latestSeason(league), true, program,
-                                    dataSetFolder};
+    request.force = true;
+    request.programDirectory = program;
+    request.name = dataSetFolder;
     std::string summary, problem;
     if (!importer::importDataSet(league, request, summary, problem)) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
@@ -140,10 +143,23 @@ void leagueSeeds(SeedWriter& out, const std::string& name, const importer::Lahma
                                          : program + dataSetFolder + "/" + dataSetFileNames[i]));
     }
     out.write("dataset", name, joinFiles(files));
+    return program;
+}
+
+// The seeds of one league: its data set in both formats, setup records and hand-over blocks.
+void leagueSeeds(SeedWriter& out, const std::string& name, const importer::LahmanSource& league) {
+    importer::ImportRequest wide;
+    wide.wholeHistory = true;
+    const std::string wideProgram = dataSetSeed(out, name + "-wide", league, wide);
+    out.write("setup", name + "-wide", fileBytes(wideProgram + setupFileName));
+    importer::ImportRequest classic;
+    classic.firstYear = importer::demoFirstYear;
+    classic.lastYear = latestSeason(league);
+    const std::string program = dataSetSeed(out, name, league, classic);
 
     SetupRecord setup;
     readSetupFile(setup, program + setupFileName);
-    out.write("setup", name, files[0]);
+    out.write("setup", name, fileBytes(program + setupFileName));
     for (int variant = 0; variant < 5; ++variant) {
         SetupRecord other = setup;
         other.colourScheme = static_cast<int16_t>(variant);

@@ -1,5 +1,6 @@
-// How long making the 1960-1991 data set from the Lahman files takes: the whole gsimport
-// process (read, assemble, order, write, rename), and the steps in memory.
+// How long making data sets from the Lahman files takes: the 1960-1991 classic set and the
+// whole history as one wide set, each as the whole gsimport process (read, assemble,
+// order, write, rename), and the 1960-1991 steps in memory.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,24 +27,37 @@ int runImporter(const std::vector<std::string>& arguments) {
     return gs::bench::runProgram(GS_IMPORT_EXE, arguments);
 }
 
-void BM_ImportProcess1960To1991(benchmark::State& state) {
+// Runs gsimport --lahman with the range arguments into a scratch program directory, as
+// often as the state asks.
+void importProcess(benchmark::State& state, const std::vector<std::string>& range) {
     if (!lahmanPresent()) {
         state.SkipWithError("the Lahman files are not at " GS_LAHMAN_DIR);
         return;
     }
     const fs::path program =
         fs::temp_directory_path() / ("gsimport-bench-" + std::to_string(getpid()));
+    std::vector<std::string> arguments{"--lahman", GS_LAHMAN_DIR};
+    arguments.insert(arguments.end(), range.begin(), range.end());
+    arguments.insert(arguments.end(), {"--force", program.string(), "SET"});
     for (auto _ : state) {
-        const int status = runImporter({"--lahman", GS_LAHMAN_DIR, "--first", "1960", "--last",
-                                        "1991", "--force", program.string(), "AL91"});
-        if (status != 0) {
+        if (runImporter(arguments) != 0) {
             state.SkipWithError("gsimport failed");
             break;
         }
     }
     fs::remove_all(program);
 }
+
+void BM_ImportProcess1960To1991(benchmark::State& state) {
+    importProcess(state, {"--first", "1960", "--last", "1991"});
+}
 BENCHMARK(BM_ImportProcess1960To1991)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every season from 1876 in one wide set (four times the records of 1960-1991).
+void BM_ImportProcessWholeHistory(benchmark::State& state) {
+    importProcess(state, {});
+}
+BENCHMARK(BM_ImportProcessWholeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ImportStepsInMemory1960To1991(benchmark::State& state) {
     if (!lahmanPresent()) {

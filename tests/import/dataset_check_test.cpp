@@ -173,7 +173,8 @@ TEST(DataSetCheck, CommandReportsAndSetsTheExitStatus) {
                               summary, problem));
     std::ostringstream out, err;
     EXPECT_EQ(runCheck(dir.str(), "SET", out, err), 0);
-    EXPECT_EQ(out.str(), "data set " + (dir.path() / "SET").string() + " is consistent\n");
+    EXPECT_EQ(out.str(), "data set " + (dir.path() / "SET").string() +
+                             " (classic format, seasons 1960 to 1991) is consistent\n");
     poke(dir.path() / "SET" / "PITCHER.DAT", 12, 2005);
     out.str("");
     EXPECT_EQ(runCheck(dir.str(), "SET", out, err), 1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -232,7 +233,27 @@ std::string fileBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TempDir::TempDir() {
+std::string md5Of(const std::string& bytes) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "bytes";
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    FILE* pipe = ::popen(("md5sum '" + file.string() + "'").c_str(), "r");
+    if (pipe == nullptr) return "";
+    char digest[33] = {};
+    const std::size_t got = std::fread(digest, 1, 32, pipe);
+    ::pclose(pipe);
+    return got == 32 ? std::string(digest, 32) : "";
+}
+
+void writeLahmanFiles(const LahmanSource& source, const std::filesystem::path& directory) {
+    std::filesystem::create_directories(directory);
+    for (const auto& [table, text] : source.texts)
+        std::ofstream(directory / (table + ".csv"), std::ios::binary) << text;
+}
+
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "gsimport-" + std::to_string(getpid()) + "-" + std::to_string(counter++) +
@@ -240,7 +261,7 @@ TempDir::TempDir() {
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    path_ = std::filesystem::temp_directory_path() / name;
+    path_ = base / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }

@@ -99,7 +99,7 @@ FixtureLeague namedLeague() {
 }
 
 // The last names of a sort-index column, in list order.
-std::vector<std::string> namesOf(const DataSetImage& image, int16_t SortIndexRecord::*column,
+std::vector<std::string> namesOf(const DataSetImage& image, int32_t SortIndexRecord::*column,
                                  int count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
@@ -182,7 +182,7 @@ TEST(ImportOrderings, PositionListsGoByPositionThenYearOrName) {
 TEST(ImportOrderings, InitialIndexCountsEachLetterBlock) {
     const DataSetImage image = importImage(namedLeague().source(), 1960, 1991);
     // All players: D 1, E 2, O 3, S 3, Z 1.
-    std::array<int16_t, 26> all{};
+    std::array<int32_t, 26> all{};
     const std::pair<char, int16_t> ends[] = {{'D', 1}, {'E', 3}, {'O', 6}, {'S', 9}, {'Z', 10}};
     int16_t running = 0;
     for (int k = 0; k < 26; ++k) {

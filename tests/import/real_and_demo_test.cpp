@@ -1,11 +1,14 @@
-// Whole data sets: the seasons 1960-1991 of the Lahman files (when they are present) and the
-// demo league, both of which must pass the check and hold what the programs are tried on.
+// Whole data sets: the seasons 1960-1991 and the whole history of the Lahman files (when they
+// are present) and the demo league, all of which must pass the check and hold what the
+// programs are tried on.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "data/dataset.h"
+#include "data/recordimage.h"
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_check.h"
 #include "tools/gsimport/demo_league.h"
@@ -16,16 +19,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LahmanImport, Seasons1960To1991PassTheCheck) {
+// The tests of the real Lahman files, skipped (saying so) when they are absent.
+class LahmanImport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(csv) / "People.csv"))
+            GTEST_SKIP() << "SKIPPED: the Lahman files are not at " << csv
+                         << "; this test needs them";
+    }
     const std::string csv = GS_LAHMAN_DIR;
-    if (!fs::exists(fs::path(csv) / "People.csv"))
-        GTEST_SKIP() << "SKIPPED: the Lahman files are not at " << csv << "; this test needs them";
+};
+
+// The classic 1960-1991 import passes the check, and is as the importer has always written
+// it. The digests were taken from the importer before the wide format and the first season
+// were added: of the five record files, and of CONTROL.DAT with its first-season word
+// (bytes 4 and 5) cleared.
+TEST_F(LahmanImport, Seasons1960To1991PassTheCheckAndAreTheBytesTheyAlwaysWere) {
     TempDir dir;
     std::ostringstream out, err;
     ASSERT_EQ(runLahmanImport(csv, {1960, 1991, false, dir.str(), "AL91"}, out, err), 0)
         << err.str();
     const std::vector<std::string> problems = checkDataSet((dir.path() / "AL91").string());
     EXPECT_TRUE(problems.empty()) << problems.front();
+    const fs::path set = dir.path() / "AL91";
+    const struct {
+        const char* file;
+        const char* md5;
+    } files[] = {
+        {"BATTER.DAT", "3bdeaa3ad6fa04e9b3a85575abe14944"},
+        {"HEADER.DAT", "9c7e5e153f4769ad07152a7a23312629"},
+        {"HEADPTRS.DAT", "d39bfa4e8692677009ddf1d6ef181a2a"},
+        {"PITCHER.DAT", "1b89114d95e5985e35954d7b5cb0c241"},
+        {"SORTIDX.DAT", "4c83e7a849ebf48e0e96ab752920588a"},
+    };
+    for (const auto& f : files)
+        EXPECT_EQ(md5Of(fileBytes(set / f.file)), f.md5) << f.file;
+    std::string control = fileBytes(set / "CONTROL.DAT");
+    ASSERT_EQ(control.size(), 16u);
+    EXPECT_EQ(control.substr(4, 2), std::string("\xa8\x07", 2));  // first season 1960
+    control[4] = control[5] = 0;
+    EXPECT_EQ(md5Of(control), "4d9745c1577118be2d962a0c52f9fa1a");
 
     // A few well-known facts of those seasons.
     LahmanSource source;
@@ -50,10 +83,64 @@ TEST(LahmanImport, Seasons1960To1991PassTheCheck) {
     EXPECT_EQ(pitchingSeason(image, ryan, 1973).field(pit::strikeouts), 383);
 }
 
-TEST(LahmanImport, ASeasonAfter1992AloneHoldsTheCareersUpToIt) {
-    const std::string csv = GS_LAHMAN_DIR;
-    if (!fs::exists(fs::path(csv) / "People.csv"))
-        GTEST_SKIP() << "SKIPPED: the Lahman files are not at " << csv << "; this test needs them";
+// Every season from 1876 in one wide set, read back through the data layer: careers of
+// every era side by side, seasons stored far beyond the classic format's 32767 records.
+TEST_F(LahmanImport, TheWholeHistoryIsOneWideSet) {
+    TempDir dir;
+    std::ostringstream out, err;
+    ImportRequest request{0, 0, false, dir.str(), "MLB"};
+    request.wholeHistory = true;
+    ASSERT_EQ(runLahmanImport(csv, request, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find(" written in the wide format: "), std::string::npos) << out.str();
+    const std::string set = (dir.path() / "MLB").string() + "/";
+    const std::vector<std::string> problems = checkDataSet(set);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    DataSetShape shape;
+    std::string problem;
+    ASSERT_TRUE(examineDataSet(set, shape, problem)) << problem;
+    EXPECT_EQ(shape.format, DataSetFormat::wide);
+    EXPECT_EQ(firstSeason(shape.control), 1876);
+    EXPECT_GE(shape.control.lastYear, 2024);
+    EXPECT_GT(shape.batterRecords, 4 * 32767 * 9 / 10);
+    EXPECT_GT(shape.pitcherRecords, 32767);
+
+    RecordImage headers;
+    ASSERT_EQ(headers.load(set + "HEADER.DAT", wideHeaderRecordLength),
+              RecordImage::Status::loaded);
+    // Career home runs and seasons of a few players, found by name.
+    const struct {
+        const char* last;
+        const char* first;
+        int firstYear, lastYear, homeRuns;
+    } careers[] = {
+        {"Anson", "Cap", 1876, 1897, 97},      {"Ruth", "Babe", 1914, 1935, 714},
+        {"Aaron", "Hank", 1954, 1976, 755},    {"Bonds", "Barry", 1986, 2007, 762},
+        {"Pujols", "Albert", 2001, 2022, 703},
+    };
+    for (const auto& c : careers) {
+        PlayerHeader h;
+        bool found = false;
+        for (int n = 1; n <= headers.count() && !found; ++n) {
+            headers.read(n, h);
+            found = h.lastName.trimmed() == c.last && h.firstName.trimmed() == c.first;
+        }
+        ASSERT_TRUE(found) << c.last;
+        EXPECT_EQ(h.firstYear, c.firstYear) << c.last;
+        EXPECT_EQ(h.lastYear, c.lastYear) << c.last;
+        std::vector<SeasonRecord> seasons;
+        ASSERT_TRUE(readSeasons(set, h, Category::batting, seasons)) << c.last;
+        int homeRuns = 0;
+        for (const SeasonRecord& s : seasons)
+            homeRuns += s.field(bat::homeRuns);
+        EXPECT_EQ(homeRuns, c.homeRuns) << c.last;
+        if (c.firstYear > 1990) {
+            EXPECT_GT(h.batRecord, 32767) << c.last;
+        }
+    }
+}
+
+TEST_F(LahmanImport, ASeasonAfter1992AloneHoldsTheCareersUpToIt) {
     LahmanSource source;
     std::string problem;
     ASSERT_TRUE(loadLahmanDirectory(csv, source, problem));

@@ -4,15 +4,16 @@
 // and on the real Lahman files when present).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/codes.h"
+#include "data/dataset.h"
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_check.h"
-#include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/import_commands.h"
 #include "tools/gsimport/season_ranges.h"
 
@@ -99,7 +100,7 @@ TEST(SeasonRanges, CountsAgreeWithTheLaidOutDataSets) {
     }
 }
 
-TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesThatFit) {
+TEST(SeasonRanges, WithClassicARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesThatFit) {
     const struct {
         int first, last;
         long limit;
@@ -121,6 +122,7 @@ TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesTha
         TempDir dir;
         ImportRequest request{c.first, c.last, false, dir.str(), "TOOBIG"};
         request.recordLimit = c.limit;
+        request.classicOnly = true;
         std::string summary, problem;
         EXPECT_FALSE(importDataSet(modernLeague().source(), request, summary, problem));
         EXPECT_NE(problem.find(c.message), std::string::npos) << problem;
@@ -136,6 +138,76 @@ TEST(SeasonRanges, ARangeThatDoesNotFitNamesTheFileTheCountAndTheWidestRangesTha
                            "files; nothing written"),
               std::string::npos)
         << problem;
+}
+
+// The format an import writes: classic when the range fits, wide when it does not (saying
+// so first) and always for the whole history; --classic refuses what does not fit instead.
+TEST(SeasonRanges, TheFormatFollowsTheRangeAndTheRequest) {
+    const std::string wideNote =
+        "the seasons 1950 to 2003 need 11 records in BATTER.DAT, more than the 4 a classic data "
+        "set can address: written in the wide format (--classic refuses such a range instead)\n";
+    const struct {
+        const char* what;
+        int first, last;
+        bool wholeHistory, classicOnly;
+        long limit;
+        const char* refusal;  // nullptr: written
+        DataSetFormat format;
+        const char* note;
+    } cases[] = {
+        {"a range that fits", 1993, 2003, false, false, 32767, nullptr, DataSetFormat::classic, ""},
+        {"a range that fits the lowered limit", 2001, 2003, false, false, 4, nullptr,
+         DataSetFormat::classic, ""},
+        {"a range that does not fit", 1950, 2003, false, false, 4, nullptr, DataSetFormat::wide,
+         wideNote.c_str()},
+        {"a range that does not fit, classic only", 1950, 2003, false, true, 4,
+         "the seasons 1950 to 2003 would need 11 records in BATTER.DAT, more than the 4 a data "
+         "set can address",
+         DataSetFormat::classic, ""},
+        {"no range", 0, 0, true, false, 32767, nullptr, DataSetFormat::wide, ""},
+        {"no range, classic only", 0, 0, true, true, 32767, nullptr, DataSetFormat::classic, ""},
+        {"no range, classic only, not fitting", 0, 0, true, true, 4,
+         "the seasons 1876 to 2003 would need 11 records in BATTER.DAT", DataSetFormat::classic,
+         ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        ImportRequest request{c.first, c.last, false, dir.str(), "SET"};
+        request.recordLimit = c.limit;
+        request.wholeHistory = c.wholeHistory;
+        request.classicOnly = c.classicOnly;
+        std::string summary, problem;
+        const bool written = importDataSet(modernLeague().source(), request, summary, problem);
+        ASSERT_EQ(written, c.refusal == nullptr) << c.what << ": " << problem;
+        if (!written) {
+            EXPECT_NE(problem.find(c.refusal), std::string::npos) << c.what << ": " << problem;
+            EXPECT_NE(problem.find("(gsimport --all makes the whole history as several data "
+                                   "sets); nothing written"),
+                      std::string::npos)
+                << c.what << ": " << problem;
+            EXPECT_TRUE(dir.entries().empty()) << c.what;
+            continue;
+        }
+        const bool wide = c.format == DataSetFormat::wide;
+        EXPECT_EQ(summary.substr(0, std::strlen(c.note)), c.note) << c.what;
+        EXPECT_EQ(summary.find(" written in the wide format: ") != std::string::npos, wide)
+            << c.what << ": " << summary;
+        const std::string set = (dir.path() / "SET").string() + "/";
+        ControlRecord control;
+        DataSetFormat format;
+        ASSERT_TRUE(readControl(set, control, format)) << c.what;
+        EXPECT_EQ(format, c.format) << c.what;
+        EXPECT_EQ(firstSeason(control), c.wholeHistory ? 1876 : c.first) << c.what;
+        EXPECT_EQ(control.lastYear, c.wholeHistory ? 2003 : c.last) << c.what;
+        EXPECT_EQ(fileBytes(set + "HEADER.DAT").size(),
+                  static_cast<std::size_t>(control.playerCount) * recordLengths(c.format).header)
+            << c.what;
+        EXPECT_EQ(checkDataSet(set), std::vector<std::string>{}) << c.what;
+        SetupRecord setup;
+        ASSERT_TRUE(readSetup(setup, (dir.path() / "SETUP.REC").string()));
+        EXPECT_EQ(setupMarksWideSet(setup), wide) << c.what;
+        EXPECT_EQ(firstSeason(setup), firstSeason(control)) << c.what;
+    }
 }
 
 TEST(SeasonRanges, TheWholeHistoryIsAFamilyOfDataSetsThatEachPassTheCheck) {
@@ -205,59 +277,6 @@ TEST(SeasonRanges, NothingOfTheFamilyIsWrittenWhenOneSetFails) {
         EXPECT_NE(problem.find(c.message), std::string::npos) << c.what << ": " << problem;
         EXPECT_NE(problem.find("nothing written"), std::string::npos) << c.what;
         EXPECT_TRUE(dir.entries().empty()) << c.what;
-    }
-}
-
-// Installing a family: every set moved into place or none, an old set gone only when all the
-// new ones are in. Each folder holds one file telling which it is.
-TEST(SeasonRanges, AFamilyIsInstalledWholeOrNotAtAll) {
-    const auto makeSet = [](const fs::path& folder, const std::string& text) {
-        fs::create_directories(folder);
-        std::ofstream(folder / "WHICH") << text;
-    };
-    struct Case {
-        const char* what;
-        std::vector<std::string> ready;  // sets written in the scratch folder
-        bool replace;
-        bool installed;
-        std::vector<std::string> after;  // the program directory afterwards
-        const char* problem;
-    } cases[] = {
-        {"all three in place, the old A replaced",
-         {"A", "B", "C"},
-         true,
-         true,
-         {"A=new", "B=new", "C=new", "Z=old"},
-         ""},
-        {"C cannot be moved: A and B taken out again, the old A back",
-         {"A", "B"},
-         true,
-         false,
-         {"A=old", "Z=old"},
-         "cannot move the new data set into place"},
-        {"A may not be replaced: nothing moved",
-         {"A", "B", "C"},
-         false,
-         false,
-         {"A=old", "Z=old"},
-         "already exists"},
-    };
-    for (const Case& c : cases) {
-        TempDir program, scratch;
-        makeSet(program.path() / "A", "old");
-        makeSet(program.path() / "Z", "old");  // not of the family: never touched
-        for (const std::string& name : c.ready)
-            makeSet(scratch.path() / name, "new");
-        std::string problem;
-        EXPECT_EQ(
-            installDataSets(scratch.str(), program.str(), {"A", "B", "C"}, c.replace, problem),
-            c.installed)
-            << c.what;
-        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.what << ": " << problem;
-        std::vector<std::string> after;
-        for (const std::string& entry : program.entries())
-            after.push_back(entry + "=" + fileBytes(program.path() / entry / "WHICH"));
-        EXPECT_EQ(after, c.after) << c.what;  // no folder left aside either
     }
 }
 

@@ -73,6 +73,13 @@ class Checker {
         if (++counts_[kind] <= reportedPerKind) problems_.push_back(message);
     }
 
+    // Reports a file whose length is not a whole number of records.
+    void reportTorn(const char* name, std::uintmax_t size, int recordLength) {
+        report(name, std::string(name) + " is " + std::to_string(size) +
+                         " bytes long, not a whole number of " + std::to_string(recordLength) +
+                         "-byte records");
+    }
+
     // Reads one file of the data set whole; reports it missing or torn.
     FileBytes readFile(const char* name, int recordLength) {
         FileBytes file;
@@ -95,46 +102,71 @@ class Checker {
         if (records.readWhole(file.bytes) == RecordFile::WholeRead::changed) {
             report(name, std::string(name) + " changed while it was read");
         }
-        if (!error && size % recordLength != 0) {
-            report(name, std::string(name) + " is " + std::to_string(size) +
-                             " bytes long, not a whole number of " + std::to_string(recordLength) +
-                             "-byte records");
-        }
+        if (!error && size % recordLength != 0) reportTorn(name, size, recordLength);
         file.count = static_cast<int>(file.bytes.size() / recordLength);
         return file;
     }
 
-    // Reads the six files and decodes the headers and the sort index.
+    // The format CONTROL.DAT marks (read whole as bytes), and its record count in it. A
+    // damaged wide record still makes the set wide, but gives no control record.
+    void readFormat() {
+        const ControlMark mark = wideControlMark(control_.bytes.data(), control_.bytes.size());
+        format_ = mark == ControlMark::classic ? DataSetFormat::classic : DataSetFormat::wide;
+        const std::string problem =
+            wideControlProblem(mark, control_.bytes.data(), control_.bytes.size());
+        if (!problem.empty()) {
+            report("control", problem);
+            controlUsable_ = false;
+        }
+        lengths_ = recordLengths(format_);
+        if (control_.present && mark == ControlMark::classic &&
+            control_.bytes.size() % lengths_.control != 0) {
+            reportTorn("CONTROL.DAT", control_.bytes.size(), lengths_.control);
+        }
+        control_.count = static_cast<int>(control_.bytes.size() / lengths_.control);
+    }
+
+    // Reads the six files in the format CONTROL.DAT marks, and decodes the headers and the
+    // sort index.
     void readAll() {
-        control_ = readFile("CONTROL.DAT", controlRecordLength);
-        sortFile_ = readFile("SORTIDX.DAT", sortIndexRecordLength);
-        headerFile_ = readFile("HEADER.DAT", headerRecordLength);
-        batting_ = readFile("BATTER.DAT", seasonRecordLength);
-        pitching_ = readFile("PITCHER.DAT", seasonRecordLength);
-        initialFile_ = readFile("HEADPTRS.DAT", initialIndexRecordLength);
+        control_ = readFile("CONTROL.DAT", 1);
+        readFormat();
+        sortFile_ = readFile("SORTIDX.DAT", lengths_.sortIndex);
+        headerFile_ = readFile("HEADER.DAT", lengths_.header);
+        batting_ = readFile("BATTER.DAT", lengths_.season);
+        pitching_ = readFile("PITCHER.DAT", lengths_.season);
+        initialFile_ = readFile("HEADPTRS.DAT", lengths_.initialIndex);
+        headers_.resize(headerFile_.count);
         for (int i = 0; i < headerFile_.count; ++i)
-            headers_.push_back(decodeHeader(headerFile_.bytes.data() + i * headerRecordLength));
+            decodeRecord(headerFile_.bytes.data() + static_cast<std::size_t>(i) * lengths_.header,
+                         lengths_.header, headers_[i]);
+        sortIndex_.resize(sortFile_.count);
         for (int i = 0; i < sortFile_.count; ++i)
-            sortIndex_.push_back(
-                decodeSortIndex(sortFile_.bytes.data() + i * sortIndexRecordLength));
+            decodeRecord(sortFile_.bytes.data() + static_cast<std::size_t>(i) * lengths_.sortIndex,
+                         lengths_.sortIndex, sortIndex_[i]);
     }
 
     // The control record against the files and itself.
     void checkControl() {
-        if (control_.present && control_.count != 1)
+        if (control_.present && controlUsable_ && control_.count != 1)
             report("control",
                    "CONTROL.DAT holds " + std::to_string(control_.count) + " records instead of 1");
-        if (control_.count >= 1) {
-            record_ = decodeControl(control_.bytes.data());
+        if (control_.count >= 1 && controlUsable_) {
+            decodeRecord(control_.bytes.data(), lengths_.control, record_);
         } else {
             // Without a control record the files themselves give the counts to check by.
-            record_.playerCount = static_cast<int16_t>(headerFile_.count);
+            record_.playerCount = headerFile_.count;
             record_.lastYear = static_cast<int16_t>(latestCheckedSeason());
         }
         if (record_.lastYear < 1876 || record_.lastYear > latestCheckedSeason())
             report("control", "CONTROL.DAT gives the last season as " +
                                   std::to_string(record_.lastYear) + ", outside 1876 to " +
                                   std::to_string(latestCheckedSeason()));
+        if (record_.controlWord3 != 0 &&
+            (record_.controlWord3 < 1876 || record_.controlWord3 > record_.lastYear))
+            report("control", "CONTROL.DAT gives the first season as " +
+                                  std::to_string(record_.controlWord3) + ", outside 1876 to " +
+                                  std::to_string(record_.lastYear));
         const int players = record_.playerCount;
         if (players < 0 || record_.batterCount < 0 || record_.pitcherCount < 0)
             report("control", "CONTROL.DAT holds a negative count");
@@ -204,7 +236,7 @@ class Checker {
 
     // The season blocks of one category: in the file, not shared, every record owned, and
     // every record sound.
-    void checkSeasons(const FileBytes& file, const std::vector<int16_t>& firstRecords,
+    void checkSeasons(const FileBytes& file, const std::vector<int32_t>& firstRecords,
                       const char* fileName, Category category) {
         std::vector<int> owner(file.count + 1, 0);
         for (size_t i = 0; i < headers_.size(); ++i) {
@@ -232,7 +264,8 @@ class Checker {
                     shared = true;
                 }
                 owner[r] = record;
-                checkSeason(decodeSeason(file.bytes.data() + (r - 1) * seasonRecordLength),
+                checkSeason(decodeSeason(file.bytes.data() +
+                                         static_cast<std::size_t>(r - 1) * seasonRecordLength),
                             category, h.firstYear + (r - start),
                             std::string(fileName) + " record " + std::to_string(r) + " (" +
                                 nameOf(h) + ", " + std::to_string(h.firstYear + (r - start)) + ")");
@@ -302,7 +335,7 @@ class Checker {
 
     // One column of the sort index: every entry a header record, none twice, of a player
     // of the list, in the list's order; the full lists hold every player.
-    void checkList(const char* column, int length, int16_t SortIndexRecord::*field,
+    void checkList(const char* column, int length, int32_t SortIndexRecord::*field,
                    bool (*belongs)(const PlayerHeader&), int order) {
         const int players = static_cast<int>(headers_.size());
         std::vector<int> seen(players + 1, 0);
@@ -386,8 +419,9 @@ class Checker {
                                     {"pitcher list", "pitcherByName", record_.pitcherCount},
                                     {"all-player list", "playerByName", record_.playerCount}};
         for (int r = 0; r < 3 && r < initialFile_.count; ++r) {
-            const InitialIndexRecord index =
-                decodeInitialIndex(initialFile_.bytes.data() + r * initialIndexRecordLength);
+            InitialIndexRecord index;
+            decodeRecord(initialFile_.bytes.data() + r * lengths_.initialIndex,
+                         lengths_.initialIndex, index);
             const std::string where =
                 "HEADPTRS.DAT record " + std::to_string(r + 1) + " (" + indexed[r].list + ")";
             bool monotone = true;
@@ -420,10 +454,13 @@ class Checker {
     std::vector<std::string> problems_;
     std::map<std::string, int> counts_;
     FileBytes control_, sortFile_, headerFile_, batting_, pitching_, initialFile_;
+    DataSetFormat format_ = DataSetFormat::classic;
+    RecordLengths lengths_ = recordLengths(DataSetFormat::classic);
+    bool controlUsable_ = true;
     ControlRecord record_;
     std::vector<PlayerHeader> headers_;
     std::vector<SortIndexRecord> sortIndex_;
-    std::vector<int16_t> headerBatRecords_, headerPitRecords_;
+    std::vector<int32_t> headerBatRecords_, headerPitRecords_;
     std::map<std::string, std::vector<int>> lists_;
 };
 

@@ -10,10 +10,11 @@
 
 namespace gs::importer {
 
-// The most records a file of a data set can address with its 16-bit record numbers.
-constexpr int largestRecordCount = 32767;
+// The most records a file of a classic data set can address with its 16-bit record numbers.
+constexpr int largestRecordCount = classicRecordLimit;
 
 struct DataSetImage {
+    DataSetFormat format = DataSetFormat::classic;
     ControlRecord control;
     std::vector<SortIndexRecord> sortIndex;
     std::array<InitialIndexRecord, 3> initialIndex;
@@ -22,11 +23,13 @@ struct DataSetImage {
     std::vector<SeasonRecord> pitching;
 };
 
-// Lays the players out: header records in headerRecordOrder with idNumber = record number,
-// each player's seasons as one block of BATTER.DAT and PITCHER.DAT in header order, the
-// orderings, and the control record (lastYear; historyFlag 1 when firstYear is before
-// 1960). False when a file would hold more than 32767 records.
+// Lays the players out in a format: header records in headerRecordOrder with idNumber =
+// record number, each player's seasons as one block of BATTER.DAT and PITCHER.DAT in header
+// order, the orderings, and the control record (lastYear; historyFlag 1 when firstYear is
+// before 1960; controlWord3 the first season, firstYear). False when a file would hold more
+// records than the format can address (32767 classic, 2147483647 wide).
 bool layOutDataSet(const std::vector<ImportedPlayer>& players, int firstYear, int lastYear,
-                   DataSetImage& image, std::string& problem);
+                   DataSetImage& image, std::string& problem,
+                   DataSetFormat format = DataSetFormat::classic);
 
 }  // namespace gs::importer

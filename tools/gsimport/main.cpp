@@ -1,6 +1,7 @@
 // gsimport: makes data sets from the Lahman Baseball Database or the demo league, and checks
 // data sets. This file only reads the command line; the commands live in import_commands.
 #include <charconv>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: gsimport --lahman CSV_DIR --first YEAR --last YEAR [--force] PROGRAM_DIR NAME\n"
+    "usage: gsimport --lahman CSV_DIR [--first YEAR --last YEAR] [--classic] [--force]\n"
+    "                PROGRAM_DIR NAME\n"
     "       gsimport --lahman CSV_DIR --all [--force] PROGRAM_DIR\n"
     "       gsimport --demo [--force] PROGRAM_DIR\n"
     "       gsimport --check PROGRAM_DIR NAME\n"
@@ -19,12 +21,17 @@ constexpr const char* usage =
 
 constexpr const char* help =
     "Makes and checks data sets for Grandstand Baseball Almanac.\n"
-    "  --lahman CSV_DIR   make data set NAME in PROGRAM_DIR from the Lahman CSV files,\n"
-    "                     seasons --first to --last (1876 to the latest in the files)\n"
-    "  --all              the whole history as data sets that each fit the record limit,\n"
-    "                     named by their seasons (MLB7619 ...)\n"
+    "  --lahman CSV_DIR   make data set NAME in PROGRAM_DIR from the Lahman CSV files:\n"
+    "                     without --first and --last every season from 1876 to the\n"
+    "                     latest in the files, in one data set of the wide format\n"
+    "  --first, --last    only the seasons --first to --last: a data set of the classic\n"
+    "                     format when they fit its 32767 records a file, else of the wide\n"
+    "  --classic          the classic format or nothing: refuse seasons that do not fit it\n"
+    "  --all              the whole history as classic data sets that each fit the record\n"
+    "                     limit, named by their seasons (MLB7641 ...)\n"
     "  --demo             make the demo league DEMO (and SETUP.REC) in PROGRAM_DIR\n"
-    "  --check            report every inconsistency of data set NAME (status 0: none)\n"
+    "  --check            report every inconsistency of data set NAME, of either format\n"
+    "                     (status 0: none)\n"
     "  --force            replace a data set of that name\n"
     "  -h, --help         this text\n"
     "Then start the system with gstart in PROGRAM_DIR.\n";
@@ -45,10 +52,13 @@ int refuse(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with "File too large", which the import reports
+    // and cleans up after, instead of ending the program silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     enum class Command { none, lahman, demo, check } command = Command::none;
     std::string csvDirectory;
     gs::importer::ImportRequest request;
-    bool haveFirst = false, haveLast = false, all = false;
+    bool haveFirst = false, haveLast = false, all = false, classic = false;
     std::vector<std::string> operands;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -81,6 +91,8 @@ int main(int argc, char** argv) {
             (arg == "--first" ? haveFirst : haveLast) = true;
         } else if (arg == "--all") {
             all = true;
+        } else if (arg == "--classic") {
+            classic = true;
         } else if (arg == "--force") {
             request.force = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -93,22 +105,24 @@ int main(int argc, char** argv) {
         case Command::lahman:
             if (all) {
                 if (haveFirst || haveLast) return refuse("--all takes no --first or --last");
+                if (classic) return refuse("--all always makes classic data sets");
                 if (operands.size() != 1) return refuse("--all takes PROGRAM_DIR only");
                 return gs::importer::runAllImport(csvDirectory, operands[0], request.force,
                                                   std::cout, std::cerr);
             }
-            if (!haveFirst || !haveLast)
-                return refuse("--lahman needs --first and --last, or --all");
+            if (haveFirst != haveLast) return refuse("--first and --last go together");
             if (operands.size() != 2) return refuse("give PROGRAM_DIR and NAME");
+            request.wholeHistory = !haveFirst;
+            request.classicOnly = classic;
             request.programDirectory = operands[0];
             request.name = operands[1];
             return gs::importer::runLahmanImport(csvDirectory, request, std::cout, std::cerr);
         case Command::demo:
-            if (operands.size() != 1 || haveFirst || haveLast || all)
+            if (operands.size() != 1 || haveFirst || haveLast || all || classic)
                 return refuse("--demo takes PROGRAM_DIR only");
             return gs::importer::runDemoImport(operands[0], request.force, std::cout, std::cerr);
         case Command::check:
-            if (operands.size() != 2 || haveFirst || haveLast || request.force || all)
+            if (operands.size() != 2 || haveFirst || haveLast || request.force || all || classic)
                 return refuse("--check takes PROGRAM_DIR and NAME only");
             return gs::importer::runCheck(operands[0], operands[1], std::cout, std::cerr);
         case Command::none:

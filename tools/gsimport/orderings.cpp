@@ -101,11 +101,11 @@ Orderings buildOrderings(const std::vector<PlayerHeader>& headers) {
     orderings.sortIndex.resize(headers.size());
     for (size_t i = 0; i < headers.size(); ++i) {
         SortIndexRecord& row = orderings.sortIndex[i];
-        if (i < batters.size()) row.batterByName = static_cast<int16_t>(batters[i]);
-        if (i < pitchers.size()) row.pitcherByName = static_cast<int16_t>(pitchers[i]);
-        row.playerByPositionYear = static_cast<int16_t>(positionYear[i]);
-        row.playerByPositionName = static_cast<int16_t>(positionName[i]);
-        row.playerByName = static_cast<int16_t>(everyone[i]);
+        if (i < batters.size()) row.batterByName = batters[i];
+        if (i < pitchers.size()) row.pitcherByName = pitchers[i];
+        row.playerByPositionYear = positionYear[i];
+        row.playerByPositionName = positionName[i];
+        row.playerByName = everyone[i];
     }
     orderings.initialIndex = {initialIndexOf(batters, headers), initialIndexOf(pitchers, headers),
                               initialIndexOf(everyone, headers)};
