@@ -7,7 +7,6 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
-#include "lib/dialogue/keyhelp.h"
 #include "lib/program/startup.h"
 #include "lib/program/switching.h"
 
@@ -26,13 +25,6 @@ int rowAfterKey(int code, int row, int seasonalRow) {
         default:
             return -1;
     }
-}
-
-void showKeyHelp(const FormHandOver& b, int kind, std::span<const std::string> lines,
-                 WindowRecord& window, int extraRows) {
-    const KeyHelpColours colours{b.titleColour, b.whiteColour, b.backColour, b.categoryColour,
-                                 extraRows};
-    popUpKeyHelp(kind, lines, colours, window);
 }
 
 int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block)) {

@@ -2,22 +2,15 @@
 // chained with, the form until ESC, and the chain back to the program that opened it.
 #pragma once
 
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "forms/formhandover.h"
-#include "lib/screen/windows.h"
 
 namespace gs::sheet {
 
 // Row keys of the single-row sheets: the row PgUp, PgDn, Home or End leads to from `row`
 // (rows 1 to seasonalRow); 0 when the key is refused there, -1 for any other key.
 int rowAfterKey(int code, int row, int seasonalRow);
-
-// The F1 key-help pop-up of a form in the block's colours, on the form's window record.
-void showKeyHelp(const FormHandOver& block, int kind, std::span<const std::string> lines,
-                 WindowRecord& window, int extraRows);
 
 // Runs a form program: opens the terminal, receives the block, runs the form on it and
 // chains back to the program that opened it ("gsdisp", or "gsrank" from the Leader Board).

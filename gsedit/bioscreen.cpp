@@ -39,6 +39,10 @@ class BioScreen : public EditScreen {
 
   private:
     std::string_view title() const override { return "Edit Biographical Data"; }
+    std::string_view fieldsAbout() const override {
+        return "The names, the primary position and the first and last seasons cannot be "
+               "changed here; the other fields can.";
+    }
     int dividerColumn() const override { return 41; }
     const PromptPlace& prompts() const override { return bioPrompts; }
 

@@ -55,6 +55,38 @@ std::vector<std::string> saveFailureLines(const GuardedSaveOutcome& outcome,
     return {std::string(what), outcome.reason};
 }
 
+ScreenHelp EditScreen::fieldNumberHelp() const {
+    ScreenHelp h;
+    h.title = std::string(title());
+    h.about = {
+        "Type the number of a field and ENTER, then its new value. The values are "
+        "tested as they are typed in; nothing reaches the data set before F10.",
+        std::string(fieldsAbout())};
+    h.keys = {{"digits", "the number of the field to change"},
+              {"Backspace", "takes the last digit back"},
+              {"ENTER", "goes to the new value of that field"},
+              {"F10", "saves all changes"},
+              {"ESC", "cancels the changes (after a question when there are any)"},
+              {"F1", "this help"}};
+    const std::vector<std::string> terms = labelTerms();
+    if (!terms.empty()) h.glossary = {{"Abbreviations", terms}};
+    return h;
+}
+
+ScreenHelp EditScreen::newValueHelp() const {
+    ScreenHelp h = fieldNumberHelp();
+    h.about = {
+        "Type the new value of the field and ENTER; the help beside the prompt says what "
+        "the field takes. A value it refuses sounds a tone and the prompt stays.",
+        std::string(fieldsAbout())};
+    h.keys = {{"letters, digits", "the new value"},
+              {"Backspace", "takes the last character back"},
+              {"ENTER", "stores the value in the working copy"},
+              {"ESC", "back to the field number; the field keeps its value"},
+              {"F1", "this help"}};
+    return h;
+}
+
 void EditScreen::paintFrame() {
     Console& c = con();
     c.showPage(0);
@@ -67,6 +99,12 @@ void EditScreen::paintFrame() {
     for (int row = firstHelpRow; row <= lastHelpRow; ++row)
         paintText(s_.frameColour, s_.backColour, row, divider, "\xB3", 0);
     paintText(s_.frameColour, s_.backColour, frameBottomRow, divider, "\xC1", 0);
+}
+
+WindowRecord EditScreen::helpColours() const {
+    WindowRecord colours;
+    setWindowColours(colours, s_.windowColours);
+    return colours;
 }
 
 void EditScreen::showBox(const std::vector<std::string>& lines, float factor) {
@@ -103,6 +141,7 @@ FieldResult EditScreen::askFieldNumber() {
     const int input = p.numberColumn + static_cast<int>(fieldNumberText.size());
     paintText(s_.titleColour, s_.backColour, p.numberRow, p.numberColumn, fieldNumberText, 0);
     paintText(s_.alertColour, s_.backColour, p.numberRow, input, "..", 0);
+    const HelpScope help(fieldNumberHelp(), helpColours());
     return editField("", s_.titleColour, s_.alertColour, s_.backColour, p.numberRow, input,
                      fieldKind::digits, numberWidth);
 }
@@ -117,6 +156,7 @@ void EditScreen::askValue(int f) {
         paintText(s_.titleColour, s_.backColour, p.valueRow, p.valueColumn, newValueText, 0);
         paintText(s_.alertColour, s_.backColour, p.valueRow, input, std::string(value.width, '.'),
                   0);
+        const HelpScope help(newValueHelp(), helpColours());
         const FieldResult typed = editField("", s_.titleColour, s_.alertColour, s_.backColour,
                                             p.valueRow, input, value.kind, value.width);
         if (typed.isF10()) {

@@ -18,6 +18,7 @@
 #include "data/session.h"
 #include "gsedit/fields.h"
 #include "lib/dialogue/fieldinput.h"
+#include "lib/dialogue/keyhelp.h"
 
 namespace gs {
 
@@ -52,8 +53,9 @@ inline constexpr std::string_view journalNotWrittenText = "Save Journal Not Writ
 inline constexpr std::string_view waitingText = "Waiting for Another Editor's Save ...";
 inline constexpr std::string_view seasonRecordsDamagedText = "Player Season Records Damaged";
 inline constexpr std::string_view headerNotReadText = "Player Biographical File Not Read";
-inline constexpr std::string_view editKeyHelp = "  [F10] Save All Changes, [ESC] Cancel Changes";
-inline constexpr std::string_view valueKeyHelp = "  [ESC] Select Field Number";
+inline constexpr std::string_view editKeyHelp =
+    "  [F1] Help, [F10] Save All Changes, [ESC] Cancel Changes";
+inline constexpr std::string_view valueKeyHelp = "  [F1] Help, [ESC] Select Field Number";
 
 // One edit screen: what the shared loop asks of the biographical and statistical screens.
 class EditScreen {
@@ -89,6 +91,10 @@ class EditScreen {
     // Writes the working copy back; on failure, the lines saying why nothing was saved.
     virtual bool save(std::vector<std::string>& why) = 0;
 
+    // What the F1 help says of the screen's fields, and the abbreviations of its labels.
+    virtual std::string_view fieldsAbout() const = 0;
+    virtual std::vector<std::string> labelTerms() const { return {}; }
+
     // The screen's title, divider column and prompt places.
     virtual std::string_view title() const = 0;
     virtual int dividerColumn() const = 0;
@@ -103,7 +109,14 @@ class EditScreen {
     const SessionSettings& s_;
     const EditorOptions& options_;
 
+  public:
+    // The F1 help at the field-number prompt and at the value prompt.
+    ScreenHelp fieldNumberHelp() const;
+    ScreenHelp newValueHelp() const;
+
   private:
+    // The window colours the help is drawn in.
+    WindowRecord helpColours() const;
     // Rows 5-15 blanked and a message box of the lines from row 8, shown for 5 * factor
     // seconds.
     void showBox(const std::vector<std::string>& lines, float factor);

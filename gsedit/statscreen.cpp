@@ -62,6 +62,13 @@ class StatScreen : public EditScreen {
 
   private:
     std::string_view title() const override { return "Edit Statistical Data"; }
+    std::string_view fieldsAbout() const override {
+        return "Lg/Tm No. 1 and No. 2 are the codes of the season's clubs (0 for No. 1 clears "
+               "the whole season); a count that is not known is 9999.";
+    }
+    std::vector<std::string> labelTerms() const override {
+        return {"Lg/Tm", "GIDP", "Int.", "Inn. Pitched *10"};
+    }
     int dividerColumn() const override { return 23; }
     const PromptPlace& prompts() const override { return statPrompts(category_); }
 

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/picture.h"
 #include "gsrank/boardtexts.h"
+#include "gsrank/help.h"
 #include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/print/printjob.h"
@@ -19,7 +20,6 @@ namespace gs::rank {
 
 namespace {
 
-constexpr int keyHelpKind = 2;
 constexpr int rowsPerPage = 50;
 constexpr int printWidth = 80;
 constexpr int printMargin = 3;
@@ -237,13 +237,10 @@ BoardAction BoardScreen::handleKey(int key) {
             return BoardAction::stay;
         case key::enter:
             return BoardAction::openLeader;
-        case key::f1: {
-            const auto lines = boardHelpLines();
-            const KeyHelpColours colours{s_.titleColour, s_.whiteColour, s_.backColour,
-                                         boardColour_, 0};
-            popUpKeyHelp(keyHelpKind, lines, colours, window_);
+        case key::f1:
+            popUpKeyHelp(boardScreenHelp(r_),
+                         {s_.titleColour, s_.whiteColour, s_.backColour, boardColour_});
             return BoardAction::stay;
-        }
         case key::f5:
             print();
             return BoardAction::stay;

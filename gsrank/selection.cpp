@@ -15,6 +15,7 @@
 #include "gsrank/boardmemory.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/catalogue.h"
+#include "gsrank/help.h"
 #include "lib/choice/yearchoice.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
@@ -83,6 +84,7 @@ int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title
                                    std::span<const std::string> items, const WindowPlace& place,
                                    int& remembered, int closedOnEscape, bool yearList) {
     showHelp(help);
+    const HelpScope scope(selectionWindowHelp(title, help, request_), window_);
     placeSelection(window_,
                    {place.top, place.left,
                     std::min<int>(place.rows, static_cast<int>(items.size())), place.width},
@@ -166,15 +168,16 @@ LeaderBoardProgram::Step LeaderBoardProgram::categoryStep() {
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::topStep() {
-    const int item = windowStep("  [ESC] Select Statistical Categories, [ENTER] Select Top",
-                                " Top ", topItems, topPlace, choices_.top, 2);
+    const int item =
+        windowStep("  [F1] Help, [ESC] Select Statistical Categories, [ENTER] Select Top", " Top ",
+                   topItems, topPlace, choices_.top, 2);
     if (item < 1) return Step::category;
     request_.topCount = topCountOfItem(item);
     return Step::league;
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::leagueStep() {
-    const int item = windowStep("  [ESC] Select Top, [ENTER] Select League", " League ",
+    const int item = windowStep("  [F1] Help, [ESC] Select Top, [ENTER] Select League", " League ",
                                 leagueItems, leaguePlace, choices_.league, 2);
     if (item < 1) return Step::top;
     request_.league = item;
@@ -198,7 +201,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::handStep() {
 
 LeaderBoardProgram::Step LeaderBoardProgram::positionStep() {
     const std::string help =
-        "  [ESC] Select " + std::string(handCaption()) + ", [ENTER] Select Position";
+        "  [F1] Help, [ESC] Select " + std::string(handCaption()) + ", [ENTER] Select Position";
     const int item =
         windowStep(help, " Position ", positionItems, positionPlace, choices_.position, 2);
     if (item < 1) return Step::hand;
@@ -208,7 +211,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::positionStep() {
 
 LeaderBoardProgram::Step LeaderBoardProgram::startYearStep() {
     const int item =
-        windowStep("  [ESC] Select Position, [ENTER] Select Start Year", " Start Year ",
+        windowStep("  [F1] Help, [ESC] Select Position, [ENTER] Select Start Year", " Start Year ",
                    startYears_, startYearPlace, choices_.startYear, 2, true);
     if (item < 1) return Step::position;
     request_.startYear = firstSeason_ + item - 1;
@@ -222,8 +225,8 @@ LeaderBoardProgram::Step LeaderBoardProgram::endYearStep() {
     for (int year = lastYear_; year >= request_.startYear; --year)
         endYears_.push_back(yearItem(year));
     choices_.endYear = std::min(choices_.endYear, static_cast<int>(endYears_.size()));
-    const int item = windowStep("  [ESC] Select Start Year, [ENTER] Select End Year", " End Year ",
-                                endYears_, endYearPlace, choices_.endYear, 2, true);
+    const int item = windowStep("  [F1] Help, [ESC] Select Start Year, [ENTER] Select End Year",
+                                " End Year ", endYears_, endYearPlace, choices_.endYear, 2, true);
     if (item < 1) return Step::startYear;
     request_.endYear = lastYear_ - item + 1;
     return Step::order;
@@ -233,8 +236,9 @@ LeaderBoardProgram::Step LeaderBoardProgram::endYearStep() {
 LeaderBoardProgram::Step LeaderBoardProgram::orderStep() {
     con().showPage(0);
     drawTitle();
-    const int item = windowStep("  [ESC] Return to Previous Selections, [ENTER] Select Order",
-                                " Order ", orderItems, orderPlace, choices_.order, 2);
+    const int item =
+        windowStep("  [F1] Help, [ESC] Return to Previous Selections, [ENTER] Select Order",
+                   " Order ", orderItems, orderPlace, choices_.order, 2);
     if (item < 1) return Step::hand;
     request_.order = item;
     return Step::statistic;
@@ -244,16 +248,16 @@ LeaderBoardProgram::Step LeaderBoardProgram::statisticStep() {
     std::vector<std::string> labels;
     for (const BoardStatistic& statistic : statisticList(request_.category))
         labels.emplace_back(statistic.label);
-    const int item = windowStep("  [ESC] Select Order, [ENTER] Select Statistic", " Statistic ",
-                                labels, statisticPlace, choices_.statistic, 2);
+    const int item = windowStep("  [F1] Help, [ESC] Select Order, [ENTER] Select Statistic",
+                                " Statistic ", labels, statisticPlace, choices_.statistic, 2);
     if (item < 1) return Step::order;
     request_.statistic = item;
     return Step::period;
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::periodStep() {
-    const int item = windowStep("  [ESC] Select Statistic, [ENTER] Select Period", " Period ",
-                                periodItems, periodPlace, choices_.period, 2);
+    const int item = windowStep("  [F1] Help, [ESC] Select Statistic, [ENTER] Select Period",
+                                " Period ", periodItems, periodPlace, choices_.period, 2);
     if (item < 1) return Step::statistic;
     request_.period = item;
     return Step::minimum;
@@ -267,8 +271,8 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumStep() {
         choices_.minimumRearmed = false;
     }
     const auto items = minimumItems(category, request_.positionFilter, request_.period);
-    const std::string help =
-        "  [ESC] Select Period, [ENTER] Select Minimum " + std::string(minimumLabel(category));
+    const std::string help = "  [F1] Help, [ESC] Select Period, [ENTER] Select Minimum " +
+                             std::string(minimumLabel(category));
     const int item =
         windowStep(help, minimumTitle(category), items, minimumPlace, choices_.minimum, 2);
     if (item < 1) {

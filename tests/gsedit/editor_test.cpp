@@ -137,7 +137,8 @@ TEST_F(EditorTest, BiographicalSaveRewritesOnlyTheEditedFieldAndTheMark) {
          EXPECT_TRUE(contains(c.row(2), "Edit Player Data"));
          EXPECT_EQ(c.row(17).substr(28, 24), "Current Data Set is EDIT");
          EXPECT_EQ(c.at(17, 29).foreground(), alertColour);
-         EXPECT_TRUE(contains(c.row(23), "  [ESC] Exit Edit Player Data, [ENTER] Select Data"));
+         EXPECT_TRUE(
+             contains(c.row(23), "  [F1] Help, [ESC] Exit Edit Player Data, [ENTER] Select Data"));
          EXPECT_TRUE(contains(c.row(10), " Data "));
          EXPECT_EQ(highlighted(c, dataPlace), " Biographical ");
          c.pushKey(key::enter);
@@ -146,15 +147,16 @@ TEST_F(EditorTest, BiographicalSaveRewritesOnlyTheEditedFieldAndTheMark) {
             EXPECT_TRUE(contains(c.row(2), "Edit Biographical Data"));
             EXPECT_EQ(c.span(10, 15, 21), "Initial");
             EXPECT_EQ(highlighted(c, bioInitialPlace), " A ");
-            EXPECT_TRUE(
-                contains(c.row(23), "  [ESC] Return to Select Data, [ENTER] Select Initial"));
+            EXPECT_TRUE(contains(
+                c.row(23), "  [F1] Help, [ESC] Return to Select Data, [ENTER] Select Initial"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(10), " Player "));
             EXPECT_EQ(highlighted(c, threePlayersPlace), " Aaron, Hank ");
             EXPECT_EQ(c.span(13, 30, 43), " Adams, Babe  ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Initial, [ENTER] Select Player"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Initial, [ENTER] Select Player"));
             c.pushKeys({key::down, key::down, key::enter});
         })
         .then([](ScriptedConsole& c) {
@@ -176,14 +178,15 @@ TEST_F(EditorTest, BiographicalSaveRewritesOnlyTheEditedFieldAndTheMark) {
             EXPECT_EQ(static_cast<unsigned char>(c.row(18)[40]), 0xB3);
             EXPECT_EQ(static_cast<unsigned char>(c.row(21)[40]), 0xC1);
             EXPECT_EQ(c.at(16, 41).foreground(), frameColour);
-            EXPECT_TRUE(contains(c.row(23), "  [F10] Save All Changes, [ESC] Cancel Changes"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [F10] Save All Changes, [ESC] Cancel Changes"));
             for (int k : entry("7"))
                 c.pushKey(k);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(c.span(18, 43, 70), "Enter a day between 1 and 29");
             EXPECT_EQ(c.span(19, 4, 20), "New Value    : ..");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Field Number"));
+            EXPECT_TRUE(contains(c.row(23), "  [F1] Help, [ESC] Select Field Number"));
             for (int k : entry("15"))
                 c.pushKey(k);
         })
@@ -225,27 +228,31 @@ TEST_F(EditorTest, StatisticalSaveRewritesTheSeasonAndMarksTheHeader) {
             EXPECT_TRUE(contains(c.row(11), " Category "));
             EXPECT_EQ(highlighted(c, categoryPlace), " Batting ");
             EXPECT_TRUE(contains(
-                c.row(23), "  [ESC] Return to Select Data, [ENTER] Select Statistical Category"));
+                c.row(23),
+                "  [F1] Help, [ESC] Return to Select Data, [ENTER] Select Statistical Category"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(c.span(10, 23, 29), "Initial");
             EXPECT_EQ(highlighted(c, statInitialPlace), " A ");
             EXPECT_TRUE(
-                contains(c.row(23), "  [ESC] Select Statistical Category, [ENTER] Select Initial"));
+                contains(c.row(23),
+                         "  [F1] Help, [ESC] Select Statistical Category, [ENTER] Select Initial"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(10), " Batter "));
             EXPECT_EQ(highlighted(c, twoBattersPlace), " Aaron, Hank ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Initial, [ENTER] Select Batter"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Initial, [ENTER] Select Batter"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(10), " Year "));
             EXPECT_EQ(highlighted(c, threeYearsPlace), " 1954 ");
             EXPECT_EQ(c.span(13, 65, 70), " 1956 ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Batter, [ENTER] Select Year"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Batter, [ENTER] Select Year"));
             c.pushKeys({key::down, key::enter});
         })
         .then([](ScriptedConsole& c) {
@@ -275,7 +282,7 @@ TEST_F(EditorTest, StatisticalSaveRewritesTheSeasonAndMarksTheHeader) {
             EXPECT_EQ(c.span(19, 35, 68), "When a value is unknown enter 9999");
             EXPECT_EQ(c.at(19, 35).foreground(), alertColour);
             EXPECT_EQ(c.span(19, 3, 21), "New Value    : ....");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Field Number"));
+            EXPECT_TRUE(contains(c.row(23), "  [F1] Help, [ESC] Select Field Number"));
             for (int k : entry("100"))
                 c.pushKey(k);
         })
@@ -343,12 +350,14 @@ TEST_F(EditorTest, PitchingInningsInThirdsAndTheLastField) {
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(11), " Pitcher "));  // one pitcher under A
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Initial, [ENTER] Select Pitcher"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Initial, [ENTER] Select Pitcher"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(highlighted(c, twoYearsPlace), " 1884 ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Pitcher, [ENTER] Select Year"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Pitcher, [ENTER] Select Year"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
@@ -707,7 +716,7 @@ TEST_F(EditorTest, RefusalsAtTheFieldNumberAndValuePrompts) {
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(c.tunes(), std::vector<int>(2, 2));
             EXPECT_EQ(c.span(19, 4, 19), "New Value    : .");
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Field Number"));
+            EXPECT_TRUE(contains(c.row(23), "[F1] Help, [ESC] Select Field Number"));
             c.pushKey(key::escape);
         })
         .then([](ScriptedConsole& c) {

@@ -79,15 +79,17 @@ class Installation {
 #define REQUIRE_INSTALLATION(inst) \
     ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
 
-const char* const dataLevel = "[ESC] Exit Edit Player Data, [ENTER] Select Data";
-const char* const bioInitialLevel = "[ESC] Return to Select Data, [ENTER] Select Initial";
-const char* const bioPlayerLevel = "[ESC] Select Initial, [ENTER] Select Player";
+const char* const dataLevel = "[F1] Help, [ESC] Exit Edit Player Data, [ENTER] Select Data";
+const char* const bioInitialLevel =
+    "[F1] Help, [ESC] Return to Select Data, [ENTER] Select Initial";
+const char* const bioPlayerLevel = "[F1] Help, [ESC] Select Initial, [ENTER] Select Player";
 const char* const categoryLevel = "[ESC] Return to Select Data, [ENTER] Select Statistical";
-const char* const statInitialLevel = "[ESC] Select Statistical Category, [ENTER] Select Initial";
-const char* const batterLevel = "[ESC] Select Initial, [ENTER] Select Batter";
-const char* const yearLevel = "[ESC] Select Batter, [ENTER] Select Year";
-const char* const editLevel = "[F10] Save All Changes, [ESC] Cancel Changes";
-const char* const valueLevel = "[ESC] Select Field Number";
+const char* const statInitialLevel =
+    "[F1] Help, [ESC] Select Statistical Category, [ENTER] Select Initial";
+const char* const batterLevel = "[F1] Help, [ESC] Select Initial, [ENTER] Select Batter";
+const char* const yearLevel = "[F1] Help, [ESC] Select Batter, [ENTER] Select Year";
+const char* const editLevel = "[F1] Help, [F10] Save All Changes, [ESC] Cancel Changes";
+const char* const valueLevel = "[F1] Help, [ESC] Select Field Number";
 
 // Waits for a level's key help and for the program to wait for a key, then presses keys.
 void at(PtySession& s, const char* help, std::vector<PtyKey> keys, Millis timeout = defaultWait) {

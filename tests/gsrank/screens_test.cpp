@@ -12,9 +12,11 @@
 #include "console/picture.h"
 #include "gsrank/board.h"
 #include "gsrank/boardtexts.h"
+#include "gsrank/help.h"
 #include "gsrank/selection.h"
 #include "lib/dialogue/keyhelp.h"
 #include "tests/gsrank/boarduser.h"
+#include "tests/lib/helpcheck.h"
 
 namespace gs::rank {
 namespace {
@@ -30,16 +32,16 @@ using testing::runToEnd;
 // The key-help bar of each window of the chain, in order, and of the board.
 const std::vector<std::string> chainHelp{
     "[ESC] Exit Player Lens Leader Board, [ENTER] Select Statistical Category",
-    "[ESC] Select Statistical Categories, [ENTER] Select Top",
-    "[ESC] Select Top, [ENTER] Select League",
+    "[F1] Help, [ESC] Select Statistical Categories, [ENTER] Select Top",
+    "[F1] Help, [ESC] Select Top, [ENTER] Select League",
     "[ESC] Return to Previous Selections, [ENTER] Select Batting Stance",
-    "[ESC] Select Batting Stance, [ENTER] Select Position",
-    "[ESC] Select Position, [ENTER] Select Start Year",
-    "[ESC] Select Start Year, [ENTER] Select End Year",
-    "[ESC] Return to Previous Selections, [ENTER] Select Order",
-    "[ESC] Select Order, [ENTER] Select Statistic",
-    "[ESC] Select Statistic, [ENTER] Select Period",
-    "[ESC] Select Period, [ENTER] Select Minimum At Bats",
+    "[F1] Help, [ESC] Select Batting Stance, [ENTER] Select Position",
+    "[F1] Help, [ESC] Select Position, [ENTER] Select Start Year",
+    "[F1] Help, [ESC] Select Start Year, [ENTER] Select End Year",
+    "[F1] Help, [ESC] Return to Previous Selections, [ENTER] Select Order",
+    "[F1] Help, [ESC] Select Order, [ENTER] Select Statistic",
+    "[F1] Help, [ESC] Select Statistic, [ENTER] Select Period",
+    "[F1] Help, [ESC] Select Period, [ENTER] Select Minimum At Bats",
     "[ESC] Select Minimum At Bats, [ENTER] Select Minimum Seasonal Years",
 };
 constexpr int categoryWindow = 0, hand = 3, startYear = 5, endYear = 6, period = 9, minimum = 10,
@@ -453,25 +455,61 @@ TEST_F(BoardTest, CareerRowsHaveNoAgeNorClubAndTheNoteTellsWhatIsMissing) {
     EXPECT_EQ(u.row(21).find(" but only"), std::string::npos);  // every candidate is on it
 }
 
-TEST_F(BoardTest, KeyHelpPopUpOverTheBoard) {
+TEST_F(BoardTest, HelpOverTheBoardBeginsWithItsCursorHelpAndLeavesTheBoard) {
     League league = batters(7);
     open(league, homeRuns(10));
-    std::string bar, first, last;
-    u.atHelp("[ANY KEY] Continue",
-             [&](BoardUser& user) {
-                 bar = user.row(23);
-                 first = user.span(10, 30, 48);
-                 last = user.span(17, 30, 44);
-             },
-             {' '});
-    const std::string before = u.row(12);
+    std::vector<Cell> before;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c)
+            before.push_back(u.at(r, c));
+    std::string title, first, last;
+    Cell colours;
+    u.when(
+        [](BoardUser& user) {
+            return user.row(2).find(" Help: Leader Board ") != std::string::npos;
+        },
+        [&](BoardUser& user) {
+            title = user.row(2);
+            first = user.span(4, 7, 25);
+            last = user.span(11, 7, 21);
+            colours = user.at(4, 7);
+            user.pushKey(key::escape);
+        });
     EXPECT_EQ(screen->handleKey(key::f1), BoardAction::stay);
     EXPECT_TRUE(u.done());
     EXPECT_EQ(first, "Home = First Player");
     EXPECT_EQ(last, "Enter= Player's");
-    EXPECT_EQ(u.row(12), before);
-    EXPECT_NE(u.row(23).find(boardHelp), std::string::npos);
+    EXPECT_EQ(colours.foreground(), s.whiteColour);
+    EXPECT_EQ(colours.background(), s.battingColour);
+    std::vector<Cell> after;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c)
+            after.push_back(u.at(r, c));
+    EXPECT_TRUE(after == before) << "the board changed under its help";
     EXPECT_EQ(boardHelpLines()[2], "\x18    = Up    1 Player");
+}
+
+// The board's help explains its headings and every position and league its rows show,
+// on a single-season and on a career board.
+TEST_F(BoardTest, HelpExplainsTheHeadingsAndTheCodesOfTheRows) {
+    League league = batters(7);
+    for (const int p : {period::singleSeason, period::careerTotal}) {
+        SCOPED_TRACE(p);
+        open(league, homeRuns(10, p));
+        const ScreenHelp help = rank::boardScreenHelp(homeRuns(10, p));
+        for (const char* term : {"Pri Pos", "Tm", "Lg"})
+            EXPECT_TRUE(testing::explains(help, term));
+        if (p == period::careerTotal) {
+            EXPECT_TRUE(testing::explains(help, "No of Years"));
+            EXPECT_TRUE(testing::explains(help, "N/A"));
+        }
+        for (int row = 9; row <= 15; ++row) {
+            const std::string position = glossaryKey(u.row(row).substr(8, 2));
+            EXPECT_TRUE(testing::explains(help, position, GlossaryKind::position)) << row;
+        }
+    }
+    for (const char* league : {"AL", "NL", "AA", "UA", "PL", "FL"})
+        EXPECT_TRUE(testing::explains(rank::boardScreenHelp(homeRuns(10)), league));
 }
 
 TEST(RankProgram, TheSearchShowsItsProgressAndSummary) {

@@ -109,12 +109,12 @@ TEST(RankTerminal, SelectionsToABoardItsKeysAndBackToTheMenu) {
     s.press(PtyKey::pageDown);
     ASSERT_TRUE(s.waitUntil([&] { return s.bells() > bells; }));
 
+    const std::string board = s.screenText();
     s.press(PtyKey::f1);
     ASSERT_TRUE(s.waitForText("Home = First Player"));
-    EXPECT_TRUE(s.waitForText("[ANY KEY] Continue"));
-    s.press(PtyKey::enter);
-    ASSERT_TRUE(s.waitForText("[F1] Cursor Help"));
-    EXPECT_EQ(s.screenText().find("Home = First Player"), std::string::npos);
+    EXPECT_TRUE(s.waitForText(" Help: Leader Board "));
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitUntil([&] { return s.screenText() == board; })) << describeScreen(s);
 
     s.press(PtyKey::escape);
     ASSERT_TRUE(s.waitForText("[ENTER] Select Statistical Category"));
