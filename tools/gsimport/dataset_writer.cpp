@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "data/leaguefile.h"
 #include "data/recordfile.h"
 
 namespace gs::importer {
@@ -52,9 +53,23 @@ fs::path scratchPath(const fs::path& directory, const std::string& name, const c
     return directory / ("." + name + "." + kind + "-" + std::to_string(getpid()));
 }
 
-// Writes the six files into folder in the image's format.
+// Writes bytes to a new file; false when it cannot be written completely.
+bool writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+// Writes the six files, and the league file when the image has one, into folder in the
+// image's format.
 bool writeFiles(const DataSetImage& image, const fs::path& folder) {
     const DataSetFormat format = image.format;
+    if (image.leagues &&
+        !writeBytes(folder / leagueFileName, encodeLeagueFile(*image.leagues, format)))
+        return false;
     return writeRecords(folder / "CONTROL.DAT", &image.control, 1, format) &&
            writeRecords(folder / "SORTIDX.DAT", image.sortIndex, format) &&
            writeRecords(folder / "HEADER.DAT", image.headers, format) &&

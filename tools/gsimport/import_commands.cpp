@@ -11,6 +11,7 @@
 #include "tools/gsimport/dataset_layout.h"
 #include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/demo_league.h"
+#include "tools/gsimport/league_file.h"
 #include "tools/gsimport/player_assembly.h"
 #include "tools/gsimport/season_ranges.h"
 
@@ -130,6 +131,7 @@ bool importDataSet(const LahmanSource& source, const ImportRequest& request, std
     if (!chooseFormat(counter, request, firstYear, lastYear, format, note, problem) ||
         !assemblePlayers(tables, firstYear, lastYear, players, problem) ||
         !layOutDataSet(players, firstYear, lastYear, image, problem, format) ||
+        !addLeagueFile(tables, players, image, problem) ||
         !writeDataSet(image, request.programDirectory, request.name, request.force, problem)) {
         return refuse();
     }
@@ -191,6 +193,7 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
         DataSetImage image;
         if (!assemblePlayers(upTo, range.firstYear, range.lastYear, players, problem) ||
             !layOutDataSet(players, range.firstYear, range.lastYear, image, problem) ||
+            !addLeagueFile(upTo, players, image, problem) ||
             !writeDataSet(image, scratch.path.string(), range.name, false, problem)) {
             problem = "data set " + range.name + ": " + problem + "; nothing written";
             return false;
