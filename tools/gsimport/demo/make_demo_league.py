@@ -12,7 +12,8 @@ seasons, unknown counts (empty fields), catchers, first basemen, designated hitt
 starters and relievers, Hall of Famers, living and dead players, birthdays before and after
 July, a one-season player, careers of 30 and 31 calendar years, accented and over-long
 names, two players of the same name, a position player who pitched and an outfielder whose
-seasons do not split the outfield.
+seasons do not split the outfield; and the clubs' park factors and pitching, for the
+league file.
 """
 
 import os
@@ -559,13 +560,27 @@ class League:
     # --- teams and output ----------------------------------------------------------------
 
     def teams(self):
+        """The club-seasons, with the earned runs and outs of the league's own pitchers for
+        each club and park factors: every franchise's park has a character of its own (a
+        generator of its own, so that the players' tables do not change with it) and moves
+        a point or two from season to season."""
+        pitching = {}
+        for row in self.pitching:
+            er, outs = pitching.get((row["yearID"], row["teamID"]), (0, 0))
+            pitching[(row["yearID"], row["teamID"])] = (er + row["ER"], outs + row["IPouts"])
+        parks = {f: random.Random("park " + f) for f in FRANCHISES}
+        character = {f: parks[f].randint(-7, 7) for f in sorted(FRANCHISES)}
         rows = []
         for year in range(FIRST_SEASON, LAST_SEASON + 1):
             for franchise in franchises_of(year):
                 team, league, name = club(franchise, year)
+                er, outs = pitching.get((year, team), (0, 0))
+                batting_factor = 100 + character[franchise] + parks[franchise].randint(-2, 2)
+                pitching_factor = batting_factor + parks[franchise].randint(-1, 1)
                 rows.append({"yearID": year, "lgID": league, "teamID": team,
                              "franchID": franchise, "divID": "" if year < 1969 else "E",
-                             "name": name})
+                             "name": name, "ER": er, "IPouts": outs, "BPF": batting_factor,
+                             "PPF": pitching_factor})
         return rows
 
 
@@ -586,7 +601,8 @@ COLUMNS = {
                     "G_cf", "G_rf", "G_of", "G_dh", "G_ph", "G_pr"],
     "HallOfFame": ["playerID", "yearID", "votedBy", "ballots", "needed", "votes", "inducted",
                    "category", "needed_note"],
-    "Teams": ["yearID", "lgID", "teamID", "franchID", "divID", "name"],
+    "Teams": ["yearID", "lgID", "teamID", "franchID", "divID", "name", "ER", "IPouts", "BPF",
+              "PPF"],
 }
 
 
