@@ -131,7 +131,7 @@ bool validTeam(int team) {
     return team >= 3 && isTeamCode(team);
 }
 bool validParkFactor(int factor) {
-    return factor >= 1 && factor <= 999;
+    return factor >= 0 && factor <= 999;
 }
 
 std::string where(const char* list, std::size_t index) {
@@ -153,7 +153,7 @@ std::string problemOf(const ClubSeason& r, DataSetFormat) {
     if (!validSeason(r.season)) return "the season " + std::to_string(r.season) + " is not one";
     if (!validTeam(r.team)) return "the team code " + std::to_string(r.team) + " is not a club";
     if (!validParkFactor(r.battingParkFactor) || !validParkFactor(r.pitchingParkFactor))
-        return "a park factor is not between 1 and 999";
+        return "a park factor is not between 0 and 999";
     return "";
 }
 std::string problemOf(const ClubStint& r, DataSetFormat format) {

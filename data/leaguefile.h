@@ -64,7 +64,7 @@ struct LeagueSeason {
 };
 
 // The park factors of a club in a season: 100 is a neutral park, above 100 a park that
-// helps batters.
+// helps batters; 0 is a factor the source did not record.
 struct ClubSeason {
     int16_t season = 0;
     int16_t team = 0;  // team code 3 to 161

@@ -100,16 +100,18 @@ double outsOf(int inningsX10) {
 BattingBaseline battingBaseline(const LeagueFile* context, int year, int32_t record, int team1,
                                 int team2) {
     double onBase = 0, slugging = 0, weight = 0;
-    const bool found = eachClub(context, Category::batting, year, record, team1, team2,
-                                [&](const LeagueSeason& league, const ClubSeason& club, double w) {
-                                    double lgOnBase = 0, lgSlugging = 0;
-                                    if (!leagueBatting(league, lgOnBase, lgSlugging)) return false;
-                                    const double park = club.battingParkFactor / 100.0;
-                                    onBase += w * lgOnBase * park;
-                                    slugging += w * lgSlugging * park;
-                                    weight += w;
-                                    return true;
-                                });
+    const bool found = eachClub(
+        context, Category::batting, year, record, team1, team2,
+        [&](const LeagueSeason& league, const ClubSeason& club, double w) {
+            double lgOnBase = 0, lgSlugging = 0;
+            if (club.battingParkFactor <= 0 || !leagueBatting(league, lgOnBase, lgSlugging))
+                return false;
+            const double park = club.battingParkFactor / 100.0;
+            onBase += w * lgOnBase * park;
+            slugging += w * lgSlugging * park;
+            weight += w;
+            return true;
+        });
     if (!found || weight <= 0) return {};
     return {true, onBase / weight, slugging / weight};
 }
@@ -117,15 +119,16 @@ BattingBaseline battingBaseline(const LeagueFile* context, int year, int32_t rec
 PitchingBaseline pitchingBaseline(const LeagueFile* context, int year, int32_t record, int team1,
                                   int team2) {
     double runAverage = 0, weight = 0;
-    const bool found = eachClub(context, Category::pitching, year, record, team1, team2,
-                                [&](const LeagueSeason& league, const ClubSeason& club, double w) {
-                                    double lgRunAverage = 0;
-                                    if (!leagueRunAverage(league, lgRunAverage)) return false;
-                                    runAverage +=
-                                        w * lgRunAverage * club.pitchingParkFactor / 100.0;
-                                    weight += w;
-                                    return true;
-                                });
+    const bool found =
+        eachClub(context, Category::pitching, year, record, team1, team2,
+                 [&](const LeagueSeason& league, const ClubSeason& club, double w) {
+                     double lgRunAverage = 0;
+                     if (club.pitchingParkFactor <= 0 || !leagueRunAverage(league, lgRunAverage))
+                         return false;
+                     runAverage += w * lgRunAverage * club.pitchingParkFactor / 100.0;
+                     weight += w;
+                     return true;
+                 });
     if (!found || weight <= 0) return {};
     return {true, runAverage / weight};
 }

@@ -2,8 +2,6 @@
 #include "tools/gsimport/league_check.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 #include "data/codes.h"
 #include "data/dataset.h"

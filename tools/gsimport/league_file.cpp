@@ -106,10 +106,10 @@ class Builder {
                 league.earnedRuns += team.earnedRuns;
                 league.outs += team.outs;
             }
-            if (team.battingParkFactor == unknownValue || team.pitchingParkFactor == unknownValue)
-                continue;
+            // A factor the source leaves empty is stored 0, not known.
             const auto factor = [](int32_t f) {
-                return static_cast<int16_t>(std::min<int32_t>(f, INT16_MAX));
+                return static_cast<int16_t>(f == unknownValue ? 0
+                                                              : std::min<int32_t>(f, INT16_MAX));
             };
             out.clubs.push_back({static_cast<int16_t>(team.year), static_cast<int16_t>(code),
                                  factor(team.battingParkFactor), factor(team.pitchingParkFactor)});
