@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "data/codes.h"
@@ -92,6 +93,17 @@ struct Case {
     bool incomplete;
 };
 
+// Each case's figure as figureOf works it out, against what the case expects.
+template <class FigureOf>
+void expectFigures(std::span<const Case> cases, FigureOf figureOf) {
+    for (const Case& c : cases) {
+        const AdjustedFigure figure = figureOf(c);
+        ASSERT_EQ(figure.known, c.expected.has_value()) << c.what;
+        EXPECT_NEAR(figure.value, c.expected.value_or(0), 1e-9) << c.what;
+        EXPECT_EQ(figure.incomplete, c.incomplete) << c.what;
+    }
+}
+
 TEST(AdjustedFigures, OpsPlusOfASeason) {
     const LeagueFile file = context();
     // The season of the first cases: OBP 215 / 570, SLG 250 / 500.
@@ -135,13 +147,9 @@ TEST(AdjustedFigures, OpsPlusOfASeason) {
         {"walks but no at bat: no SLG", batting(nya, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0), 1990, 1, true,
          std::nullopt, false},
     };
-    for (const Case& c : cases) {
-        const AdjustedFigure figure =
-            seasonOpsPlus(c.season, c.year, c.record, c.withContext ? &file : nullptr);
-        ASSERT_EQ(figure.known, c.expected.has_value()) << c.what;
-        EXPECT_NEAR(figure.value, c.expected.value_or(0), 1e-9) << c.what;
-        EXPECT_EQ(figure.incomplete, c.incomplete) << c.what;
-    }
+    expectFigures(cases, [&](const Case& c) {
+        return seasonOpsPlus(c.season, c.year, c.record, c.withContext ? &file : nullptr);
+    });
 }
 
 TEST(AdjustedFigures, OnBasePercentageCountsSacrificeFliesAndNeedsNoLeague) {
@@ -190,13 +198,9 @@ TEST(AdjustedFigures, EraPlusOfASeason) {
         {"two clubs and no stints", pitching(det, stl, 900, 30), 1990, 8, true, std::nullopt,
          false},
     };
-    for (const Case& c : cases) {
-        const AdjustedFigure figure =
-            seasonEraPlus(c.season, c.year, c.record, c.withContext ? &file : nullptr);
-        ASSERT_EQ(figure.known, c.expected.has_value()) << c.what;
-        EXPECT_NEAR(figure.value, c.expected.value_or(0), 1e-9) << c.what;
-        EXPECT_EQ(figure.incomplete, c.incomplete) << c.what;
-    }
+    expectFigures(cases, [&](const Case& c) {
+        return seasonEraPlus(c.season, c.year, c.record, c.withContext ? &file : nullptr);
+    });
 }
 
 TEST(AdjustedFigures, OutsFromInningsCountThirds) {
