@@ -43,7 +43,7 @@ class Builder {
             const DataSetImage& image)
         : tables_(tables), players_(players), image_(image) {
         last_ = image.control.lastYear;
-        first_ = firstSeason(image.control);
+        first_ = image.headers.empty() ? firstSeason(image.control) : last_;
         for (const PlayerHeader& header : image.headers)
             first_ = std::min<int>(first_, header.firstYear);
     }
