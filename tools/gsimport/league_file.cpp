@@ -14,10 +14,24 @@ namespace gs::importer {
 
 namespace {
 
-// Column positions in the stint rows (battingCountColumns, pitchingCountColumns).
-enum BattingColumn { bAtBats = 1, bHits, bDoubles, bTriples, bHomeRuns, bWalks = 8 };
-constexpr int bHitByPitch = 10, bSacrificeHits = 12, bSacrificeFlies = 13;
-constexpr int pOuts = 4;
+// The position of a count column in a stint row's counts.
+template <std::size_t N>
+constexpr std::size_t columnOf(const std::array<std::string_view, N>& columns,
+                               std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (columns[i] == name) return i;
+    throw "no such column";  // a compile-time error in the constants below
+}
+constexpr std::size_t bAtBats = columnOf(battingCountColumns, "AB");
+constexpr std::size_t bHits = columnOf(battingCountColumns, "H");
+constexpr std::size_t bDoubles = columnOf(battingCountColumns, "2B");
+constexpr std::size_t bTriples = columnOf(battingCountColumns, "3B");
+constexpr std::size_t bHomeRuns = columnOf(battingCountColumns, "HR");
+constexpr std::size_t bWalks = columnOf(battingCountColumns, "BB");
+constexpr std::size_t bHitByPitch = columnOf(battingCountColumns, "HBP");
+constexpr std::size_t bSacrificeHits = columnOf(battingCountColumns, "SH");
+constexpr std::size_t bSacrificeFlies = columnOf(battingCountColumns, "SF");
+constexpr std::size_t pOuts = columnOf(pitchingCountColumns, "IPouts");
 
 // A count of the source, 0 when it is empty.
 int64_t known(int32_t value) {
@@ -139,8 +153,8 @@ class Builder {
 
     // The batting of the non-pitchers into their leagues.
     void leagueBatting() {
-        static constexpr int columns[] = {bAtBats,   bHits,  bDoubles,    bTriples,
-                                          bHomeRuns, bWalks, bHitByPitch, bSacrificeFlies};
+        static constexpr std::size_t columns[] = {bAtBats,   bHits,  bDoubles,    bTriples,
+                                                  bHomeRuns, bWalks, bHitByPitch, bSacrificeFlies};
         for (const BattingRow& row : tables_.batting) {
             if (!inRange(row.year) || pitcherSeasons_.count({row.player, row.year})) continue;
             const int code = codeOf(row.year, row.teamID);
