@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data/codes.h"
 #include "tools/gsimport/orderings.h"
@@ -105,7 +106,7 @@ class Builder {
             if (!inRange(team.year)) continue;
             const int code = teamCodeFor(team.league, team.teamID, team.year);
             if (code == 0) continue;  // a club without a code has no player in a data set
-            if (!codes_.emplace(std::make_pair(team.year, team.teamID), code).second) continue;
+            if (!codes_.emplace(clubKey(team.year, team.teamID), code).second) continue;
             const auto [other, added] = clubOfCode_.emplace(std::make_pair(team.year, code), &team);
             if (!added) {
                 problem = "the " + std::to_string(team.year) + " clubs " +
@@ -131,18 +132,36 @@ class Builder {
         return true;
     }
 
+    // The key of a club-season by its teamID: the teamID and the year's two bytes.
+    static std::string clubKey(int year, const std::string& teamID) {
+        std::string key = teamID;
+        key += static_cast<char>(year & 0xff);
+        key += static_cast<char>((year >> 8) & 0xff);
+        return key;
+    }
+
+    // The key of a player's season, or of a season record of a category.
+    static uint64_t seasonKey(int64_t who, int year) {
+        return (static_cast<uint64_t>(who) << 16) | static_cast<uint16_t>(year);
+    }
+    static uint64_t recordKey(Category category, int32_t record) {
+        return (static_cast<uint64_t>(category == Category::pitching) << 32) |
+               static_cast<uint32_t>(record);
+    }
+
     // The team code of a stint's club; 0 when it has none.
     int codeOf(int year, const std::string& teamID) const {
-        const auto found = codes_.find({year, teamID});
+        const auto found = codes_.find(clubKey(year, teamID));
         return found == codes_.end() ? 0 : found->second;
     }
 
     // The player-seasons that are a pitcher's: more than half of his games pitched.
     void pitcherSeasons() {
-        std::map<std::pair<int, int>, std::pair<int64_t, int64_t>> games;  // (G_p, G_all)
+        std::unordered_map<uint64_t, std::pair<int64_t, int64_t>> games;  // (G_p, G_all)
+        games.reserve(tables_.appearances.size());
         for (const AppearanceRow& row : tables_.appearances) {
             if (!inRange(row.year)) continue;
-            auto& [pitched, all] = games[{row.player, row.year}];
+            auto& [pitched, all] = games[seasonKey(row.player, row.year)];
             pitched += known(row.games[gPitcher]);
             all += known(row.allGames);
         }
@@ -156,7 +175,8 @@ class Builder {
         static constexpr std::size_t columns[] = {bAtBats,   bHits,  bDoubles,    bTriples,
                                                   bHomeRuns, bWalks, bHitByPitch, bSacrificeFlies};
         for (const BattingRow& row : tables_.batting) {
-            if (!inRange(row.year) || pitcherSeasons_.count({row.player, row.year})) continue;
+            if (!inRange(row.year) || pitcherSeasons_.count(seasonKey(row.player, row.year)))
+                continue;
             const int code = codeOf(row.year, row.teamID);
             if (code == 0) continue;
             LeagueSum& league = leagues_[{row.year, leagueOf(code)}];
@@ -169,7 +189,7 @@ class Builder {
     // appearances or outs with each.
     bool stints(LeagueFile& out, std::string& problem) {
         // The header of each player of the set, by his index in People.csv.
-        std::map<std::string, int> indexOfId;
+        std::unordered_map<std::string, int> indexOfId;
         const std::vector<int> order = headerRecordOrder(players_);
         for (std::size_t k = 0; k < order.size(); ++k)
             indexOfId[players_[order[k]].sourceId] = static_cast<int>(k);
@@ -178,23 +198,41 @@ class Builder {
             const auto found = indexOfId.find(tables_.people[p].playerID);
             if (found != indexOfId.end()) headerOf[p] = found->second;
         }
-        // The clubs of each season record: its year and the weight with each team code.
-        struct RecordClubs {
-            int year = 0;
-            std::map<int, int64_t> weights;
-        };
-        std::map<std::pair<int, int32_t>, RecordClubs> records;
-        const auto add = [&](Category category, int player, int year, const std::string& teamID,
-                             int64_t weight) {
-            if (headerOf[player] < 0 || !inRange(year)) return;
+        // The season record of a stint row; 0 when the set holds none for it.
+        const auto recordOf = [&](Category category, int player, int year) -> int32_t {
+            if (headerOf[player] < 0 || !inRange(year)) return 0;
             const PlayerHeader& header = image_.headers[headerOf[player]];
             const int32_t first =
                 category == Category::batting ? header.batRecord : header.pitRecord;
+            if (first == 0 || year < header.firstYear || year > header.lastYear) return 0;
+            return first + (year - header.firstYear);
+        };
+        // The stint rows of each season record, counted first: only the records of more
+        // than one row can have more than one club.
+        std::unordered_map<uint64_t, int> rows;
+        rows.reserve(tables_.batting.size() + tables_.pitching.size());
+        for (const BattingRow& row : tables_.batting)
+            ++rows[recordKey(Category::batting, recordOf(Category::batting, row.player, row.year))];
+        for (const PitchingRow& row : tables_.pitching)
+            ++rows[recordKey(Category::pitching,
+                             recordOf(Category::pitching, row.player, row.year))];
+        // The clubs of each such record: its year and the weight with each team code.
+        struct RecordClubs {
+            Category category = Category::batting;
+            int32_t record = 0;
+            int year = 0;
+            std::map<int, int64_t> weights;
+        };
+        std::unordered_map<uint64_t, RecordClubs> records;
+        const auto add = [&](Category category, int player, int year, const std::string& teamID,
+                             int64_t weight) {
+            const int32_t record = recordOf(category, player, year);
+            const uint64_t key = recordKey(category, record);
             const int code = codeOf(year, teamID);
-            if (first == 0 || year < header.firstYear || year > header.lastYear || code == 0)
-                return;
-            RecordClubs& clubs =
-                records[{static_cast<int>(category), first + (year - header.firstYear)}];
+            if (record == 0 || rows[key] < 2 || code == 0) return;
+            RecordClubs& clubs = records[key];
+            clubs.category = category;
+            clubs.record = record;
             clubs.year = year;
             clubs.weights[code] += weight;
         };
@@ -204,17 +242,17 @@ class Builder {
             add(Category::pitching, row.player, row.year, row.teamID, known(row.counts[pOuts]));
         for (const auto& [key, clubs] : records) {
             if (clubs.weights.size() < 2) continue;
-            const Category category = key.first == 0 ? Category::batting : Category::pitching;
             for (const auto& [team, weight] : clubs.weights) {
                 if (weight > INT16_MAX) {
                     problem = "the " + std::to_string(clubs.year) + " season of record " +
-                              std::to_string(key.second) + " has " + std::to_string(weight) +
+                              std::to_string(clubs.record) + " has " + std::to_string(weight) +
                               " plate appearances or outs with one club, more than the league "
                               "file holds (32767)";
                     return false;
                 }
-                out.stints.push_back({category, static_cast<int16_t>(clubs.year), key.second,
-                                      static_cast<int16_t>(team), static_cast<int16_t>(weight)});
+                out.stints.push_back({clubs.category, static_cast<int16_t>(clubs.year),
+                                      clubs.record, static_cast<int16_t>(team),
+                                      static_cast<int16_t>(weight)});
             }
         }
         return true;
@@ -224,10 +262,10 @@ class Builder {
     const std::vector<ImportedPlayer>& players_;
     const DataSetImage& image_;
     int first_ = 0, last_ = 0;
-    std::map<std::pair<int, std::string>, int> codes_;
+    std::unordered_map<std::string, int> codes_;  // by clubKey
     std::map<std::pair<int, int>, const TeamSeasonRow*> clubOfCode_;
     std::map<std::pair<int, int>, LeagueSum> leagues_;
-    std::set<std::pair<int, int>> pitcherSeasons_;
+    std::unordered_set<uint64_t> pitcherSeasons_;  // by seasonKey
 };
 
 }  // namespace
