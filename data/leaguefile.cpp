@@ -154,6 +154,7 @@ std::string problemOf(const ClubSeason& r, DataSetFormat) {
     if (!validTeam(r.team)) return "the team code " + std::to_string(r.team) + " is not a club";
     if (!validParkFactor(r.battingParkFactor) || !validParkFactor(r.pitchingParkFactor))
         return "a park factor is not between 0 and 999";
+    if (r.games < 0 || r.games > 999) return "the games are not between 0 and 999";
     return "";
 }
 std::string problemOf(const ClubStint& r, DataSetFormat format) {
@@ -250,6 +251,7 @@ std::vector<uint8_t> encodeLeagueFile(const LeagueFile& file, DataSetFormat form
         out.word(r.team);
         out.word(r.battingParkFactor);
         out.word(r.pitchingParkFactor);
+        out.word(r.games);
     }
     for (const ClubStint& r : file.stints) {
         out.word(r.category == Category::pitching ? 1 : 0);
@@ -319,6 +321,7 @@ bool decodeLeagueFile(const uint8_t* bytes, std::size_t size, DataSetFormat form
         r.team = in.word();
         r.battingParkFactor = in.word();
         r.pitchingParkFactor = in.word();
+        r.games = in.word();
     }
     for (ClubStint& r : file.stints) {
         const int16_t category = in.word();

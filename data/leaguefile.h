@@ -33,7 +33,7 @@ constexpr int leagueFileSignatureLength = 8;
 inline constexpr char leagueFileSignature[leagueFileSignatureLength + 1] = "GSLEAGUE";
 constexpr int16_t leagueFileVersion = 1;
 constexpr int leagueSeasonRecordLength = 44;  // both formats
-constexpr int clubSeasonRecordLength = 8;     // both formats
+constexpr int clubSeasonRecordLength = 10;    // both formats
 constexpr int clubStintRecordLength(DataSetFormat format) {
     return format == DataSetFormat::wide ? 12 : 10;
 }
@@ -63,13 +63,15 @@ struct LeagueSeason {
     bool operator==(const LeagueSeason&) const = default;
 };
 
-// The park factors of a club in a season: 100 is a neutral park, above 100 a park that
-// helps batters; 0 is a factor the source did not record.
+// The park factors of a club in a season (100 is a neutral park, above 100 a park that
+// helps batters) and its games, by which a season's playing time can be measured against
+// its schedule; 0 is a value the source did not record.
 struct ClubSeason {
     int16_t season = 0;
     int16_t team = 0;  // team code 3 to 161
     int16_t battingParkFactor = 100;
     int16_t pitchingParkFactor = 100;
+    int16_t games = 0;
     bool operator==(const ClubSeason&) const = default;
 };
 

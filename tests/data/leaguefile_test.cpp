@@ -24,7 +24,7 @@ LeagueFile sampleFile() {
         {1990, americanLeague, 9876, 60423, 78000, 20500, 3900, 450, 2100, 7500, 600, 500},
         {1990, nationalLeague, 8123, 52000, 70000, 18000, 3200, 500, 1500, 6600, 400, 480},
     };
-    file.clubs = {{1990, 73, 104, 103}, {1990, 81, 98, 99}, {1990, 142, 100, 100}};
+    file.clubs = {{1990, 73, 104, 103, 162}, {1990, 81, 98, 99, 161}, {1990, 142, 100, 100, 0}};
     file.stints = {{Category::batting, 1990, 40000, 73, 223},
                    {Category::batting, 1990, 40000, 142, 110},
                    {Category::pitching, 1990, 12, 81, 300},
@@ -43,7 +43,7 @@ TEST(LeagueFile, EachFormatReadsBackWhatItWroteInItsOwnLayout) {
     for (const DataSetFormat format : {DataSetFormat::classic, DataSetFormat::wide}) {
         const std::vector<uint8_t> bytes = encodeLeagueFile(file, format);
         const bool wide = format == DataSetFormat::wide;
-        ASSERT_EQ(bytes.size(), 24u + 2 * 44 + 3 * 8 + 4 * (wide ? 12u : 10u));
+        ASSERT_EQ(bytes.size(), 24u + 2 * 44 + 3 * 10 + 4 * (wide ? 12u : 10u));
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "GSLEAGUE");
         EXPECT_EQ(word(bytes, 8), 1);                // version
         EXPECT_EQ(word(bytes, 10), wide ? 32 : 16);  // integer width
@@ -110,7 +110,7 @@ TEST(LeagueFile, AMalformedFileIsRefusedSayingWhatIsWrong) {
     // Offsets in the classic file of sampleFile with classic record numbers.
     LeagueFile file = sampleFile();
     file.stints[0].record = file.stints[1].record = 30000;
-    constexpr std::size_t league1 = 24, club1 = 24 + 2 * 44, stint1 = club1 + 3 * 8;
+    constexpr std::size_t league1 = 24, club1 = 24 + 2 * 44, stint1 = club1 + 3 * 10;
     const Malformed cases[] = {
         {"shorter than the header", [](auto& b) { b.resize(20); },
          "LEAGUES.DAT is 20 bytes long, shorter than its 24-byte header"},
@@ -138,7 +138,9 @@ TEST(LeagueFile, AMalformedFileIsRefusedSayingWhatIsWrong) {
          "club season 1: the team code 1 is not a club"},
         {"a park factor out of range", [&](auto& b) { setWord(b, club1 + 4, 1000); },
          "club season 1: a park factor is not between 0 and 999"},
-        {"a club twice", [&](auto& b) { setWord(b, club1 + 8 + 2, 73); },
+        {"games out of range", [&](auto& b) { setWord(b, club1 + 8, -1); },
+         "club season 1: the games are not between 0 and 999"},
+        {"a club twice", [&](auto& b) { setWord(b, club1 + 10 + 2, 73); },
          "club season 2: out of order or repeated"},
         {"a stint of no category", [&](auto& b) { setWord(b, stint1, 2); },
          "stint 1: the category is neither batting nor pitching"},

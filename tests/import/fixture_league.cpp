@@ -38,7 +38,7 @@ const std::map<std::string, std::vector<std::string>> columns = {
 };
 
 // Columns of Teams.csv that only a league with park factors has.
-const std::vector<std::string> parkFactorColumns = {"ER", "IPouts", "BPF", "PPF"};
+const std::vector<std::string> parkFactorColumns = {"G", "ER", "IPouts", "BPF", "PPF"};
 
 // Columns that are not counts and so are not filled with 0.
 bool isKeyColumn(const std::string& column) {

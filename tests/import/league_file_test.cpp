@@ -1,11 +1,13 @@
 // The league file the importer writes, from a small fixture league of 1990 and 1991: the
 // leagues' totals (pitchers' batting left out), the clubs' park factors, the stints of
-// traded players; the same file in both formats; none without park factors; and the check
-// finding a league file that does not fit its set.
+// traded players; the same file in both formats; none without park factors; the check
+// finding a league file that does not fit its set; and the demo league's file, which the
+// fuzz target's seeds hold.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 #include "data/codes.h"
@@ -39,7 +41,7 @@ FixtureLeague leagueOf1990s(bool withParkFactors = true) {
             {1990, "CLE", "680", "4320", "100", "100"},
             {1990, "CHN", "640", "4330", "112", "111"},
             {1990, "SLN", "590", "4340", "96", "97"},
-            {1990, "PIT", "610", "4350", "", ""},  // park factors not recorded
+            {1990, "PIT", "610", "4350", "", ""},  // park factors and games not recorded
             {1991, "NYA", "610", "4300", "101", "101"},
             {1991, "BOS", "620", "4300", "105", "105"},
             {1991, "DET", "630", "4300", "99", "99"},
@@ -48,9 +50,15 @@ FixtureLeague leagueOf1990s(bool withParkFactors = true) {
             {1991, "SLN", "620", "4310", "97", "97"},
             {1991, "PIT", "630", "4320", "100", "100"},
         };
-        for (const auto& c : clubs)
+        for (const auto& c : clubs) {
+            const bool pirates = c.year == 1990 && std::string(c.team) == "PIT";
             league.teamFields(c.year, c.team,
-                              {{"ER", c.er}, {"IPouts", c.outs}, {"BPF", c.bpf}, {"PPF", c.ppf}});
+                              {{"G", pirates ? "" : "162"},
+                               {"ER", c.er},
+                               {"IPouts", c.outs},
+                               {"BPF", c.bpf},
+                               {"PPF", c.ppf}});
+        }
     }
     league.person("hitte01", "Hal", "Hitter")
         .batting("hitte01", 1990, 1, "NYA",
@@ -181,10 +189,10 @@ TEST(LeagueFileImport, LeaguesClubsAndStintsAreThoseOfTheSource) {
     EXPECT_EQ(file.leagues, leagues);
 
     ASSERT_EQ(file.clubs.size(), 14u);
-    EXPECT_EQ(*file.club(1990, nya), (ClubSeason{1990, nya, 104, 103}));
-    EXPECT_EQ(*file.club(1990, chn), (ClubSeason{1990, chn, 112, 111}));
-    EXPECT_EQ(*file.club(1990, pit), (ClubSeason{1990, pit, 0, 0}));  // not recorded
-    EXPECT_EQ(*file.club(1991, cle), (ClubSeason{1991, cle, 100, 100}));
+    EXPECT_EQ(*file.club(1990, nya), (ClubSeason{1990, nya, 104, 103, 162}));
+    EXPECT_EQ(*file.club(1990, chn), (ClubSeason{1990, chn, 112, 111, 162}));
+    EXPECT_EQ(*file.club(1990, pit), (ClubSeason{1990, pit, 0, 0, 0}));  // not recorded
+    EXPECT_EQ(*file.club(1991, cle), (ClubSeason{1991, cle, 100, 100, 162}));
 
     const int32_t traded = recordOf(set, "Traded", Category::batting, 1990);
     const int32_t nomadBatting = recordOf(set, "Nomad", Category::batting, 1990);
@@ -295,6 +303,20 @@ TEST(LeagueFileImport, TheCheckFindsALeagueFileThatDoesNotFitItsSet) {
     EXPECT_EQ(checkDataSet(set.string()),
               std::vector<std::string>{"LEAGUES.DAT is written for the wide format, the data set "
                                        "is classic"});
+}
+
+// The fuzz target's seeds are league files of the current layout: the demo league's, as the
+// importer writes it, in both formats.
+TEST(LeagueFileImport, TheFuzzSeedsAreTheDemoLeaguesFileInTheCurrentLayout) {
+    TempDir dir;
+    std::ostringstream out, err;
+    ASSERT_EQ(runDemoImport(dir.str(), false, out, err), 0) << err.str();
+    const fs::path seeds = fs::path(GS_FUZZ_DIR) / "seeds" / "leagues";
+    EXPECT_EQ(fileBytes(seeds / "demo-classic"), fileBytes(dir.path() / "DEMO" / leagueFileName));
+    const LeagueFile demo = leagueFileOf(dir.path() / "DEMO");
+    EXPECT_FALSE(demo.stints.empty());
+    const std::vector<uint8_t> wide = encodeLeagueFile(demo, DataSetFormat::wide);
+    EXPECT_EQ(fileBytes(seeds / "demo-wide"), std::string(wide.begin(), wide.end()));
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ bool readTeams(const LahmanSource& source, int firstYear, int lastYear, LahmanTa
     const int year = rows.need("yearID"), league = rows.need("lgID");
     const int team = rows.need("teamID"), franchise = rows.need("franchID");
     const int name = rows.need("name");
+    const int games = rows.optional("G");
     const int earnedRuns = rows.optional("ER"), outs = rows.optional("IPouts");
     const int battingPark = rows.optional("BPF"), pitchingPark = rows.optional("PPF");
     tables.teamsHaveParkFactors = battingPark >= 0 && pitchingPark >= 0;
@@ -216,6 +217,7 @@ bool readTeams(const LahmanSource& source, int firstYear, int lastYear, LahmanTa
         row.teamID = rows.text(team);
         row.franchID = rows.text(franchise);
         row.name = rows.text(name);
+        row.games = rows.count(games, "G");
         row.earnedRuns = rows.count(earnedRuns, "ER");
         row.outs = rows.count(outs, "IPouts");
         row.battingParkFactor = rows.count(battingPark, "BPF");

@@ -75,9 +75,9 @@ struct PersonRow {
 struct TeamSeasonRow {
     int year = 0;
     std::string league, teamID, franchID, name;
-    // The club's pitching (earned runs, outs) and park factors (100 = neutral), for the
-    // league file; unknownValue when Teams.csv leaves them empty or has no such column.
-    int32_t earnedRuns = unknownValue, outs = unknownValue;
+    // The club's games, pitching (earned runs, outs) and park factors (100 = neutral), for
+    // the league file; unknownValue when Teams.csv leaves them empty or has no such column.
+    int32_t games = unknownValue, earnedRuns = unknownValue, outs = unknownValue;
     int32_t battingParkFactor = unknownValue, pitchingParkFactor = unknownValue;
 };
 

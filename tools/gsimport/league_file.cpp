@@ -121,13 +121,14 @@ class Builder {
                 league.earnedRuns += team.earnedRuns;
                 league.outs += team.outs;
             }
-            // A factor the source leaves empty is stored 0, not known.
-            const auto factor = [](int32_t f) {
+            // A factor or games count the source leaves empty is stored 0, not known.
+            const auto stored = [](int32_t f) {
                 return static_cast<int16_t>(f == unknownValue ? 0
                                                               : std::min<int32_t>(f, INT16_MAX));
             };
             out.clubs.push_back({static_cast<int16_t>(team.year), static_cast<int16_t>(code),
-                                 factor(team.battingParkFactor), factor(team.pitchingParkFactor)});
+                                 stored(team.battingParkFactor), stored(team.pitchingParkFactor),
+                                 stored(team.games)});
         }
         return true;
     }

@@ -7,8 +7,8 @@
 // than half of his games were pitched, G_p > G_all / 2 over his clubs in Appearances.csv);
 // counts the source leaves empty add 0, and a league season with a club whose earned runs or
 // outs are empty gets no pitching totals (0 outs), so that its ERA is unknown rather than
-// wrong. For each club-season: BPF and PPF (0 where the source leaves one empty, a factor not
-// known). For each player-season of the set with more than one club: his plate appearances
+// wrong. For each club-season: BPF, PPF and its games G (0 where the source leaves one empty,
+// not known). For each player-season of the set with more than one club: his plate appearances
 // (AB + BB + HBP + SH + SF) or outs with each club, by the season record.
 #pragma once
 

@@ -68,6 +68,14 @@ def club(franchise, year):
     return None
 
 
+def schedule(year, league):
+    """A club's games in a season: 154 before the leagues grew, 162 after, fewer in the
+    seasons the strikes cut short."""
+    if year < (1961 if league == "AL" else 1962):
+        return 154
+    return {1972: 155, 1981: 107}.get(year, 162)
+
+
 def franchises_of(year):
     return sorted(f for f in FRANCHISES if club(f, year))
 
@@ -579,8 +587,8 @@ class League:
                 pitching_factor = batting_factor + parks[franchise].randint(-1, 1)
                 rows.append({"yearID": year, "lgID": league, "teamID": team,
                              "franchID": franchise, "divID": "" if year < 1969 else "E",
-                             "name": name, "ER": er, "IPouts": outs, "BPF": batting_factor,
-                             "PPF": pitching_factor})
+                             "name": name, "G": schedule(year, league), "ER": er,
+                             "IPouts": outs, "BPF": batting_factor, "PPF": pitching_factor})
         return rows
 
 
@@ -601,8 +609,8 @@ COLUMNS = {
                     "G_cf", "G_rf", "G_of", "G_dh", "G_ph", "G_pr"],
     "HallOfFame": ["playerID", "yearID", "votedBy", "ballots", "needed", "votes", "inducted",
                    "category", "needed_note"],
-    "Teams": ["yearID", "lgID", "teamID", "franchID", "divID", "name", "ER", "IPouts", "BPF",
-              "PPF"],
+    "Teams": ["yearID", "lgID", "teamID", "franchID", "divID", "name", "G", "ER", "IPouts",
+              "BPF", "PPF"],
 }
 
 
