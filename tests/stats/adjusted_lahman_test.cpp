@@ -335,7 +335,7 @@ class AdjustedFigures : public ::testing::Test {
 
 TEST_F(AdjustedFigures, NamedSeasonsAgreeWithTheFiguresWorkedOutFromTheLahmanFiles) {
     std::ostringstream table;
-    table << "\nplayer           season figure ours     exact  issue published\n";
+    table << "\nplayer           season figure ours     exact expect published\n";
     for (const NamedSeason& named : namedSeasons) {
         const Person& person = people_.at(named.id);
         const PlayerHeader* h = whole_->headerOf(person);
