@@ -53,7 +53,7 @@ int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block)) 
     }
     restoreSettings(block, session());
     runForm(block);
-    chainWithHandOver(block, "gsdisp");
+    chainWithHandOver(block, returnProgramName(block.returnTo));
 }
 
 }  // namespace gs::sheet

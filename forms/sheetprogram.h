@@ -1,5 +1,5 @@
-// The life of a player-form program: the terminal console, the hand-over block the
-// browser chained with, the form until ESC, and the chain back to the browser.
+// The life of a player-form program: the terminal console, the hand-over block it was
+// chained with, the form until ESC, and the chain back to the program that opened it.
 #pragma once
 
 #include <span>
@@ -20,8 +20,9 @@ void showKeyHelp(const FormHandOver& block, int kind, std::span<const std::strin
                  WindowRecord& window, int extraRows);
 
 // Runs a form program: opens the terminal, receives the block, runs the form on it and
-// chains back to "gsdisp". A start without the browser's block goes to the browser by a
-// normal switch, since there is no player to show.
+// chains back to the program that opened it ("gsdisp", or "gsrank" from the Leader Board).
+// A start without a block goes to the browser by a normal switch, since there is no
+// player to show.
 int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block));
 
 }  // namespace gs::sheet

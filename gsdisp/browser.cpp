@@ -9,8 +9,8 @@
 #include "console/console.h"
 #include "data/recordfile.h"
 #include "gsdisp/choices.h"
-#include "gsdisp/report.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/program/startup.h"
 #include "lib/program/switching.h"
 #include "lib/screen/screenframe.h"
@@ -87,9 +87,10 @@ class Chain {
         drawFramePart(pitching() ? help.pitching : help.batting, b_.titleColour, b_.frameColour,
                       b_.backColour, framePart::keyHelpBar);
     }
-    // Opens a selection window over items with one item highlighted; the window stays
-    // open. The item chosen, or -1 after ESC.
-    int openChoice(const ChoiceWindow& place, std::span<const std::string> items, int preselected);
+    // Opens a selection window over items with one item highlighted (in the year window,
+    // the digits typed form a year); the window stays open. The item chosen, or -1 after ESC.
+    int openChoice(const ChoiceWindow& place, std::span<const std::string> items, int preselected,
+                   bool yearList = false);
 
     void playerLevel(int letter);
     void displayLevel();
@@ -103,10 +104,14 @@ class Chain {
 };
 
 int Chain::openChoice(const ChoiceWindow& place, std::span<const std::string> items,
-                      int preselected) {
+                      int preselected, bool yearList) {
     WindowRecord& w = b_.window;
     placeSelection(w, {place.top, place.left, place.rows, place.width}, 0, preselected);
-    openWindow(w, items, place.title, "");
+    if (yearList) {
+        openYearList(w, items, place.title, "");
+    } else {
+        openWindow(w, items, place.title, "");
+    }
     return w.choice;
 }
 
@@ -203,7 +208,7 @@ void Chain::yearLevel() {
     const YearWindowPlace place = yearWindowPlace(b_.seasonCount);
     const ChoiceWindow yearWindow{place.top, yearWindowLeft, place.rows, yearWindowWidth, " Year "};
     showHelp(yearHelp);
-    const int item = openChoice(yearWindow, items, openYearWindow(b_));
+    const int item = openChoice(yearWindow, items, openYearWindow(b_), true);
     if (item < 1) {
         closeWindow();
         return;
@@ -221,7 +226,7 @@ void Chain::startReport() {
         closeWindow();
     if (b_.compressedMode != 0) c.setRows(compressedRows);
     c.showPage(0);
-    runReport(b_);
+    runPlayerReport(b_);
 }
 
 }  // namespace

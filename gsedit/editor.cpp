@@ -15,6 +15,7 @@
 #include "data/recordfile.h"
 #include "gsedit/editscreen.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/dialogue/fieldinput.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
@@ -62,12 +63,14 @@ constexpr int messageTop = 8;
 
 class Editor {
   public:
-    explicit Editor(const PlayerLists& lists) : lists_(lists), s_(session()) {
+    Editor(const PlayerLists& lists, const EditorOptions& options)
+        : lists_(lists), options_(options), s_(session()) {
         setWindowColours(window_, s_.windowColours);
     }
 
     [[noreturn]] void run() {
         con().setRows(normalRows);
+        undoInterruptedSaves();
         for (;;) {
             dataScreen();
             if (choices_.rememberedDataKind == 1) {
@@ -96,11 +99,16 @@ class Editor {
         con().showPage(0);
         drawFramePart(title, s_.titleColour, s_.frameColour, s_.backColour, framePart::mainFrame);
     }
-    // A selection window over items, left open; the item chosen or -1 after ESC.
+    // A selection window over items, left open (in a list of years, the digits typed form
+    // a year); the item chosen or -1 after ESC.
     int select(const SelectionPlace& place, const std::vector<std::string>& items, int choice,
-               std::string_view title) {
+               std::string_view title, bool yearList = false) {
         placeSelection(window_, place, 0, choice);
-        openWindow(window_, items, title, "");
+        if (yearList) {
+            openYearList(window_, items, title, "");
+        } else {
+            openWindow(window_, items, title, "");
+        }
         return window_.choice;
     }
     // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
@@ -116,6 +124,7 @@ class Editor {
         showMessageBox(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
     }
 
+    void undoInterruptedSaves();
     void dataScreen();
     void biographical();
     void statistical();
@@ -124,12 +133,36 @@ class Editor {
     bool statisticalYear(const PlayerHeader& header, int headerNumber);
 
     const PlayerLists& lists_;
+    const EditorOptions& options_;
     const SessionSettings& s_;
     WindowRecord window_;
     RecordFile headerFile_;
     TypedName typed_;  // letters typed in an initial window, for the player window
     EditorChoices choices_;
 };
+
+// Saves killed in the data set's folder: what had landed of each is undone, and the user is
+// told, on the data screen's frame, before anything is chosen.
+void Editor::undoInterruptedSaves() {
+    for (const InterruptedSave& save : recoverInterruptedSaves(s_.dataSetPath)) {
+        std::array<std::string, 2> lines;
+        if (save.result == RecoveryResult::undone) {
+            std::string records;
+            for (const std::string& r : save.putBack)
+                records += (records.empty() ? "" : ", ") + r;
+            lines = {std::string(interruptedUndoneText), "Put back as before: " + records};
+        } else if (save.result == RecoveryResult::notRecovered ||
+                   save.result == RecoveryResult::unreadable) {
+            lines = {std::string(interruptedLeftText), save.journal + ": " + save.reason};
+        } else {
+            continue;
+        }
+        for (std::string& line : lines)
+            if (line.size() > 74) line.resize(74);
+        screen(dataTitle);
+        showMessageBox(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
+    }
+}
 
 // Step 1: biographical or statistical data; ESC starts the menu.
 void Editor::dataScreen() {
@@ -182,7 +215,7 @@ void Editor::biographical() {
                 continue;
             }
             headerFile_.close();
-            editBiography(s_, editHeader, choice.header);
+            editBiography(s_, options_, editHeader, choice.header);
             edited = true;
         }
     }
@@ -270,7 +303,7 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
         n < yearHeightLimit
             ? SelectionPlace{(yearHeightLimit - n) / 2 + yearBaseRow, yearLeft, n, yearWidth}
             : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
-    const int v = select(place, years, choices_.statYear, " Year ");
+    const int v = select(place, years, choices_.statYear, " Year ", true);
     if (v < 1) {
         closeWindow();
         return false;
@@ -290,23 +323,24 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
         recordNotFound();
         return true;
     }
-    editStatistics(s_, category(), header, headerNumber, editSeason, editRecord, editYear);
+    editStatistics(s_, options_, category(), header, headerNumber, editSeason, editRecord,
+                   editYear);
     return true;
 }
 
 }  // namespace
 
-void runEditor(const PlayerLists& lists) {
-    Editor editor(lists);
+void runEditor(const PlayerLists& lists, const EditorOptions& options) {
+    Editor editor(lists, options);
     editor.run();
 }
 
-void runGsedit() {
+void runGsedit(const EditorOptions& options) {
     performStartUp(DataSetLineForm::plain);
     // The lists are large (three lists of up to 32767 entries): kept off the stack.
     const auto lists = std::make_unique<PlayerLists>();
     loadPlayerLists(*lists);
-    runEditor(*lists);
+    runEditor(*lists, options);
 }
 
 }  // namespace gs

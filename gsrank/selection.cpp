@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "console/console.h"
+#include "data/dataset.h"
 #include "data/files.h"
+#include "forms/formhandover.h"
+#include "forms/playerreport.h"
 #include "gsrank/board.h"
+#include "gsrank/boardmemory.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/catalogue.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/program/startup.h"
@@ -46,10 +52,12 @@ bool byBats(int category) {
 LeaderBoardProgram::LeaderBoardProgram()
     : firstSeason_(firstSeasonOf(session().setup.historyFlag)),
       lastYear_(
-          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))) {
+          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))),
+      choicesPath_(session().basePath + std::string(choicesFileName)) {
     setWindowColours(window_, session().windowColours);
     for (int year = firstSeason_; year <= lastYear_; ++year)
         startYears_.push_back(yearItem(year));
+    choices_ = loadChoices(choicesPath_, seasons());
 }
 
 void LeaderBoardProgram::showHelp(std::string_view text) const {
@@ -73,13 +81,17 @@ void LeaderBoardProgram::closeWindows(int count) const {
 
 int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title,
                                    std::span<const std::string> items, const WindowPlace& place,
-                                   int& remembered, int closedOnEscape) {
+                                   int& remembered, int closedOnEscape, bool yearList) {
     showHelp(help);
     placeSelection(window_,
                    {place.top, place.left,
                     std::min<int>(place.rows, static_cast<int>(items.size())), place.width},
                    0, remembered);
-    openWindow(window_, items, title, "");
+    if (yearList) {
+        openYearList(window_, items, title, "");
+    } else {
+        openWindow(window_, items, title, "");
+    }
     const int item = window_.choice;
     if (item < 1) {
         closeWindows(closedOnEscape);
@@ -195,8 +207,9 @@ LeaderBoardProgram::Step LeaderBoardProgram::positionStep() {
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::startYearStep() {
-    const int item = windowStep("  [ESC] Select Position, [ENTER] Select Start Year",
-                                " Start Year ", startYears_, startYearPlace, choices_.startYear, 2);
+    const int item =
+        windowStep("  [ESC] Select Position, [ENTER] Select Start Year", " Start Year ",
+                   startYears_, startYearPlace, choices_.startYear, 2, true);
     if (item < 1) return Step::position;
     request_.startYear = firstSeason_ + item - 1;
     return Step::endYear;
@@ -210,7 +223,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::endYearStep() {
         endYears_.push_back(yearItem(year));
     choices_.endYear = std::min(choices_.endYear, static_cast<int>(endYears_.size()));
     const int item = windowStep("  [ESC] Select Start Year, [ENTER] Select End Year", " End Year ",
-                                endYears_, endYearPlace, choices_.endYear, 2);
+                                endYears_, endYearPlace, choices_.endYear, 2, true);
     if (item < 1) return Step::startYear;
     request_.endYear = lastYear_ - item + 1;
     return Step::order;
@@ -280,17 +293,17 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumYearsStep() {
     return Step::board;
 }
 
-// The board: the search, then its keys until ESC; every way out leads to screen 1.
+// The board: the choices kept for the next run, the search, then its keys until ESC;
+// every way out leads to screen 1.
 LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     const SessionSettings& s = session();
+    saveChoices(choicesPath_, choices_, seasons());  // a folder that refuses it: no memory
     BoardScreen screen(s, request_, window_);
     std::string message;
     switch (screen.search()) {
         case SearchOutcome::ranked:
             screen.showRanked();
-            while (screen.handleKey(waitKeyCode())) {
-            }
-            return Step::category;
+            return boardKeys(screen);
         case SearchOutcome::noCandidate:
             message = noCandidateMessage;
             break;
@@ -318,6 +331,60 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     return Step::category;
 }
 
+LeaderBoardProgram::Step LeaderBoardProgram::boardKeys(BoardScreen& screen) {
+    for (;;) {
+        switch (screen.handleKey(waitKeyCode())) {
+            case BoardAction::stay:
+                break;
+            case BoardAction::back:
+                return Step::category;
+            case BoardAction::openLeader:
+                openLeader(screen);
+                break;
+        }
+    }
+}
+
+void LeaderBoardProgram::openLeader(const BoardScreen& screen) {
+    const SessionSettings& s = session();
+    const RankedEntry& leader = screen.highlightedEntry();
+    if (!fileExists(s.headerPath))
+        missingFileNotice(headerFileMissingMessage, "gsmenu", s.headerPath);
+    PlayerHeader header;
+    if (!readHeader(s.dataSetPath, leader.header, header)) {
+        soundRefusal();
+        return;
+    }
+    const KeptBoard kept{choices_, screen.board(), screen.firstShown(), screen.highlighted()};
+    // The block is large: kept off the stack.
+    const auto block = std::make_unique<FormHandOver>();
+    prepareAlmanacReport(*block, s, leader.header, header,
+                         request_.category == boardCategory::pitching ? 1 : 0,
+                         FormReturn::leaderBoard, encodeKeptBoard(kept, seasons()));
+    runPlayerReport(*block);
+}
+
+void LeaderBoardProgram::resume(const KeptBoard& kept) {
+    choices_ = kept.choices;
+    request_ = requestOf(choices_, seasons());
+    BoardScreen screen(session(), request_, window_);
+    screen.showKept(kept.board, kept.firstShown, kept.highlighted);
+    boardKeys(screen);
+    run();
+}
+
+namespace {
+
+// The board a leader's form chained back with, when it is one this program kept.
+bool keptBoardOnReturn(SeasonRange seasons, KeptBoard& kept) {
+    const auto block = std::make_unique<FormHandOver>();
+    receiveHandOver(*block);
+    return block->returnFlag == 1 && block->returnTo == FormReturn::leaderBoard &&
+           decodeKeptBoard(block->keptState, seasons, kept);
+}
+
+}  // namespace
+
 void runLeaderBoardProgram() {
     performStartUp(DataSetLineForm::plain);
     const SessionSettings& s = session();
@@ -326,6 +393,8 @@ void runLeaderBoardProgram() {
     if (!fileExists(s.headerPath))
         missingFileNotice(headerFileMissingMessage, "gsmenu", s.headerPath);
     LeaderBoardProgram program;
+    KeptBoard kept;
+    if (keptBoardOnReturn(program.seasons(), kept)) program.resume(kept);
     program.run();
 }
 

@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "forms/formhandover.h"
 #include "lib/program/handoverblock.h"
+#include "tests/forms/carrier.h"
 #include "tests/gsdisp/minileague.h"
 
 namespace gs::testing {
@@ -67,25 +68,12 @@ ProgramEnd runGsdisp(FormHandOver& block) {
     });
 }
 
-// A start by the menu: no block in the carrier.
-void clearCarrier() {
-    const std::span<std::byte> bytes = handOverBytes(handOverCapacity);
-    std::fill(bytes.begin(), bytes.end(), std::byte{0});
-}
-
 // What a form does with the block: it sets returnFlag at its start and chains back.
 void formReturns() {
     auto block = std::make_unique<FormHandOver>();
     receiveHandOver(*block);
     block->returnFlag = 1;
     storeHandOver(*block);
-}
-
-// The block now in the carrier.
-std::unique_ptr<FormHandOver> carriedBlock() {
-    auto block = std::make_unique<FormHandOver>();
-    receiveHandOver(*block);
-    return block;
 }
 
 class BrowserTest : public ::testing::Test {
