@@ -33,6 +33,7 @@ struct CandidatePlayer {
     int lastYear = 0;
     int ageBase = 0;                     // birthYear, plus 1 when born after June; 0: year unknown
     int firstRecord = 0;                 // batRecord, or pitRecord for pitching
+    int header = 0;                      // the player's header record number
     std::array<char, nameWidth> name{};  // trimmed first and last name, padded or cut to 22
 
     std::string_view nameText() const { return {name.data(), name.size()}; }
@@ -56,8 +57,10 @@ struct RankedEntry {
     int lastYear = 0;
     int age = 0;       // single season only
     int teamCode = 0;  // single season only: team1, rowTeam::twoTeams or twoTeamsInLeague
+    int header = 0;    // the player's header record number
 
     bool empty() const { return yearOrCount == 0; }
+    bool operator==(const RankedEntry&) const = default;
 };
 
 // The result of a search.

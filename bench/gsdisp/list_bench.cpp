@@ -29,9 +29,9 @@ using namespace std::chrono_literals;
 
 constexpr int letterS = 19;
 
-// The whole history with the real browser, made on first use; null (and why) when it
-// cannot be made here.
-const gs::test::WholeHistoryInstallation* installation(std::string& why) {
+// The whole history with the real browser, made on first use; null, the benchmark skipped
+// saying why, when it cannot be made here.
+const gs::test::WholeHistoryInstallation* installation(benchmark::State& state) {
     static std::string missing = gs::test::LahmanInstallation::missing(GS_LAHMAN_DIR);
     static std::unique_ptr<gs::test::WholeHistoryInstallation> inst;
     if (missing.empty() && inst == nullptr) {
@@ -40,17 +40,13 @@ const gs::test::WholeHistoryInstallation* installation(std::string& why) {
         if (!inst->made()) missing = "the importer did not make the whole history";
         inst->installProgram("gsdisp");
     }
-    why = missing;
+    if (!missing.empty()) state.SkipWithError(("SKIPPED: needs " + missing).c_str());
     return missing.empty() ? inst.get() : nullptr;
 }
 
 void BM_SNamesRead(benchmark::State& state) {
-    std::string why;
-    const auto* inst = installation(why);
-    if (inst == nullptr) {
-        state.SkipWithError(("SKIPPED: needs " + why).c_str());
-        return;
-    }
+    const auto* inst = installation(state);
+    if (inst == nullptr) return;
     gs::SetupRecord setup;
     gs::readSetup(setup, inst->path("SETUP.REC"));
     gs::SessionSettings session = gs::makeSessionSettings(setup, inst->directory());
@@ -76,12 +72,8 @@ void BM_SNamesRead(benchmark::State& state) {
 BENCHMARK(BM_SNamesRead)->Unit(benchmark::kMillisecond);
 
 void BM_SPlayerWindowOnScreen(benchmark::State& state) {
-    std::string why;
-    const auto* inst = installation(why);
-    if (inst == nullptr) {
-        state.SkipWithError(("SKIPPED: needs " + why).c_str());
-        return;
-    }
+    const auto* inst = installation(state);
+    if (inst == nullptr) return;
     PtySession s(inst->options("gsdisp"));
     const char* const initialLevel = "[ESC] Return to Statistical Category, [ENTER] Select Initial";
     const char* const batterLevel = "[ESC] Select Initial, [ENTER] Select Batter";

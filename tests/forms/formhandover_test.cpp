@@ -97,6 +97,8 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
     b->work.numbers[31] = -123456;
     b->work.reals[0] = 0.25f;
     b->work.texts[15] = "page 3";
+    b->returnTo = FormReturn::leaderBoard;
+    b->keptState = {1, 0, 255, 7, 0};
     return b;
 }
 
@@ -128,6 +130,8 @@ TEST(HandOverBytes, EveryFieldSurvivesTheTrip) {
     EXPECT_EQ(received->dataSet, (DataSetCounts{DataSetFormat::wide, 40001, 3, 1234567}));
     EXPECT_EQ(received->lists.letterItems[2].full(), " C ");
     EXPECT_EQ(received->header.realName.full(), "George Herman       ");
+    EXPECT_EQ(received->returnTo, FormReturn::leaderBoard);
+    EXPECT_EQ(received->keptState, (std::vector<uint8_t>{1, 0, 255, 7, 0}));
 }
 
 TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
@@ -160,13 +164,19 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
         std::search(good.begin(), good.end(), std::begin(batterList), std::end(batterList)) -
         good.begin());
     ASSERT_LT(listAt, good.size());
+    // And the program a form goes back to.
+    auto toBrowser = filledBlock();
+    toBrowser->returnTo = FormReturn::browser;
+    const std::vector<uint8_t> browserBytes = encodeHandOver(*toBrowser);
+    const std::size_t returnAt = static_cast<std::size_t>(
+        std::mismatch(good.begin(), good.end(), browserBytes.begin()).first - good.begin());
     const std::vector<Case> cases{
         {"all zero (a start without a block)",
          [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }},
         {"wrong magic", [](std::vector<uint8_t>& b) { b[0] ^= 0xff; }},
         {"other version", [](std::vector<uint8_t>& b) { b[4] = 99; }},
-        {"the layout before record numbers took 32 bits (version 2)",
-         [](std::vector<uint8_t>& b) { b[4] = 2; }},
+        {"the layout before record numbers took 32 bits (version 3)",
+         [](std::vector<uint8_t>& b) { b[4] = 3; }},
         {"the spare word after the version not 0", [](std::vector<uint8_t>& b) { b[6] = 15; }},
         {"size beyond the bytes", [](std::vector<uint8_t>& b) { b[11] = 0x7f; }},
         {"size shorter than the fields", [](std::vector<uint8_t>& b) { b[8] -= 1; }},
@@ -196,6 +206,10 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
          }},
         {"a display mode other than normal (0) or compressed (1)",
          [extraRowsAt](std::vector<uint8_t>& b) { b[extraRowsAt - 2] = 2; }},
+        {"a way back other than the browser (0) or the Leader Board (1)",
+         [returnAt](std::vector<uint8_t>& b) { b[returnAt] = 2; }},
+        {"a count of kept bytes beyond their bound",
+         [returnAt](std::vector<uint8_t>& b) { b[returnAt + 5] = 0x7f; }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
@@ -287,6 +301,19 @@ TEST(HandOverBytes, MoreSeasonsThanTheBlockHoldsAreRefused) {
     EXPECT_EQ(received->stats.seasonCount(), 0);
 }
 
+TEST(HandOverBytes, MoreKeptBytesThanTheBlockHoldsAreRefused) {
+    auto atCapacity = filledBlock();
+    atCapacity->keptState.assign(handOverKeptCapacity, 0x5a);
+    auto received = std::make_unique<FormHandOver>();
+    EXPECT_TRUE(decodeHandOver(encodeHandOver(*atCapacity), *received));
+    EXPECT_EQ(received->keptState.size(), handOverKeptCapacity);
+
+    auto beyond = filledBlock();
+    beyond->keptState.assign(handOverKeptCapacity + 1, 0x5a);
+    EXPECT_FALSE(decodeHandOver(encodeHandOver(*beyond), *received));
+    EXPECT_TRUE(received->keptState.empty());
+}
+
 // The largest block of the whole history: every text at its bound and the lists of
 // 1876-2024 (20,790 players, all of them batters, 10,701 pitchers).
 std::unique_ptr<FormHandOver> largestBlock() {
@@ -327,6 +354,7 @@ std::unique_ptr<FormHandOver> largestBlock() {
     b->displayItems.fill(text);
     b->formatItems.fill(text);
     b->work.texts.fill(std::string(FormWorkArea::textCapacity, 'w'));
+    b->keptState.assign(handOverKeptCapacity, 'k');
     return b;
 }
 
