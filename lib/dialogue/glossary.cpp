@@ -48,6 +48,14 @@ constexpr E batting[] = {
     {"RC", "runs created, by the formula of the season's era and league"},
     {"RC/G", "runs created per game: RC / OM × the outs in a game of the era (25.5, 26 or 27)"},
     {"SO/BB", "strikeouts per walk: SO / BB"},
+    {"OBP",
+     "on-base percentage by the official rule: (H + BB + HBP) / (AB + BB + HBP + SF); OBA is "
+     "the same without SF in the divisor"},
+    {"OPS+",
+     "on-base plus slugging against the league, adjusted for the park; 100 is the league "
+     "average, higher is better: 100 × (OBP / league OBP + SLG / league SLG − 1), the league's "
+     "figures of its non-pitchers in the season times his club's park factor; clubs, and a "
+     "career's seasons, weighed by his plate appearances"},
 };
 
 constexpr E fielding[] = {
@@ -98,6 +106,10 @@ constexpr E pitching[] = {
     {"RPTS", "relief points: RW − RL + S"},
     {"GFP", "games finished per relief game: GF / GIR × 100"},
     {"ERA", "earned run average: ER / IP × 9"},
+    {"ERA+",
+     "earned run average against the league, adjusted for the park; 100 is the league average, "
+     "higher is better: 100 × league ERA / ERA, the league's ERA of the season times his club's "
+     "park factor; clubs, and a career's seasons, weighed by his innings"},
     {"ERP", "earned runs as a percentage of all runs: ER / R × 100"},
     {"UERP", "unearned runs as a percentage of all runs: (R − ER) / R × 100"},
 };
@@ -145,7 +157,10 @@ constexpr E clubs[] = {
     {"2 Tms", "two clubs in the season (3 Tms, 4 Tms: three or four)"},
     {"2Tm", "two or more clubs of the league shown in the season (2Tm AL)"},
     {"None", "no club: a season he did not play"},
-    {"N/A", "not applicable"},
+    {"N/A",
+     "not applicable; for OBP, OPS+ and ERA+, nothing to work them out from (no at bats, no "
+     "innings, no earned run), or in the dim colour not known (a count or the league figures "
+     "they need are not recorded)"},
     {"AL", "American League"},
     {"NL", "National League"},
     {"AA", "American Association"},
