@@ -364,4 +364,10 @@ LeagueFileState readLeagueFile(const std::string& dataSetPath, DataSetFormat for
     return LeagueFileState::read;
 }
 
+LeagueContext loadLeagueContext(const std::string& dataSetPath, DataSetFormat format) {
+    LeagueContext context;
+    context.state = readLeagueFile(dataSetPath, format, context.file, context.problem);
+    return context;
+}
+
 }  // namespace gs

@@ -134,4 +134,15 @@ enum class LeagueFileState {
 LeagueFileState readLeagueFile(const std::string& dataSetPath, DataSetFormat format,
                                LeagueFile& out, std::string& problem);
 
+// The league context of a data set as the programs use it: the file when it was read, none
+// when the set has none or it was refused (problem then says why).
+struct LeagueContext {
+    LeagueFileState state = LeagueFileState::missing;
+    LeagueFile file;
+    std::string problem;
+    // The file to measure seasons against; null without one.
+    const LeagueFile* leagues() const { return state == LeagueFileState::read ? &file : nullptr; }
+};
+LeagueContext loadLeagueContext(const std::string& dataSetPath, DataSetFormat format);
+
 }  // namespace gs

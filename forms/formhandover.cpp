@@ -37,10 +37,10 @@ constexpr LabelTable abbreviationTable{{
 }};
 
 constexpr LabelTable derivedLabelTable{{
-    {"", "OBA  ", "ISO  ", "SECA ", "",      "RC   ", "RC/G ", "", "PRO  ", "TA   ", "",
-     "", "",      "",      "",      "",      "",      "SO/BB", "", "",      "",      "SBP  ",
-     "", "",      "FLD  ", "GAPP ", "AGAP ", "",      "",      "", "",      "",      ""},
-    {"",      "",      "", "",      "CGP  ", "GFP  ", "", "", "UERP ", "ERP  ", "",
+    {"", "OBA  ", "ISO  ", "SECA ", "OBP  ", "RC   ", "RC/G ", "OPS+ ", "PRO  ", "TA   ", "",
+     "", "",      "",      "",      "",      "",      "SO/BB", "",      "",      "",      "SBP  ",
+     "", "",      "FLD  ", "GAPP ", "AGAP ", "",      "",      "",      "",      "",      ""},
+    {"",      "",      "", "",      "CGP  ", "GFP  ", "", "", "UERP ", "ERP  ", "ERA+ ",
      "SO/BB", "",      "", "",      "",      "",      "", "", "",      "",      "PCT  ",
      "",      "SPCT ", "", "DECP ", "SHOP ", "RPCT ", "", "", "",      "",      ""},
 }};

@@ -76,13 +76,16 @@ constexpr Picture twoDecimals{"####.##", "    .##", T::twoDecimals};
 constexpr Picture oneDecimal{"#####.#", "     .#", T::oneDecimal};
 constexpr Picture percent{"###.##", "   .##", T::twoDecimals};
 constexpr Picture winLoss{"##.###", "  .###", T::threeDecimals};
+constexpr Picture pitchingWholeNumber{"######", "", T::none};
 
 constexpr OtherPicture battingOtherPictures[] = {
     {bother::onBaseAverage, threeDecimals},               // OBA
     {bother::isolatedPower, threeDecimals},               // ISO
     {bother::secondaryAverage, threeDecimals},            // SECA
+    {bother::onBasePercentage, threeDecimals},            // OBP
     {bother::runsCreated, wholeNumber},                   // RC
     {bother::runsCreatedPerGame, twoDecimals},            // RC/G
+    {bother::opsPlus, wholeNumber},                       // OPS+
     {bother::production, threeDecimals},                  // PRO
     {bother::totalAverage, threeDecimals},                // TA
     {bother::strikeoutsPerWalk, twoDecimals},             // SO/BB
@@ -96,6 +99,7 @@ constexpr OtherPicture pitchingOtherPictures[] = {
     {pother::gamesFinishedPercent, percent},    // GFP
     {pother::unearnedRunPercent, percent},      // UERP
     {pother::earnedRunPercent, percent},        // ERP
+    {pother::eraPlus, pitchingWholeNumber},     // ERA+
     {pother::strikeoutsPerWalk, percent},       // SO/BB
     {pother::winLossPercent, winLoss},          // PCT
     {pother::startingWinLossPercent, winLoss},  // SPCT
@@ -119,6 +123,8 @@ constexpr PrintOther battingOthers[] = {
     {"Total Average", bother::totalAverage},
     {"Strikeouts / Walks", bother::strikeoutsPerWalk},
     {"Stolen Base Percentage", bother::stolenBasePercent},
+    {"On Base Percentage", bother::onBasePercentage},
+    {"On Base Plus Slugging vs League", bother::opsPlus, "#######", 5},
 };
 constexpr PrintOther pitchingOthers[] = {
     {"Complete Games Percent", pother::completeGamesPercent},
@@ -131,6 +137,7 @@ constexpr PrintOther pitchingOthers[] = {
     {"Decision Percent", pother::decisionPercent},
     {"Shutout Percent", pother::shutoutPercent},
     {"Relief Win/Loss Percent", pother::reliefWinLossPercent},
+    {"Earned Run Average vs League", pother::eraPlus, "#######", 5},
 };
 
 }  // namespace

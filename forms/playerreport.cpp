@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "data/dataset.h"
 #include "data/files.h"
+#include "data/leaguefile.h"
 #include "data/recordfile.h"
 #include "forms/reporttexts.h"
 #include "lib/program/startup.h"
@@ -99,7 +100,10 @@ bool computeReportStatistics(FormHandOver& b) {
     for (int r = 0; r < n; ++r)
         seasonFile.read(seasonRecord(header, category, header.firstYear + r), seasons[r]);
     seasonFile.close();
-    computePlayerStatistics(header, category, seasons, b.stats);
+    // Without the set's league file (or with one that cannot be read) OPS+ and ERA+ are
+    // unknown; every other figure is as before.
+    const LeagueContext context = loadLeagueContext(b.dataSetPath, b.dataSet.format);
+    computePlayerStatistics(header, category, seasons, b.stats, context.leagues());
     return true;
 }
 

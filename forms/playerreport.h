@@ -34,7 +34,8 @@ void paintReportFrame(FormHandOver& block);
 void paintCalculatingBox(const FormHandOver& block);
 
 // The player's statistics of the block's category into the block, read from his season
-// file; false (nothing computed) when the file is missing.
+// file and measured against the set's league file (LEAGUES.DAT) when it has one; false
+// (nothing computed) when the season file is missing.
 bool computeReportStatistics(FormHandOver& block);
 
 // Makes the block afresh for the Almanac (year-by-year) report of one player, opened by a

@@ -64,6 +64,11 @@ constexpr NamedValue battingOthers[] = {
     {"RC/G  :", bother::runsCreatedPerGame, basis::other, "####.##", "    .##", T::twoDecimals},
     {"SBP   :", bother::stolenBasePercent, basis::other, "#####.#", "     .#", T::oneDecimal},
     {"SO/BB :", bother::strikeoutsPerWalk, basis::other, "###.###", "   .###", T::threeDecimals},
+    {"OBP   :", bother::onBasePercentage, basis::other, "###.###", "   .###", T::threeDecimals},
+};
+// OPS+ closes the batting column, a whole number standing like the counts above it.
+constexpr NamedValue battingAgainstLeague[] = {
+    {"OPS+  : ", bother::opsPlus, basis::other, "#####", "", T::none},
 };
 
 constexpr NamedValue pitchingPercents[] = {
@@ -85,11 +90,15 @@ constexpr NamedValue pitchingRates[] = {
     {"H /9  : ", pstat::hits, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
     {"BB/9  : ", pstat::walks, basis::perNineInnings, "###.##", "   .##", T::twoDecimals},
     {"SO/BB : ", pother::strikeoutsPerWalk, basis::other, "###.##", "   .##", T::twoDecimals},
+    {"ERA+  : ", pother::eraPlus, basis::other, "######", "", T::none},
 };
 
-constexpr ValueRun catcherRuns[] = {{catcherFielding, 44, 15, 23}, {battingOthers, 64, 8, 9}};
-constexpr ValueRun fielderRuns[] = {{fielderFielding, 44, 15, 23}, {battingOthers, 64, 8, 9}};
-constexpr ValueRun firstBaseRuns[] = {{firstBaseFielding, 44, 15, 23}, {battingOthers, 64, 8, 9}};
+constexpr ValueRun catcherRuns[] = {
+    {catcherFielding, 44, 15, 23}, {battingOthers, 64, 8, 9}, {battingAgainstLeague, 4, 19, 31}};
+constexpr ValueRun fielderRuns[] = {
+    {fielderFielding, 44, 15, 23}, {battingOthers, 64, 8, 9}, {battingAgainstLeague, 4, 19, 31}};
+constexpr ValueRun firstBaseRuns[] = {
+    {firstBaseFielding, 44, 15, 23}, {battingOthers, 64, 8, 9}, {battingAgainstLeague, 4, 19, 31}};
 constexpr ValueRun pitchingRuns[] = {{pitchingPercents, 44, 17, 31}, {pitchingRates, 64, 6, 9}};
 
 using K = PrintKind;
@@ -106,6 +115,8 @@ constexpr PrintValue battingAverages[] = {
     {"Runs Created / Game", bother::runsCreatedPerGame, basis::other, "##.###", 6},
     {"Stolen Base Percentage", bother::stolenBasePercent, basis::other, "###.###", 5},
     {"Strikeouts / Walks", bother::strikeoutsPerWalk, basis::other, "##.###", 6},
+    {"On Base Percentage", bother::onBasePercentage, basis::other, "#.###", 7},
+    {"On Base Plus Slugging vs League", bother::opsPlus, basis::other, "#####", 7},
 };
 constexpr PrintValue catcherTail[] = {
     {"", bstat::passedBalls, basis::count, "", 0, K::count},
@@ -138,6 +149,7 @@ constexpr PrintValue pitchingAverages[] = {
     {"Hits           / 9", pstat::hits, basis::perNineInnings, "###.###", 5},
     {"Walks          / 9", pstat::walks, basis::perNineInnings, "###.###", 5},
     {"Strikeouts     / Walks", pother::strikeoutsPerWalk, basis::other, "##.###", 6},
+    {"Earned Run Average vs League", pother::eraPlus, basis::other, "#####", 7},
 };
 
 }  // namespace

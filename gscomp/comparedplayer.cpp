@@ -23,9 +23,9 @@ ComparedPlayer namedPlayer(const PlayerHeader& header) {
 }
 
 ComparedPlayer comparedPlayer(const PlayerHeader& header, Category category,
-                              const std::string& dataSetPath) {
+                              const std::string& dataSetPath, const LeagueFile* leagues) {
     ComparedPlayer p = namedPlayer(header);
-    computePlayerStatistics(dataSetPath, header, category, p.stats);
+    computePlayerStatistics(dataSetPath, header, category, p.stats, leagues);
     return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/leaguefile.h"
 #include "data/records.h"
 #include "stats/statistics.h"
 
@@ -25,9 +26,10 @@ std::string careerYears(const PlayerHeader& header);
 ComparedPlayer namedPlayer(const PlayerHeader& header);
 
 // The player of a header with his statistics in the category, computed from the season
-// file of the data set (dataSetPath ends in "/"). A season that cannot be read counts as
-// a season not played.
+// file of the data set (dataSetPath ends in "/") and measured against its league file
+// (none: null, OPS+ and ERA+ unknown). A season that cannot be read counts as a season not
+// played.
 ComparedPlayer comparedPlayer(const PlayerHeader& header, Category category,
-                              const std::string& dataSetPath);
+                              const std::string& dataSetPath, const LeagueFile* leagues);
 
 }  // namespace gs::compare

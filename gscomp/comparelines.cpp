@@ -167,6 +167,9 @@ constexpr ValueLine battingValueLines[] = {
      basis::other,
      B::neither,
      {bstat::defensiveGames, 0}},
+    // The figures that can have no value tell so themselves (meaningful()).
+    {"OBP", "On Base Percentage", bother::onBasePercentage, basis::other, B::higher, {0, 0}},
+    {"OPS+", "On Base Plus Slugging vs League", bother::opsPlus, basis::other, B::higher, {0, 0}},
 };
 
 constexpr ValueLine pitchingValueLines[] = {
@@ -278,6 +281,7 @@ constexpr ValueLine pitchingValueLines[] = {
      basis::other,
      B::higher,
      {pstat::walks, 0}},
+    {"ERA+", "Earned Run Average vs League", pother::eraPlus, basis::other, B::higher, {0, 0}},
 };
 
 // The threshold of a sheet's threshold kind (0 none, 1 to 3 decimals).
@@ -379,6 +383,7 @@ std::vector<ComparisonLine> comparisonLines(bool pitching, const StatisticTables
 
 bool meaningful(const ComparisonLine& line, const StatTable& table, int row, int primaryPosition) {
     if (!appliesTo(line.applies, primaryPosition)) return false;
+    if (!table.hasValue(row, line.stat, line.basis)) return false;
     if (line.definedBy[0] == 0) return true;
     for (const int count : line.definedBy) {
         if (count != 0 && table.value(row, count, basis::count) != 0.0f) return true;

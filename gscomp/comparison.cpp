@@ -278,7 +278,9 @@ ScreenHelp ComparisonScreen::help() const {
         "Two players side by side, a line for each statistic with both values; the "
         "arrow between them points at the better one. PgUp shows the career totals, "
         "PgDn the careers in seasonal notation, where each heading gives the player's "
-        "seasons. N/A stands where a statistic means nothing for the player's position."};
+        "seasons. N/A stands where a statistic means nothing for the player's position, "
+        "and where OBP, OPS+ or ERA+ cannot be worked out; OPS+ and ERA+ measure the "
+        "career against the leagues and parks of his seasons."};
     const auto& lines = keyHelpLines();
     h.cursorHelp.assign(lines.begin(), lines.end());
     h.keys = {{"F1", "this help"},

@@ -187,8 +187,12 @@ void ComparisonProgram::compare() {
                           pitching() ? s.pitcherPath : s.batterPath);
     }
     const Category category = pitching() ? Category::pitching : Category::batting;
-    const ComparedPlayer first = comparedPlayer(chosen_[0], category, s.dataSetPath);
-    const ComparedPlayer second = comparedPlayer(chosen_[1], category, s.dataSetPath);
+    // OPS+ and ERA+ are measured against the set's league file; without one they are unknown.
+    const LeagueContext context = loadLeagueContext(s.dataSetPath, s.dataSet.format);
+    const ComparedPlayer first =
+        comparedPlayer(chosen_[0], category, s.dataSetPath, context.leagues());
+    const ComparedPlayer second =
+        comparedPlayer(chosen_[1], category, s.dataSetPath, context.leagues());
     ComparisonScreen screen(s, pitching(), first, second, tables_, window_);
     runComparison(screen);
 }

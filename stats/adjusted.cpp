@@ -133,15 +133,27 @@ PitchingBaseline pitchingBaseline(const LeagueFile* context, int year, int32_t r
     return {true, runAverage / weight};
 }
 
+bool nothingForOnBase(const BattingCounts& c) {
+    return c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies <= 0;
+}
+
+bool nothingForOpsPlus(const BattingCounts& c) {
+    return nothingForOnBase(c) || c.atBats <= 0;
+}
+
+bool nothingForEraPlus(const PitchingCounts& c) {
+    return c.outs <= 0 || c.earnedRuns <= 0;
+}
+
 AdjustedFigure onBasePercentage(const BattingCounts& c) {
     const double divisor = c.atBats + c.walks + c.hitByPitch + c.sacrificeFlies;
-    if (c.unknown || divisor <= 0) return {};
+    if (c.unknown || nothingForOnBase(c)) return {};
     return {true, (c.hits + c.walks + c.hitByPitch) / divisor, c.incomplete};
 }
 
 AdjustedFigure opsPlus(const BattingCounts& c, const BattingBaseline& baseline) {
     const AdjustedFigure onBase = onBasePercentage(c);
-    if (!onBase.known || c.atBats <= 0 || !baseline.known || baseline.onBase <= 0 ||
+    if (!onBase.known || nothingForOpsPlus(c) || !baseline.known || baseline.onBase <= 0 ||
         baseline.slugging <= 0) {
         return {};
     }
@@ -151,7 +163,7 @@ AdjustedFigure opsPlus(const BattingCounts& c, const BattingBaseline& baseline) 
 }
 
 AdjustedFigure eraPlus(const PitchingCounts& c, const PitchingBaseline& baseline) {
-    if (c.unknown || c.outs <= 0 || c.earnedRuns <= 0 || !baseline.known) return {};
+    if (c.unknown || nothingForEraPlus(c) || !baseline.known) return {};
     const double runAverage = 27 * c.earnedRuns / c.outs;
     return {true, 100 * baseline.runAverage / runAverage, false};
 }

@@ -108,6 +108,14 @@ AdjustedFigure onBasePercentage(const BattingCounts& counts);
 AdjustedFigure opsPlus(const BattingCounts& counts, const BattingBaseline& baseline);
 AdjustedFigure eraPlus(const PitchingCounts& counts, const PitchingBaseline& baseline);
 
+// Whether counts leave a figure nothing to be worked out from: OBP without any plate
+// appearance of its divisor; OPS+ without that or without an at bat; ERA+ without an out or
+// without an earned run. Checked on counts that are all known: a figure that is not known
+// for any other reason lacks a count or the league context it rests on.
+bool nothingForOnBase(const BattingCounts& counts);
+bool nothingForOpsPlus(const BattingCounts& counts);
+bool nothingForEraPlus(const PitchingCounts& counts);
+
 // One season of a player from its record, with the record number and year.
 template <class Season>
 AdjustedFigure seasonOpsPlus(const Season& season, int year, int32_t record,
@@ -139,6 +147,8 @@ class CareerBatting {
     }
     AdjustedFigure onBase() const { return onBasePercentage(counts_); }
     AdjustedFigure opsPlus() const;
+    // The counts summed so far.
+    const BattingCounts& counts() const { return counts_; }
 
   private:
     BattingCounts counts_;
@@ -159,6 +169,7 @@ class CareerPitching {
                                      season.field(pit::team2)));
     }
     AdjustedFigure eraPlus() const;
+    const PitchingCounts& counts() const { return counts_; }
 
   private:
     PitchingCounts counts_;

@@ -13,6 +13,10 @@ void showStatValue(const StatTable& table, int row, int stat, int basis, float t
     const int foreground =
         table.isIncomplete(row, stat, basis) ? colours.dimColour : colours.titleColour;
     con().setColour(foreground, colours.backColour);
+    if (!table.hasValue(row, stat, basis)) {
+        con().write(noValueCell(picture));
+        return;
+    }
     con().writeUsing(pictureFor(v, threshold, picture, shortPicture), {v});
 }
 

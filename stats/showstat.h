@@ -18,7 +18,8 @@ struct ValueColours {
 // Writes the value of (row, stat, basis) at the cursor of con(): in dimColour on backColour
 // when it is marked incomplete, else titleColour on backColour (the colour stays set); with
 // the short picture when 0 <= value < threshold, else the picture. The cursor ends after
-// the value, so consecutive calls build a row of columns.
+// the value, so consecutive calls build a row of columns. A figure without a value is
+// written as noValueText at the right of the picture's width.
 void showStatValue(const StatTable& table, int row, int stat, int basis, float threshold,
                    std::string_view picture, std::string_view shortPicture,
                    const ValueColours& colours);

@@ -10,6 +10,7 @@
 
 #include "data/dataset.h"
 #include "data/recordfile.h"
+#include "stats/adjusted.h"
 #include "stats/runscreated.h"
 
 namespace gs {
@@ -129,8 +130,13 @@ constexpr double reliefGameWeight = 0.6;
 // Fills one PlayerStatistics in the order of the pass.
 class Builder {
   public:
-    Builder(PlayerStatistics& out, const PlayerHeader& header, Category category)
-        : s_(out), t_(out.table), batting_(category == Category::batting) {
+    Builder(PlayerStatistics& out, const PlayerHeader& header, Category category,
+            const LeagueFile* leagues)
+        : s_(out),
+          t_(out.table),
+          batting_(category == Category::batting),
+          header_(header),
+          leagues_(leagues) {
         s_ = PlayerStatistics{};
         s_.category = category;
         s_.firstYear = header.firstYear;
@@ -142,11 +148,8 @@ class Builder {
 
     // The whole pass over the given seasons.
     void run(std::span<const SeasonRecord> seasons) {
-        static const SeasonRecord notPlayed{};
-        for (int row = 1; row <= t_.seasonCount(); ++row) {
-            const std::size_t i = static_cast<std::size_t>(row - 1);
-            loadSeason(row, i < seasons.size() ? seasons[i] : notPlayed);
-        }
+        for (int row = 1; row <= t_.seasonCount(); ++row)
+            loadSeason(row, seasonOf(seasons, row));
         seasonalNotation();
         for (int row = 1; row <= t_.seasonalRow(); ++row) {
             if (batting_) {
@@ -157,10 +160,92 @@ class Builder {
                 pitchingOthers(row);
             }
         }
-        if (batting_) careerRunsCreated();
+        if (batting_) {
+            careerRunsCreated();
+            battingAgainstLeague(seasons);
+        } else {
+            pitchingAgainstLeague(seasons);
+        }
     }
 
   private:
+    // The record of a season row; a season past the end of the list was not played.
+    static const SeasonRecord& seasonOf(std::span<const SeasonRecord> seasons, int row) {
+        static const SeasonRecord notPlayed{};
+        const std::size_t i = static_cast<std::size_t>(row - 1);
+        return i < seasons.size() ? seasons[i] : notPlayed;
+    }
+    // The record number of a season row in its season file.
+    int32_t recordOfRow(int row) const {
+        return seasonRecord(header_, batting_ ? Category::batting : Category::pitching,
+                            s_.yearOfRow(row));
+    }
+
+    // A league-adjusted figure (or OBP) into (row, stat, other): its value, marked 1 when
+    // incomplete; without a value, the mark that says whether there was nothing to work it
+    // out from or something it needs is not known.
+    void putFigure(int row, int stat, const AdjustedFigure& figure, bool countsUnknown,
+                   bool nothingToWorkFrom) {
+        const int oth = basis::other;
+        if (figure.known) {
+            put(row, stat, oth, figure.value);
+            t_.setMark(row, stat, oth, figure.incomplete ? 1 : 0);
+            return;
+        }
+        put(row, stat, oth, 0);
+        t_.setMark(row, stat, oth,
+                   !countsUnknown && nothingToWorkFrom ? noValueMark : unknownValueMark);
+    }
+    void putOnBase(int row, const BattingCounts& counts, const AdjustedFigure& figure) {
+        putFigure(row, bother::onBasePercentage, figure, counts.unknown, nothingForOnBase(counts));
+    }
+    void putOpsPlus(int row, const BattingCounts& counts, const AdjustedFigure& figure) {
+        putFigure(row, bother::opsPlus, figure, counts.unknown, nothingForOpsPlus(counts));
+    }
+    void putEraPlus(int row, const PitchingCounts& counts, const AdjustedFigure& figure) {
+        putFigure(row, pother::eraPlus, figure, counts.unknown, nothingForEraPlus(counts));
+    }
+
+    // OBP and OPS+ of every season and of the career, which the seasonal row shares.
+    void battingAgainstLeague(std::span<const SeasonRecord> seasons) {
+        CareerBatting career;
+        for (int row = 1; row <= t_.seasonCount(); ++row) {
+            const SeasonRecord& season = seasonOf(seasons, row);
+            const BattingCounts counts = battingCounts(season);
+            // A season with nothing in it needs no league context.
+            const BattingBaseline baseline =
+                counts.empty() ? BattingBaseline{}
+                               : battingBaseline(leagues_, s_.yearOfRow(row), recordOfRow(row),
+                                                 season.field(bat::team1),
+                                                 season.field(bat::team2));
+            putOnBase(row, counts, onBasePercentage(counts));
+            putOpsPlus(row, counts, opsPlus(counts, baseline));
+            career.add(counts, baseline);
+        }
+        for (const int row : {t_.careerRow(), t_.seasonalRow()}) {
+            putOnBase(row, career.counts(), career.onBase());
+            putOpsPlus(row, career.counts(), career.opsPlus());
+        }
+    }
+
+    // ERA+ of every season and of the career, which the seasonal row shares.
+    void pitchingAgainstLeague(std::span<const SeasonRecord> seasons) {
+        CareerPitching career;
+        for (int row = 1; row <= t_.seasonCount(); ++row) {
+            const SeasonRecord& season = seasonOf(seasons, row);
+            const PitchingCounts counts = pitchingCounts(season);
+            const PitchingBaseline baseline =
+                counts.empty() ? PitchingBaseline{}
+                               : pitchingBaseline(leagues_, s_.yearOfRow(row), recordOfRow(row),
+                                                  season.field(pit::team1),
+                                                  season.field(pit::team2));
+            putEraPlus(row, counts, eraPlus(counts, baseline));
+            career.add(counts, baseline);
+        }
+        for (const int row : {t_.careerRow(), t_.seasonalRow()})
+            putEraPlus(row, career.counts(), career.eraPlus());
+    }
+
     // Basis-1 value of a row, widened for arithmetic.
     double c(int row, int stat) const { return t_.value(row, stat, basis::count); }
     // Stores a result as a 32-bit real.
@@ -472,6 +557,8 @@ class Builder {
     PlayerStatistics& s_;
     StatTable& t_;
     bool batting_;
+    const PlayerHeader& header_;
+    const LeagueFile* leagues_;
     double outsFactorSum_ = 0;
     int outsFactorCount_ = 0;
 };
@@ -505,8 +592,9 @@ int seasonCountOf(const PlayerHeader& header) {
 
 // Computes the player's statistics from records already read.
 void computePlayerStatistics(const PlayerHeader& header, Category category,
-                             std::span<const SeasonRecord> seasons, PlayerStatistics& out) {
-    Builder(out, header, category).run(seasons);
+                             std::span<const SeasonRecord> seasons, PlayerStatistics& out,
+                             const LeagueFile* leagues) {
+    Builder(out, header, category, leagues).run(seasons);
 }
 
 double battingSeasonsHundredths(double games) {
@@ -520,7 +608,8 @@ double pitchingSeasonsHundredths(double games, double starts) {
 
 // Reads the player's seasons of the category and computes his statistics.
 bool computePlayerStatistics(const std::string& dataSetPath, const PlayerHeader& header,
-                             Category category, PlayerStatistics& out) {
+                             Category category, PlayerStatistics& out,
+                             const LeagueFile* leagues) {
     const bool batting = category == Category::batting;
     const int count = seasonCountOf(header);
     std::vector<SeasonRecord> seasons(static_cast<std::size_t>(count));
@@ -532,7 +621,7 @@ bool computePlayerStatistics(const std::string& dataSetPath, const PlayerHeader&
                        seasons[static_cast<std::size_t>(i)]);
         if (!ok) seasons[static_cast<std::size_t>(i)] = SeasonRecord{};
     }
-    computePlayerStatistics(header, category, seasons, out);
+    computePlayerStatistics(header, category, seasons, out, leagues);
     return ok;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/leaguefile.h"
 #include "data/records.h"
 #include "stats/stattable.h"
 
@@ -67,13 +68,21 @@ int seasonCountOf(const PlayerHeader& header);
 // Computes the statistics of the player from his season records of the category, one per
 // calendar year from firstYear in order. Seasons missing from the end of the list count as
 // seasons not played; records beyond seasonCountOf(header) are ignored.
+//
+// The league file of the data set (none: null) gives OPS+ and ERA+ (stats/adjusted.h) of
+// every row, beside OBP: batting other statistics onBasePercentage and opsPlus, pitching
+// eraPlus. The career and seasonal rows hold the career figure. A figure that cannot be
+// worked out carries noValueMark or unknownValueMark (stattable.h); one that rests on a
+// count the season did not record is marked 1.
 void computePlayerStatistics(const PlayerHeader& header, Category category,
-                             std::span<const SeasonRecord> seasons, PlayerStatistics& out);
+                             std::span<const SeasonRecord> seasons, PlayerStatistics& out,
+                             const LeagueFile* leagues = nullptr);
 
 // Reads the player's season records of the category from the data set (dataSetPath ends
 // in "/") and computes his statistics. A record that cannot be read counts as a season
 // not played; the result is then false.
 bool computePlayerStatistics(const std::string& dataSetPath, const PlayerHeader& header,
-                             Category category, PlayerStatistics& out);
+                             Category category, PlayerStatistics& out,
+                             const LeagueFile* leagues = nullptr);
 
 }  // namespace gs

@@ -27,4 +27,9 @@ std::string_view pictureFor(float value, float threshold, std::string_view pictu
     return picture;
 }
 
+std::string noValueCell(std::string_view picture) {
+    const std::size_t width = std::max(picture.size(), noValueText.size());
+    return std::string(width - noValueText.size(), ' ') + std::string(noValueText);
+}
+
 }  // namespace gs

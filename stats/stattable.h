@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -106,8 +107,10 @@ enum : int {
     onBaseAverage = 1,            // OBA
     isolatedPower = 2,            // ISO
     secondaryAverage = 3,         // SECA
+    onBasePercentage = 4,         // OBP, the official rule (SF in the divisor)
     runsCreated = 5,              // RC
     runsCreatedPerGame = 6,       // RC/G
+    opsPlus = 7,                  // OPS+, against the league and park
     production = 8,               // PRO
     totalAverage = 9,             // TA
     strikeoutsPerWalk = 17,       // SO/BB
@@ -164,6 +167,7 @@ enum : int {
     gamesFinishedPercent = 5,     // GFP
     unearnedRunPercent = 8,       // UERP
     earnedRunPercent = 9,         // ERP
+    eraPlus = 10,                 // ERA+, against the league and park
     strikeoutsPerWalk = 11,       // SO/BB
     winLossPercent = 21,          // PCT
     startingWinLossPercent = 23,  // SPCT
@@ -172,6 +176,18 @@ enum : int {
     reliefWinLossPercent = 27,    // RPCT
 };
 }  // namespace pother
+
+// The figures measured against the league (OPS+, ERA+) and OBP can have no value at all, which
+// their mark tells: there is nothing to work them out from (no at bats, no outs, no earned
+// run: no value), or a count or the league figures they need are not known (unknown, which
+// as a mark above 0 takes the colour of incomplete data). Either is written as noValueText.
+// No other value carries these marks (Runs Created's count of unknown inputs stays far
+// below unknownValueMark).
+constexpr int16_t noValueMark = -1;
+constexpr int16_t unknownValueMark = 9999;
+inline constexpr std::string_view noValueText = "N/A";
+// noValueText at the right of a cell as wide as the picture.
+std::string noValueCell(std::string_view picture);
 
 // True for the batting fielding statistics: DG, PO, A, E, DP, PB, the unused word, SC, TC.
 constexpr bool isFieldingStatistic(int stat) {
@@ -228,6 +244,11 @@ class StatTable {
     }
     // True when the value rests on at least one unknown count.
     bool isIncomplete(int row, int stat, int basis) const { return mark(row, stat, basis) > 0; }
+    // False for a figure without a value (noValueMark, unknownValueMark).
+    bool hasValue(int row, int stat, int basis) const {
+        const int16_t m = mark(row, stat, basis);
+        return m != noValueMark && m != unknownValueMark;
+    }
 
     // Element writes; outside the table they change nothing.
     void setValue(int row, int stat, int basis, float v) {

@@ -34,12 +34,15 @@ void addStatisticToLine(std::string_view label, int labelWidth, int row, int sta
     }
     float value = 0.0f;
     bool marked = false;
+    bool hasValue = true;
     if (ps.statTable != nullptr) {
         value = ps.statTable->value(row, statistic, basis);
-        marked = ps.statTable->mark(row, statistic, basis) != 0;
+        marked = ps.statTable->isIncomplete(row, statistic, basis);
+        hasValue = ps.statTable->hasValue(row, statistic, basis);
     }
     if (marked) ps.incompleteSeen = 1;
-    const std::string text = printCellText(value, threshold, picture, pad);
+    const std::string text = hasValue ? printCellText(value, threshold, picture, pad)
+                                      : noValueCell(picture);
     ps.printLineText.append(pad > 0 ? pad : 0, ' ');
     ps.printLineText += text;
     ps.printLineText += marked ? '*' : ' ';

@@ -15,7 +15,8 @@ std::string printCellText(float value, float threshold, std::string_view picture
 
 // Adds statValue(row, statistic, basis) of printState().statTable to printLineText: the
 // label (after labelMargin, padded to labelWidth) when not empty, pad spaces, the value and
-// "*" or a space. In item-line mode the line starts empty and is printed at once.
+// "*" or a space (a figure without a value is written as noValueCell, with "*" when it
+// is unknown). In item-line mode the line starts empty and is printed at once.
 // Formerly PRNADD.
 void addStatisticToLine(std::string_view label, int labelWidth, int row, int statistic, int basis,
                         float threshold, std::string_view picture, int pad);

@@ -35,7 +35,8 @@ TEST(ComparisonLines, CountsInColumnOrderThenTheOtherStatistics) {
         "G",   "PA",   "AB",  "H",    "1B",  "2B",    "3B",  "HR",   "EB",  "TB",   "OM",  "R",
         "RBI", "BB",   "IBB", "HBP",  "SO",  "SH",    "SF",  "GIDP", "ASB", "SB",   "CS",  "DG",
         "PO",  "A",    "E",   "SC",   "TC",  "DP",    "PB",  "AVG",  "OBA", "SLG",  "PRO", "TA",
-        "ISO", "SECA", "RC",  "RC/G", "SBP", "SO/BB", "FLD", "TC/G", "RNG", "GAPP", "AGAP"};
+        "ISO", "SECA", "RC",  "RC/G", "SBP", "SO/BB", "FLD", "TC/G", "RNG", "GAPP", "AGAP",
+        "OBP", "OPS+"};
     EXPECT_EQ(batting, battingExpected);
 
     const std::vector<std::string> pitching = abbreviations(comparisonLines(true, tables(), 1, 12));
@@ -44,7 +45,7 @@ TEST(ComparisonLines, CountsInColumnOrderThenTheOtherStatistics) {
         "SO",   "BR",  "H",    "BB",   "IBB",  "HB",   "SH",  "SF",   "WP",   "BK",
         "W",    "L",   "SW",   "SL",   "DEC",  "SHO",  "RW",  "RL",   "S",    "RW+S",
         "RPTS", "PCT", "SPCT", "RPCT", "DECP", "SHOP", "CGP", "GFP",  "UERP", "ERP",
-        "ERA",  "R/9", "HR/9", "SO/9", "BF/9", "BR/9", "H/9", "BB/9", "SO/BB"};
+        "ERA",  "R/9", "HR/9", "SO/9", "BF/9", "BR/9", "H/9", "BB/9", "SO/BB", "ERA+"};
     EXPECT_EQ(pitching, pitchingExpected);
 
     // Counts carry the names of the constant tables.
@@ -100,6 +101,9 @@ TEST(ComparisonLines, PicturesAreThoseOfTheSheets) {
         {false, 5, 9, " ######", "", 0.0f, 0},            // RC
         {false, 21, 9, "#####.#", "     .#", 0.95f, 1},   // SBP
         {false, 26, 9, " ######", "", 0.0f, 0},           // AGAP, from the matrix sheet
+        {false, 4, 9, "###.###", "   .###", 0.9995f, 3},  // OBP
+        {false, 7, 9, "#####", "", 0.0f, 0},              // OPS+, a whole number
+        {true, 10, 9, "######", "", 0.0f, 0},             // ERA+
         {true, 9, 8, "###.##", "   .##", 0.995f, 2},      // ERA
         {true, 21, 9, "##.###", "  .###", 0.9995f, 3},    // PCT
         {true, 8, 9, "###.##", "   .##", 0.995f, 2},      // UERP, from the matrix sheet
@@ -213,6 +217,17 @@ TEST(ComparisonLines, ValuesWithoutTheirCountsHaveNoMeaning) {
     EXPECT_FALSE(meaningful(range, table, career, 3));  // but at first base
     EXPECT_TRUE(meaningful(range, table, career, 8));
     EXPECT_TRUE(meaningful(hits, table, career, 3));  // a count always means something
+    // OBP, OPS+ and ERA+ have a meaning where they have a value.
+    const ComparisonLine opsPlus = line("OPS+", false);
+    const ComparisonLine eraPlus = line("ERA+", true);
+    EXPECT_TRUE(meaningful(opsPlus, table, career, 8));
+    EXPECT_TRUE(meaningful(eraPlus, table, career, 1));
+    table.setMark(career, bother::opsPlus, basis::other, noValueMark);
+    table.setMark(career, pother::eraPlus, basis::other, unknownValueMark);
+    EXPECT_FALSE(meaningful(opsPlus, table, career, 8));
+    EXPECT_FALSE(meaningful(eraPlus, table, career, 1));
+    table.setMark(career, pother::eraPlus, basis::other, 1);  // incomplete, yet a value
+    EXPECT_TRUE(meaningful(eraPlus, table, career, 1));
 }
 
 }  // namespace

@@ -405,6 +405,9 @@ const std::vector<std::string> printedLines{
     "     RNG   Range                                      2.08   <          2.00 ",
     "     GAPP  Games at Primary Position Percent          94.2              80.0 ",
     "     AGAP  Average Games at Position                   153               130 ",
+    // OPS+ worked out from the demo league's files: Hazlett 101.47, Zell -32.71.
+    "     OBP   On Base Percentage                         .300*  <          .158 ",
+    "     OPS+  On Base Plus Slugging vs League             101*  <           -33 ",
 };
 
 // A printed line as the screen shows it: the same columns moved two to the left, the
@@ -449,13 +452,13 @@ TEST_F(ComparisonTerminal, ScrollLimitsAndBothViews) {
     ASSERT_TRUE(s.waitForQuiet());
     expectLines(1);
     s.press(PtyKey::end);
-    ASSERT_TRUE(s.waitUntil([&] { return u.lineRow("AGAP") == 20; })) << describeScreen(s);
+    ASSERT_TRUE(s.waitUntil([&] { return u.lineRow("OPS+") == 20; })) << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     expectLines(static_cast<int>(printedLines.size()) - 14);
     EXPECT_TRUE(u.refused(PtyKey::down));
     EXPECT_TRUE(u.refused(PtyKey::end));
     s.press(PtyKey::up);
-    ASSERT_TRUE(s.waitUntil([&] { return u.lineRow("AGAP") == 0; })) << describeScreen(s);
+    ASSERT_TRUE(s.waitUntil([&] { return u.lineRow("OPS+") == 0; })) << describeScreen(s);
 
     // The seasonal view: per 162 games (fielding: per 162 defensive games), each player's
     // seasonal years over his values; the list stays where it was.
@@ -467,7 +470,11 @@ TEST_F(ComparisonTerminal, ScrollLimitsAndBothViews) {
     EXPECT_EQ(trimmed(cells(s, 6, 43, 56)), "1.71 Years");
     // Seasons are rounded up to hundredths as on the single-season sheet: 5 / 162 = 0.0309.
     EXPECT_EQ(trimmed(cells(s, 6, 61, 74)), "0.04 Years");
-    EXPECT_EQ(u.lineRow("FLD"), 17);
+    EXPECT_EQ(u.lineRow("FLD"), 15);
+    // OBP is a rate: the seasonal notation gives the career's.
+    EXPECT_EQ(u.lineRow("OBP"), 20);
+    EXPECT_EQ(u.firstValue(20), ".300");
+    EXPECT_EQ(u.secondValue(20), ".158");
     EXPECT_TRUE(u.refused(PtyKey::pageDown));
     s.press(PtyKey::home);
     ASSERT_TRUE(s.waitUntil([&] { return u.lineRow("G") == 7; })) << describeScreen(s);
@@ -687,6 +694,13 @@ TEST_F(ComparisonTerminal, TwoPitchersMarkersPointTheRightWay) {
     }
     EXPECT_EQ(u.firstValue(u.lineRow("ERA")), "3.34");
     EXPECT_EQ(u.secondValue(u.lineRow("ERA")), "3.90");
+    // Against their leagues and parks the order turns round: ERA+ worked out from the demo
+    // league's files is 98.75 for Bellweather and 100.92 for Galbraithe.
+    const int eraPlus = u.showLine("ERA+");
+    ASSERT_NE(eraPlus, 0) << describeScreen(s);
+    EXPECT_EQ(u.firstValue(eraPlus), "99");
+    EXPECT_EQ(u.secondValue(eraPlus), "101");
+    EXPECT_EQ(u.marker(eraPlus), rightMarker);
 }
 
 TEST_F(ComparisonTerminal, NamesTypedInTheInitialWindowsChooseBothPlayers) {

@@ -158,6 +158,8 @@ TEST_F(SheetPrint, BatterSeasonWithAnUnknownCount) {
                    value("Runs Created / Game", "6.756", '*'),
                    value("Stolen Base Percentage", "68.966"),
                    value("Strikeouts / Walks", "1.667"),
+                   value("On Base Percentage", ".381", '*'),
+                   value("On Base Plus Slugging vs League", "130", '*'),
                    "\r\n" + M + "Fielding at Primary Position\r",
                    U,
                    count("Defensive Games", "140"),
@@ -223,6 +225,8 @@ TEST_F(SheetPrint, CatcherCareerTotals) {
                    value("Runs Created / Game", "6.655"),
                    value("Stolen Base Percentage", "68.966"),
                    value("Strikeouts / Walks", "1.667"),
+                   value("On Base Percentage", ".377"),
+                   value("On Base Plus Slugging vs League", "129"),
                    "\r\n" + M + "Fielding at Primary Position\r",
                    U,
                    count("Defensive Games", "280"),
@@ -287,6 +291,8 @@ TEST_F(SheetPrint, FirstBasemanInSeasonalNotation) {
                    value("Runs Created / Game", "6.655"),
                    value("Stolen Base Percentage", "68.966"),
                    value("Strikeouts / Walks", "1.667"),
+                   value("On Base Percentage", ".377"),
+                   value("On Base Plus Slugging vs League", "129"),
                    "\r\n" + M + "Fielding at Primary Position\r",
                    U,
                    count("Defensive Games", "162.0"),
@@ -360,9 +366,23 @@ TEST_F(SheetPrint, StarterSeason) {
                    value("Baserunners    / 9", "11.571"),
                    value("Hits           / 9", "8.522"),
                    value("Walks          / 9", "3.140"),
-                   value("Strikeouts     / Walks", "2.143")});
+                   value("Strikeouts     / Walks", "2.143"),
+                   value("Earned Run Average vs League", "115")});
     append(lines, pageEnd(false));
     EXPECT_EQ(portFile(), sentLines(lines));
+}
+
+// A set without the league file: OBP as ever, OPS+ not known, marked, with the legend.
+TEST_F(SheetPrint, WithoutTheLeagueFileOpsPlusIsNotKnown) {
+    SheetPlayer p;
+    p.seasons = {battingSeason(66)};
+    p.leagueFile = false;
+    auto b = sheetBlock(p);
+    print(*b);
+    const std::string out = portFile();
+    EXPECT_NE(out.find(value("On Base Percentage", ".377")), std::string::npos);
+    EXPECT_NE(out.find(value("On Base Plus Slugging vs League", "N/A", '*')), std::string::npos);
+    EXPECT_NE(out.find(pageEnd(true)[1]), std::string::npos);
 }
 
 TEST_F(SheetPrint, CancelRequestPrintsNothingAndRedrawsTheSheet) {

@@ -32,6 +32,8 @@ struct SheetPlayer {
     std::vector<SeasonRecord> seasons;
     bool compressed = false;
     int startRow = 1;
+    // Measured against the fixture's league file (test::americanLeagueFile), or against none.
+    bool leagueFile = true;
 };
 
 // The block for the player: his statistics computed from his seasons, the sheet's report
@@ -54,7 +56,8 @@ inline std::unique_ptr<FormHandOver> sheetBlock(const SheetPlayer& p, int formNu
     b->startRow = static_cast<int16_t>(p.startRow);
     b->selectedYear = static_cast<int16_t>(p.firstYear + p.startRow - 1);
     const Category category = p.category == 1 ? Category::pitching : Category::batting;
-    computePlayerStatistics(b->header, category, p.seasons, b->stats);
+    computePlayerStatistics(b->header, category, p.seasons, b->stats,
+                            p.leagueFile ? &test::americanLeagueFile() : nullptr);
     const std::string format = formNumber == 3 ? "Matrix " : "Single Year ";
     b->reportTitle = format + (p.category == 1 ? "Pitching" : "Batting") + " Report For ";
     b->playerTitle = " Joe Player ";

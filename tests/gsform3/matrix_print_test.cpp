@@ -165,23 +165,44 @@ std::vector<std::string> countLines(const std::vector<std::string>& names,
     return out;
 }
 
-const std::vector<std::string> battingOthers = {
-    "On Base Average", "Isolated Power",      "Secondary Average",
-    "Runs Created",    "Runs Created / Game", "Production",
-    "Total Average",   "Strikeouts / Walks",  "Stolen Base Percentage"};
-const std::vector<std::string> pitchingOthers = {
-    "Complete Games Percent",    "Games Finished Percent", "Unearned Run Percent",
-    "Earned Run Percent",        "Strikeouts / Walks",     "Win/Loss Percent",
-    "Starting Win/Loss Percent", "Decision Percent",       "Shutout Percent",
-    "Relief Win/Loss Percent"};
+const std::vector<std::string> battingOthers = {"On Base Average",
+                                                "Isolated Power",
+                                                "Secondary Average",
+                                                "Runs Created",
+                                                "Runs Created / Game",
+                                                "Production",
+                                                "Total Average",
+                                                "Strikeouts / Walks",
+                                                "Stolen Base Percentage",
+                                                "On Base Percentage",
+                                                "On Base Plus Slugging vs League"};
+const std::vector<std::string> pitchingOthers = {"Complete Games Percent",
+                                                 "Games Finished Percent",
+                                                 "Unearned Run Percent",
+                                                 "Earned Run Percent",
+                                                 "Strikeouts / Walks",
+                                                 "Win/Loss Percent",
+                                                 "Starting Win/Loss Percent",
+                                                 "Decision Percent",
+                                                 "Shutout Percent",
+                                                 "Relief Win/Loss Percent",
+                                                 "Earned Run Average vs League"};
 
-// The other-statistics lines of a list, with values given by name.
+// The other-statistics lines of a list, with values given by name. Values not given are 0,
+// but OBP, OPS+ and ERA+ of a season without at bats or innings, which have none: N/A.
 std::vector<std::string> otherLines(const std::vector<std::string>& names,
                                     const std::map<std::string, std::string>& values = {}) {
+    const std::map<std::string, std::string> withoutValue = {
+        {"On Base Percentage", "N/A"},
+        {"On Base Plus Slugging vs League", "N/A"},
+        {"Earned Run Average vs League", "N/A"}};
     std::vector<std::string> out;
     for (const std::string& name : names) {
         const auto it = values.find(name);
-        out.push_back(otherLine(name, it != values.end() ? it->second : ".000"));
+        const auto none = withoutValue.find(name);
+        out.push_back(otherLine(name, it != values.end()           ? it->second
+                                      : none != withoutValue.end() ? none->second
+                                                                   : ".000"));
     }
     return out;
 }
@@ -233,6 +254,10 @@ TEST_F(MatrixPrint, BatterSeason) {
     setStat(*b, 1, 26, 9, 151.2f);    // AGAP: printed on the career row only
     setStat(*b, 1, 1, 9, 0.381f);     // OBA
     setStat(*b, 1, 5, 9, 1294.578f);  // RC
+    setStat(*b, 1, 4, 9, 0.377f);     // OBP
+    setStat(*b, 1, 7, 9, 128.91f);    // OPS+: a whole number
+    b->stats.table.setMark(1, 4, 9, 0);
+    b->stats.table.setMark(1, 7, 9, 0);
     print(*b);
 
     std::vector<std::string> lines = pageStart(
@@ -250,8 +275,10 @@ TEST_F(MatrixPrint, BatterSeason) {
     append(lines,
            {otherLine("Fielding Average", ".985"),
             otherLine("Games at Primary Position Percent", "93.333"), otherColumns, shortRule});
-    append(lines,
-           otherLines(battingOthers, {{"On Base Average", ".381"}, {"Runs Created", "1,294.578"}}));
+    append(lines, otherLines(battingOthers, {{"On Base Average", ".381"},
+                                             {"Runs Created", "1,294.578"},
+                                             {"On Base Percentage", ".377"},
+                                             {"On Base Plus Slugging vs League", "129"}}));
     append(lines, pageEnd(true));
     EXPECT_EQ(portFile(), sentLines(lines));
     // The point of .300 (basis 2) stands in column 49 as that of 1.250 (basis 3) in 62.

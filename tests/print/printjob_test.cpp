@@ -133,6 +133,21 @@ TEST_F(PrintTest, AddBuildsTheLineAndMarksIncompleteValues) {
                                            "       1.250 \r\n"));
 }
 
+TEST_F(PrintTest, AFigureWithoutAValueIsWrittenNotApplicableAndMarkedWhenUnknown) {
+    StatTable table(1);
+    table.setMark(1, 7, 9, noValueMark);
+    table.setMark(1, 4, 9, unknownValueMark);
+    PrintState& ps = printState();
+    ps.statTable = &table;
+    startPrintJob(80, 2, 0, 0);
+    addStatisticToLine("OPS+", 6, 1, 7, 9, 0.9995f, "#####", 2);
+    EXPECT_EQ(ps.printLineText, "  OPS+      N/A ");
+    EXPECT_EQ(ps.incompleteSeen, 0);
+    addStatisticToLine("", 0, 1, 4, 9, 0.9995f, "#.###", 1);
+    EXPECT_EQ(ps.printLineText, "  OPS+      N/A    N/A*");
+    EXPECT_EQ(ps.incompleteSeen, 1);
+}
+
 // ---------------------------------------------------------- printHeadingLine, printSheetHeading
 
 TEST(HeadingLine, CentreColumnByPageWidth) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "data/dataset.h"
+#include "stats/statistics.h"
 
 namespace gs {
 namespace {
@@ -281,6 +283,93 @@ TEST(AdjustedFigures, CareerEraPlusWeighsEachSeasonsLeagueAndParkByItsOuts) {
     // A career without an earned run has no ERA to divide by.
     const std::vector<SeasonRecord> scoreless = {SeasonRecord{}, pitching(nya, 0, 90, 0)};
     EXPECT_FALSE(careerEraPlus(h, scoreless, &file).known);
+}
+
+// The figures as the statistics table holds them for the forms: every season row, and the
+// career figure on the career and seasonal rows; a figure without a value tells by its mark
+// whether there was nothing to work it out from or something it needs is not known.
+TEST(AdjustedFigures, TheStatisticsTableHoldsTheFiguresOfEveryRow) {
+    const LeagueFile file = context();
+    const PlayerHeader h = careerHeader();  // rows 1989, 1990, 1991, career, seasonal
+    const std::vector<SeasonRecord> batter = {
+        SeasonRecord{},
+        batting(nya, 0, 500, 150, 30, 5, 20, 60, 5, 0, 5),
+        batting(stl, 0, 350, 100, 20, 2, 10, 40, 5, 5, unknownCount),
+    };
+    std::vector<SeasonRecord> batterWithoutAtBats = batter;
+    batterWithoutAtBats[2].setField(bat::atBats, unknownCount);
+    const std::vector<SeasonRecord> pitcher = {
+        pitching(nya, 0, 0, 2),
+        pitching(nya, 0, 2003, 50),
+        pitching(stl, 0, 1000, 0),
+    };
+    std::vector<SeasonRecord> pitcherWithoutEarnedRuns = pitcher;
+    pitcherWithoutEarnedRuns[1].setField(pit::earnedRuns, unknownCount);
+
+    const auto opsPlusOfRow = [&](const SeasonRecord& s, int year) {
+        return seasonOpsPlus(s, year, seasonRecord(h, Category::batting, year), &file).value;
+    };
+    const double careerOps = careerOpsPlus(h, batter, &file).value;
+    const double careerObp = careerOnBase(batter).value;
+    const double era90 = seasonEraPlus(pitcher[1], 1990, 101, &file).value;
+    const double careerEra = careerEraPlus(h, pitcher, &file).value;
+    constexpr int16_t none = noValueMark, unknown = unknownValueMark;
+    const int obp = bother::onBasePercentage, ops = bother::opsPlus, era = pother::eraPlus;
+    struct Row {
+        int stat;
+        std::array<double, 5> values;  // 1989, 1990, 1991, career, seasonal
+        std::array<int16_t, 5> marks;
+    };
+    const struct {
+        const char* what;
+        Category category;
+        const std::vector<SeasonRecord>& seasons;
+        bool withFile;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"a batter: a year not played, a season, a season without sacrifice flies",
+         Category::batting,
+         batter,
+         true,
+         {{obp, {0, 215.0 / 570, 145.0 / 395, careerObp, careerObp}, {none, 0, 1, 1, 1}},
+          {ops,
+           {0, opsPlusOfRow(batter[1], 1990), opsPlusOfRow(batter[2], 1991), careerOps, careerOps},
+           {none, 0, 1, 1, 1}}}},
+        {"the same batter in a set without the league file: OBP needs none", Category::batting,
+         batter, false,
+         {{obp, {0, 215.0 / 570, 145.0 / 395, careerObp, careerObp}, {none, 0, 1, 1, 1}},
+          {ops, {0, 0, 0, 0, 0}, {none, unknown, unknown, unknown, unknown}}}},
+        {"at bats of a season not known: its figures and the career's", Category::batting,
+         batterWithoutAtBats, true,
+         {{obp, {0, 215.0 / 570, 0, 0, 0}, {none, 0, unknown, unknown, unknown}},
+          {ops,
+           {0, opsPlusOfRow(batter[1], 1990), 0, 0, 0},
+           {none, 0, unknown, unknown, unknown}}}},
+        {"a pitcher: earned runs without an out, a season, a scoreless season",
+         Category::pitching,
+         pitcher,
+         true,
+         {{era, {0, era90, 0, careerEra, careerEra}, {none, 0, none, 0, 0}}}},
+        {"the same pitcher without the league file", Category::pitching, pitcher, false,
+         {{era, {0, 0, 0, 0, 0}, {none, unknown, none, unknown, unknown}}}},
+        {"earned runs of a season not known", Category::pitching, pitcherWithoutEarnedRuns, true,
+         {{era, {0, 0, 0, 0, 0}, {none, unknown, none, unknown, unknown}}}},
+    };
+    for (const auto& c : cases) {
+        PlayerStatistics stats;
+        computePlayerStatistics(h, c.category, c.seasons, stats, c.withFile ? &file : nullptr);
+        for (const Row& r : c.rows) {
+            for (int row = 1; row <= 5; ++row) {
+                const std::size_t i = static_cast<std::size_t>(row - 1);
+                SCOPED_TRACE(std::string(c.what) + ", statistic " + std::to_string(r.stat) +
+                             ", row " + std::to_string(row));
+                EXPECT_NEAR(stats.table.value(row, r.stat, basis::other), r.values[i], 1e-4);
+                EXPECT_EQ(stats.table.mark(row, r.stat, basis::other), r.marks[i]);
+                EXPECT_EQ(stats.table.hasValue(row, r.stat, basis::other),
+                          r.marks[i] != none && r.marks[i] != unknown);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "data/codes.h"
+#include "data/leaguefile.h"
 #include "data/records.h"
 #include "stats/statistics.h"
 
@@ -95,6 +97,25 @@ inline SeasonRecord regularPitchingSeason(int team1) {
                           {pit::saves, 1},
                           {pit::reliefWins, 2},
                           {pit::reliefLosses, 1}});
+}
+
+// A league file for the hand-made players: the American League of every season from 1980 to
+// 1999 with the same totals (league OBP 3700 / 11180, SLG .395, ERA 4.00), and its club 66
+// (Boston) with the park factors 105 for batting and 103 for pitching. A regular's batting
+// season there has OPS+ 128.91, his pitching season ERA+ 114.83.
+inline const LeagueFile& americanLeagueFile() {
+    static const LeagueFile file = [] {
+        LeagueFile f;
+        for (int year = 1980; year <= 1999; ++year) {
+            const auto y = static_cast<int16_t>(year);
+            f.leagues.push_back(
+                {y, americanLeague, 4000, 27000, 10000, 2600, 500, 50, 250, 1000, 100, 80});
+            f.clubs.push_back({y, 66, 105, 103, 162});
+        }
+        sortLeagueFile(f);
+        return f;
+    }();
+    return file;
 }
 
 }  // namespace gs::test

@@ -92,5 +92,19 @@ TEST_F(ShowStatValue, ConsecutiveValuesBuildARow) {
     EXPECT_EQ(console.cell(console.displayedPage(), 7, 25).foreground(), colours.dimColour);
 }
 
+TEST_F(ShowStatValue, AFigureWithoutAValueIsNotApplicableDimWhenUnknown) {
+    StatTable table(1);
+    table.setValue(1, 7, 9, 0.0f);
+    table.setMark(1, 7, 9, noValueMark);
+    table.setMark(1, 4, 9, unknownValueMark);
+    console.locate(2, 1);
+    showStatValue(table, 1, 7, 9, countThreshold, "#####", "", colours);
+    showStatValue(table, 1, 4, 9, threeDecimalThreshold, "###.###", "   .###", colours);
+    EXPECT_EQ(console.rowText(console.displayedPage(), 2).substr(0, 12), "  N/A    N/A");
+    EXPECT_EQ(console.cursorColumn(), 13);
+    EXPECT_EQ(console.cell(console.displayedPage(), 2, 5).foreground(), colours.titleColour);
+    EXPECT_EQ(console.cell(console.displayedPage(), 2, 12).foreground(), colours.dimColour);
+}
+
 }  // namespace
 }  // namespace gs
