@@ -41,8 +41,8 @@ void addStatisticToLine(std::string_view label, int labelWidth, int row, int sta
         hasValue = ps.statTable->hasValue(row, statistic, basis);
     }
     if (marked) ps.incompleteSeen = 1;
-    const std::string text = hasValue ? printCellText(value, threshold, picture, pad)
-                                      : noValueCell(picture);
+    const std::string text =
+        hasValue ? printCellText(value, threshold, picture, pad) : noValueCell(picture);
     ps.printLineText.append(pad > 0 ? pad : 0, ' ');
     ps.printLineText += text;
     ps.printLineText += marked ? '*' : ' ';
