@@ -214,10 +214,10 @@ class Builder {
             const BattingCounts counts = battingCounts(season);
             // A season with nothing in it needs no league context.
             const BattingBaseline baseline =
-                counts.empty() ? BattingBaseline{}
-                               : battingBaseline(leagues_, s_.yearOfRow(row), recordOfRow(row),
-                                                 season.field(bat::team1),
-                                                 season.field(bat::team2));
+                counts.empty()
+                    ? BattingBaseline{}
+                    : battingBaseline(leagues_, s_.yearOfRow(row), recordOfRow(row),
+                                      season.field(bat::team1), season.field(bat::team2));
             putOnBase(row, counts, onBasePercentage(counts));
             putOpsPlus(row, counts, opsPlus(counts, baseline));
             career.add(counts, baseline);
@@ -235,10 +235,10 @@ class Builder {
             const SeasonRecord& season = seasonOf(seasons, row);
             const PitchingCounts counts = pitchingCounts(season);
             const PitchingBaseline baseline =
-                counts.empty() ? PitchingBaseline{}
-                               : pitchingBaseline(leagues_, s_.yearOfRow(row), recordOfRow(row),
-                                                  season.field(pit::team1),
-                                                  season.field(pit::team2));
+                counts.empty()
+                    ? PitchingBaseline{}
+                    : pitchingBaseline(leagues_, s_.yearOfRow(row), recordOfRow(row),
+                                       season.field(pit::team1), season.field(pit::team2));
             putEraPlus(row, counts, eraPlus(counts, baseline));
             career.add(counts, baseline);
         }
@@ -608,8 +608,7 @@ double pitchingSeasonsHundredths(double games, double starts) {
 
 // Reads the player's seasons of the category and computes his statistics.
 bool computePlayerStatistics(const std::string& dataSetPath, const PlayerHeader& header,
-                             Category category, PlayerStatistics& out,
-                             const LeagueFile* leagues) {
+                             Category category, PlayerStatistics& out, const LeagueFile* leagues) {
     const bool batting = category == Category::batting;
     const int count = seasonCountOf(header);
     std::vector<SeasonRecord> seasons(static_cast<std::size_t>(count));

@@ -32,19 +32,19 @@ bool has(const std::vector<ComparisonLine>& lines, const std::string& abbreviati
 TEST(ComparisonLines, CountsInColumnOrderThenTheOtherStatistics) {
     const std::vector<std::string> batting = abbreviations(comparisonLines(false, tables(), 2, 2));
     const std::vector<std::string> battingExpected{
-        "G",   "PA",   "AB",  "H",    "1B",  "2B",    "3B",  "HR",   "EB",  "TB",   "OM",  "R",
-        "RBI", "BB",   "IBB", "HBP",  "SO",  "SH",    "SF",  "GIDP", "ASB", "SB",   "CS",  "DG",
-        "PO",  "A",    "E",   "SC",   "TC",  "DP",    "PB",  "AVG",  "OBA", "SLG",  "PRO", "TA",
-        "ISO", "SECA", "RC",  "RC/G", "SBP", "SO/BB", "FLD", "TC/G", "RNG", "GAPP", "AGAP",
-        "OBP", "OPS+"};
+        "G",   "PA",    "AB",  "H",    "1B",  "2B",   "3B",   "HR",   "EB",  "TB",
+        "OM",  "R",     "RBI", "BB",   "IBB", "HBP",  "SO",   "SH",   "SF",  "GIDP",
+        "ASB", "SB",    "CS",  "DG",   "PO",  "A",    "E",    "SC",   "TC",  "DP",
+        "PB",  "AVG",   "OBA", "SLG",  "PRO", "TA",   "ISO",  "SECA", "RC",  "RC/G",
+        "SBP", "SO/BB", "FLD", "TC/G", "RNG", "GAPP", "AGAP", "OBP",  "OPS+"};
     EXPECT_EQ(batting, battingExpected);
 
     const std::vector<std::string> pitching = abbreviations(comparisonLines(true, tables(), 1, 12));
     const std::vector<std::string> pitchingExpected{
-        "G",    "GS",  "GIR",  "CG",   "GF",   "IP",   "BF",  "R",    "ER",   "HR",
-        "SO",   "BR",  "H",    "BB",   "IBB",  "HB",   "SH",  "SF",   "WP",   "BK",
-        "W",    "L",   "SW",   "SL",   "DEC",  "SHO",  "RW",  "RL",   "S",    "RW+S",
-        "RPTS", "PCT", "SPCT", "RPCT", "DECP", "SHOP", "CGP", "GFP",  "UERP", "ERP",
+        "G",    "GS",  "GIR",  "CG",   "GF",   "IP",   "BF",  "R",    "ER",    "HR",
+        "SO",   "BR",  "H",    "BB",   "IBB",  "HB",   "SH",  "SF",   "WP",    "BK",
+        "W",    "L",   "SW",   "SL",   "DEC",  "SHO",  "RW",  "RL",   "S",     "RW+S",
+        "RPTS", "PCT", "SPCT", "RPCT", "DECP", "SHOP", "CGP", "GFP",  "UERP",  "ERP",
         "ERA",  "R/9", "HR/9", "SO/9", "BF/9", "BR/9", "H/9", "BB/9", "SO/BB", "ERA+"};
     EXPECT_EQ(pitching, pitchingExpected);
 
