@@ -39,6 +39,13 @@ inline constexpr std::string_view incompleteNote =
     "A value in the dim colour is incomplete: a count it is made of is not known for some "
     "season.";
 
+// What the forms' helps say of OPS+, ERA+ and OBP.
+inline constexpr std::string_view againstLeagueNote =
+    "OPS+ and ERA+ measure the line against its league and park: 100 is the league average, "
+    "higher is better. They and OBP show N/A where there is nothing to work them out from, "
+    "in the dim colour where the data set lacks what they need (its league file, or a "
+    "count).";
+
 // Shows a form's help over its screen, white on the category colour.
 void showFormHelp(const FormHandOver& block, const ScreenHelp& help, int extraRows);
 

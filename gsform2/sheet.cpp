@@ -142,6 +142,10 @@ ScreenHelp SingleSeasonSheet::help() const {
         "notation, under its abbreviation, with the averages and percentages of that line. "
         "PgUp and PgDn step through the seasons and on to the two career lines.",
         keyHelpLines(), compressed_, {}, "the line shown");
+    h.about.push_back(pitching_ ? "ERA+ stands at the foot of the rates on the right."
+                                : "OPS+ stands at the foot of the batting counts, OBP at the "
+                                  "foot of the other statistics.");
+    h.about.push_back(std::string(sheet::againstLeagueNote));
     HelpGlossary shown{"On this sheet", {}};
     const int category = pitching_ ? 1 : 0;
     for (const CountRun& run : countRuns(pitching_)) {
@@ -154,7 +158,8 @@ ScreenHelp SingleSeasonSheet::help() const {
     for (const ValueRun& run : valueRuns(pitching_, b_.header.primaryPosition)) {
         for (const NamedValue& v : run.values) {
             shown.abbreviations.push_back(sheet::labelTerm(v.label));
-            if (v.picture.empty()) shown.abbreviations.push_back("N/A");
+            if (v.picture.empty() || mayLackValue(pitching_, v.stat, v.basis))
+                shown.abbreviations.push_back("N/A");
         }
     }
     h.glossary = {shown, sheet::seasonLineTerms(pitching_)};

@@ -168,6 +168,9 @@ ScreenHelp MatrixSheet::help() const {
         {{"Home, End", "the first season, the career in seasonal notation"},
          {"PgUp, PgDn", "the line before or after"}},
         "the whole matrix of the line shown");
+    h.about.push_back(pitching_ ? "ERA+ stands on the HR line, after ERP."
+                                : "OBP stands on the H line, OPS+ on the 3B line above PRO.");
+    h.about.push_back(std::string(sheet::againstLeagueNote));
     const int category = pitching_ ? 1 : 0;
     const int screens = compressed_ ? 1 : normalScreenCount;
     HelpGlossary lines{"Lines of this screen", {}};
@@ -182,6 +185,7 @@ ScreenHelp MatrixSheet::help() const {
                 group.abbreviations.push_back(b_.statisticAbbreviations[category][stat]);
             if (!b_.derivedLabels[category][s].empty())
                 group.abbreviations.push_back(b_.derivedLabels[category][s]);
+            if (mayLackValue(pitching_, s, basis::other)) group.abbreviations.push_back("N/A");
         }
         for (std::string& term :
              sheet::headingTerms(screenHeading(headingOf(shown.fieldingHeading))))

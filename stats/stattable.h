@@ -186,6 +186,12 @@ enum : int {
 constexpr int16_t noValueMark = -1;
 constexpr int16_t unknownValueMark = 9999;
 inline constexpr std::string_view noValueText = "N/A";
+// True for the figures that can be without a value: batting OBP and OPS+, pitching ERA+.
+constexpr bool mayLackValue(bool pitching, int stat, int basis) {
+    if (basis != basis::other) return false;
+    return pitching ? stat == pother::eraPlus
+                    : stat == bother::onBasePercentage || stat == bother::opsPlus;
+}
 // noValueText at the right of a cell as wide as the picture.
 std::string noValueCell(std::string_view picture);
 

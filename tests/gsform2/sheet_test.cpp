@@ -297,6 +297,106 @@ TEST_F(SheetScreen, PitchingGroupsInBothDisplays) {
     }
 }
 
+// OPS+ at the foot of the batting counts and OBP at the foot of the other statistics, ERA+
+// at the foot of the pitching rates: the row under the last line of each column, in both
+// displays, nothing above them moved. A regular's season of the fixture league: OBP 215 /
+// 571, OPS+ 128.91, ERA+ 114.83; his career (two such seasons) the same.
+TEST_F(SheetScreen, FiguresAgainstTheLeagueStandAtTheFootOfTheirColumns) {
+    struct Case {
+        const char* what;
+        int category;
+        bool compressed;
+        int row;                                           // of the figures
+        std::vector<std::pair<int, std::string>> figures;  // column, text
+        std::pair<int, std::string> above;                 // the line before, as ever
+    };
+    const Case cases[] = {
+        {"batting",
+         0,
+         false,
+         20,
+         {{4, "OPS+  :   129"}, {64, "OBP   :   .377"}},
+         {64, "SO/BB :  1.667"}},
+        {"batting compressed",
+         0,
+         true,
+         33,
+         {{4, "OPS+  :   129"}, {64, "OBP   :   .377"}},
+         {64, "SO/BB :  1.667"}},
+        {"pitching", 1, false, 20, {{64, "ERA+  :    115"}}, {64, "SO/BB :   2.14"}},
+        {"pitching compressed", 1, true, 37, {{64, "ERA+  :    115"}}, {64, "SO/BB :   2.14"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const int row : {1, 3, 4}) {  // a season, the career and its seasonal notation
+            SheetPlayer p;
+            p.category = k.category;
+            p.primaryPosition = k.category == 1 ? 1 : 4;
+            p.compressed = k.compressed;
+            p.seasons = std::vector<SeasonRecord>(
+                2, k.category == 1 ? testing::pitchingSeason(66) : battingSeason(66));
+            p.startRow = row;
+            auto b = sheetBlock(p);
+            sizeFor(*b);
+            c.clear();
+            SingleSeasonSheet sheet(*b);
+            sheet.start();
+            for (const auto& [column, shown] : k.figures) {
+                const int end = column + static_cast<int>(shown.size()) - 1;
+                EXPECT_EQ(text(k.row, column, end), shown) << row;
+                EXPECT_EQ(c.cell(0, k.row, end).foreground(), testing::fixtureTitle);
+            }
+            const int before = k.row - (k.compressed ? 2 : 1);
+            if (row == 1) {
+                EXPECT_EQ(text(before, k.above.first, k.above.first + 13), k.above.second);
+            }
+        }
+    }
+}
+
+// Without the league file OPS+ and ERA+ are not known (N/A, dim) while OBP stays; in a
+// season without at bats or innings nothing is unknown, there is just nothing to work out.
+TEST_F(SheetScreen, FiguresWithoutAValueShowNotApplicable) {
+    struct Case {
+        const char* what;
+        int category;
+        SeasonRecord season;
+        bool leagueFile;
+        int column;
+        std::string shown;
+        bool dim;
+    };
+    const Case cases[] = {
+        {"OPS+ without the league file", 0, battingSeason(66), false, 4, "OPS+  :   N/A", true},
+        {"OBP needs no league file", 0, battingSeason(66), false, 64, "OBP   :   .377", false},
+        {"ERA+ without the league file", 1, testing::pitchingSeason(66), false, 64,
+         "ERA+  :    N/A", true},
+        {"OPS+ of a season without at bats", 0, season(66, {{bat::games, 3}}), true, 4,
+         "OPS+  :   N/A", false},
+        {"OBP of a season without at bats", 0, season(66, {{bat::games, 3}}), true, 64,
+         "OBP   :    N/A", false},
+        {"ERA+ of a scoreless season", 1,
+         season(66, {{pit::games, 2}, {pit::inningsPitchedX10, 30}}), true, 64, "ERA+  :    N/A",
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SheetPlayer p;
+        p.category = k.category;
+        p.primaryPosition = k.category == 1 ? 1 : 4;
+        p.seasons = {k.season};
+        p.leagueFile = k.leagueFile;
+        auto b = sheetBlock(p);
+        c.clear();
+        SingleSeasonSheet sheet(*b);
+        sheet.start();
+        const int end = k.column + static_cast<int>(k.shown.size()) - 1;
+        EXPECT_EQ(text(20, k.column, end), k.shown);
+        EXPECT_EQ(c.cell(0, 20, end).foreground(),
+                  k.dim ? testing::fixtureDim : testing::fixtureTitle);
+    }
+}
+
 // One fielding column case: the primary position and the texts of rows 16 to 19.
 struct FieldingCase {
     int position;
@@ -424,9 +524,7 @@ TEST_F(SheetScreen, HelpExplainsEveryLabelOfTheSheet) {
         EXPECT_GT(terms, 30);
         for (const char* caption : {"Career Totals", "Career in Seasonal Notation"})
             EXPECT_TRUE(testing::explains(help, caption));
-        if (k.position == 3) {
-            EXPECT_TRUE(testing::explains(help, "N/A"));
-        }
+        EXPECT_TRUE(testing::explains(help, "N/A"));
     }
 }
 

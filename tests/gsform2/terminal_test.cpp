@@ -33,6 +33,11 @@ TEST(SheetTerminal, UserStepsThroughTheSheetPrintsItAndGoesBack) {
     EXPECT_NE(s.rowText(9).find("G     :"), std::string::npos) << describeScreen(s);
     EXPECT_NE(s.rowText(9).find("AVG   :"), std::string::npos);
     EXPECT_NE(s.rowText(23).find(normalKeys), std::string::npos);
+    // Measured against the demo league's LEAGUES.DAT, which the browser read: OBP 12 / 59,
+    // OPS+ 11.92 by the demo league's own files (Detroit's park 1960, the league's
+    // non-pitchers).
+    EXPECT_NE(s.rowText(20).find("OPS+  :    12"), std::string::npos) << describeScreen(s);
+    EXPECT_NE(s.rowText(20).find("OBP   :   .203"), std::string::npos) << describeScreen(s);
 
     EXPECT_TRUE(refused(s, PtyKey::pageUp));
     EXPECT_TRUE(refused(s, PtyKey::up));

@@ -77,6 +77,53 @@ TEST_F(MatrixScreen, BattingScreensOfARegular) {
     EXPECT_TRUE(takeTunes().empty());
 }
 
+// OBP on the H line and OPS+ on the 3B line of the first batting screen, ERA+ on the HR
+// line of the first pitching screen, in both displays; without the league file OPS+ and
+// ERA+ are not known (N/A, dim). The fixture league's regular: OBP .377, OPS+ 128.91, ERA+
+// 114.83.
+TEST_F(MatrixScreen, FiguresAgainstTheLeagueStandInTheOtherColumn) {
+    struct Case {
+        const char* what;
+        int category;
+        bool compressed;
+        bool leagueFile;
+        std::vector<std::pair<int, std::string>> rows;  // row, its end up to column 78
+        int dimRow;                                     // 0: nothing dim
+    };
+    const Case cases[] = {
+        {"batting", 0, false, true, {{12, "  OBP     .377"}, {15, "  OPS+     129"}}, 0},
+        {"batting compressed", 0, true, true, {{11, "  OBP     .377"}, {14, "  OPS+     129"}}, 0},
+        {"batting without the league file",
+         0,
+         false,
+         false,
+         {{12, "  OBP     .377"}, {15, "  OPS+     N/A"}},
+         15},
+        {"pitching", 1, false, true, {{18, " ERA+     115"}, {17, " ERP    88.89"}}, 0},
+        {"pitching compressed", 1, true, true, {{17, " ERA+     115"}}, 0},
+        {"pitching without the league file", 1, false, false, {{18, " ERA+     N/A"}}, 18},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SheetPlayer p;
+        p.category = k.category;
+        p.primaryPosition = k.category == 1 ? 1 : 4;
+        p.compressed = k.compressed;
+        p.leagueFile = k.leagueFile;
+        p.seasons = {k.category == 1 ? pitchingSeason(66) : battingSeason(66)};
+        auto b = sheetBlock(p, 3);
+        sizeFor(*b);
+        c.clear();
+        MatrixSheet sheet(*b);
+        sheet.start();
+        for (const auto& [row, shown] : k.rows)
+            EXPECT_EQ(text(row, 79 - static_cast<int>(shown.size()), 78), shown) << row;
+        if (k.dimRow != 0) {
+            EXPECT_EQ(c.cell(0, k.dimRow, 78).foreground(), testing::fixtureDim);
+        }
+    }
+}
+
 TEST_F(MatrixScreen, CatcherHasEightFieldingLinesEndingWithPassedBalls) {
     SeasonRecord s = battingSeason(66);
     s.setField(bat::passedBalls, 14);
