@@ -128,9 +128,13 @@ TEST(SetupCopy, TheStaleCopyIsPutIntoWordsForTheProgramsAndANoControlIsNoAnswer)
     setup.playerCount = 4921;
     EXPECT_EQ(staleSetupWords("/games/gs/", setup, classicControl(), classic),
               "SETUP.REC in /games/gs/ holds counts of the data set AL91 that its CONTROL.DAT no "
-              "longer has (4921 players where CONTROL.DAT has 3137), so lists and reports would "
-              "run past its players: choose the data set again in Utilities > Configure > Data "
-              "Directory, or check it with `gsimport --check /games/gs/ AL91`");
+              "longer has (4921 players where CONTROL.DAT has 3137); CONTROL.DAT's were used "
+              "instead: to mend SETUP.REC, choose the data set again in Utilities > Configure > "
+              "Data Directory, or check the data set with `gsimport --check /games/gs/ AL91`");
+    EXPECT_EQ(staleSetupNoticeText(setup, classicControl(), classic),
+              "SETUP.REC holds counts of the data set AL91 that its CONTROL.DAT no longer has "
+              "(4921 players where CONTROL.DAT has 3137), so CONTROL.DAT's are used. To mend "
+              "SETUP.REC, choose the data set again in Utilities > Configure > Data Directory.");
 
     // A CONTROL.DAT missing, cut short, or marked wide but damaged is no answer either way.
     ControlRecord read;
