@@ -103,7 +103,9 @@ TEST(ReportsTerminal, AStaleSetupCopyIsSaidSoAndTheReportHoldsTheSetsPlayers) {
     ASSERT_TRUE(s.waitForText("Setup Parameter File Is Out of Date")) << describeScreen(s);
     EXPECT_TRUE(s.waitForText("300 players where CONTROL.DAT has 115")) << describeScreen(s);
 
-    ASSERT_TRUE(s.waitForText("[F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report"))
+    // The notice stays five seconds.
+    ASSERT_TRUE(
+        s.waitForText("[F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report", printWait))
         << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     s.press(PtyKey::enter);
