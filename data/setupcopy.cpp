@@ -11,7 +11,7 @@ namespace {
 
 // The eight control words, in record order: their names, and their values in each record.
 constexpr std::array<const char*, 8> controlWordNames{
-    "last year", "history flag", "control word 3", "batters",
+    "last year", "history flag", "first season",   "batters",
     "pitchers",  "players",      "control word 7", "control word 8",
 };
 // Both records name the words alike.

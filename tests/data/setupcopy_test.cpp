@@ -80,14 +80,14 @@ TEST(SetupCopy, ACopyThatNoLongerAgreesIsFoundInEitherFormat) {
          chosenFor(classicControl(), classic),
          {{"last year", 1991, 2024, 2024},
           {"history flag", 0, 1, 1},
-          {"control word 3", 1976, 1876, 1876},
+          {"first season", 1976, 1876, 1876},
           {"batters", 2400, 40000, -1},
           {"pitchers", 1300, 20000, -1},
           {"players", 3137, 40000, -1},
           {"control word 7", 7, 0, 0},
           {"control word 8", 8, 0, 0}},
          "last year 1991 where CONTROL.DAT has 2024, history flag 0 where CONTROL.DAT has 1, "
-         "control word 3 1976 where CONTROL.DAT has 1876, 2400 batters where CONTROL.DAT has "
+         "first season 1976 where CONTROL.DAT has 1876, 2400 batters where CONTROL.DAT has "
          "40000, 1300 pitchers where CONTROL.DAT has 20000, 3137 players where CONTROL.DAT has "
          "40000, control word 7 7 where CONTROL.DAT has 0, control word 8 8 where CONTROL.DAT "
          "has 0"},
