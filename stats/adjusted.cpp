@@ -28,32 +28,75 @@ bool leagueRunAverage(const LeagueSeason& league, double& runAverage) {
     return true;
 }
 
-// One club of a season and the player's share with it.
-struct Club {
-    int team;
-    double weight;
-};
+// A club season's baseline: its league's OBP and SLG (ERA) times its park factor.
+bool clubBattingBaseline(const LeagueSeason& league, const ClubSeason& club, double& onBase,
+                         double& slugging) {
+    double lgOnBase = 0, lgSlugging = 0;
+    if (club.battingParkFactor <= 0 || !leagueBatting(league, lgOnBase, lgSlugging)) return false;
+    const double park = club.battingParkFactor / 100.0;
+    onBase = lgOnBase * park;
+    slugging = lgSlugging * park;
+    return true;
+}
 
-// Calls visit(league season, club season, weight) for every club of a season record with a
-// weight above 0: its stints in the file, else team1 alone when team2 is 0. False when the
-// file is missing, a club or league season is not in it, a stint names another season, or
-// the record names more than one club and the file has no stints for it.
+bool clubPitchingBaseline(const LeagueSeason& league, const ClubSeason& club, double& runAverage) {
+    double lgRunAverage = 0;
+    if (club.pitchingParkFactor <= 0 || !leagueRunAverage(league, lgRunAverage)) return false;
+    runAverage = lgRunAverage * club.pitchingParkFactor / 100.0;
+    return true;
+}
+
+// Calls visit(team, weight) for every club of a season record with a weight above 0: its
+// stints in the file, else team1 alone (weight 1) when team2 is 0. False when the file is
+// missing, a stint names another season, the record names more than one club and the file
+// has no stints for it, or visit is false (a club without its baseline).
 template <class Visit>
 bool eachClub(const LeagueFile* context, Category category, int year, int32_t record, int team1,
               int team2, Visit visit) {
     if (context == nullptr) return false;
     const std::span<const ClubStint> stints = context->stintsOf(category, record);
-    const auto one = [&](int team, double weight) {
-        if (weight <= 0) return true;
-        const ClubSeason* club = context->club(year, team);
-        const LeagueSeason* league = context->league(year, leagueOf(team));
-        return club != nullptr && league != nullptr && visit(*league, *club, weight);
-    };
-    if (stints.empty()) return team2 == 0 && team1 >= 3 && one(team1, 1);
+    if (stints.empty()) return team2 == 0 && team1 >= 3 && visit(team1, 1.0);
     for (const ClubStint& stint : stints) {
-        if (stint.season != year || !one(stint.team, stint.weight)) return false;
+        if (stint.season != year) return false;
+        if (stint.weight > 0 && !visit(stint.team, double(stint.weight))) return false;
     }
     return true;
+}
+
+// The baseline of a season from the baselines of its clubs (clubOf(team) gives a club's, or
+// false), weighed by the player's share with each. Both ways of finding a club's baseline
+// (the league file's look-ups, a LeagueBaselines table) weigh alike, so they agree exactly.
+template <class ClubOf>
+BattingBaseline weighedBatting(const LeagueFile* context, int year, int32_t record, int team1,
+                               int team2, ClubOf clubOf) {
+    double onBase = 0, slugging = 0, weight = 0;
+    const bool found =
+        eachClub(context, Category::batting, year, record, team1, team2, [&](int team, double w) {
+            double clubOnBase = 0, clubSlugging = 0;
+            if (!clubOf(team, clubOnBase, clubSlugging)) return false;
+            onBase += w * clubOnBase;
+            slugging += w * clubSlugging;
+            weight += w;
+            return true;
+        });
+    if (!found || weight <= 0) return {};
+    return {true, onBase / weight, slugging / weight};
+}
+
+template <class ClubOf>
+PitchingBaseline weighedPitching(const LeagueFile* context, int year, int32_t record, int team1,
+                                 int team2, ClubOf clubOf) {
+    double runAverage = 0, weight = 0;
+    const bool found =
+        eachClub(context, Category::pitching, year, record, team1, team2, [&](int team, double w) {
+            double clubRunAverage = 0;
+            if (!clubOf(team, clubRunAverage)) return false;
+            runAverage += w * clubRunAverage;
+            weight += w;
+            return true;
+        });
+    if (!found || weight <= 0) return {};
+    return {true, runAverage / weight};
 }
 
 // A career added up from the player's season records of a category, one per calendar year
@@ -99,38 +142,88 @@ double outsOf(int inningsX10) {
 
 BattingBaseline battingBaseline(const LeagueFile* context, int year, int32_t record, int team1,
                                 int team2) {
-    double onBase = 0, slugging = 0, weight = 0;
-    const bool found = eachClub(
-        context, Category::batting, year, record, team1, team2,
-        [&](const LeagueSeason& league, const ClubSeason& club, double w) {
-            double lgOnBase = 0, lgSlugging = 0;
-            if (club.battingParkFactor <= 0 || !leagueBatting(league, lgOnBase, lgSlugging))
-                return false;
-            const double park = club.battingParkFactor / 100.0;
-            onBase += w * lgOnBase * park;
-            slugging += w * lgSlugging * park;
-            weight += w;
-            return true;
-        });
-    if (!found || weight <= 0) return {};
-    return {true, onBase / weight, slugging / weight};
+    return weighedBatting(context, year, record, team1, team2,
+                          [&](int team, double& onBase, double& slugging) {
+                              const ClubSeason* club = context->club(year, team);
+                              const LeagueSeason* league = context->league(year, leagueOf(team));
+                              return club != nullptr && league != nullptr &&
+                                     clubBattingBaseline(*league, *club, onBase, slugging);
+                          });
 }
 
 PitchingBaseline pitchingBaseline(const LeagueFile* context, int year, int32_t record, int team1,
                                   int team2) {
-    double runAverage = 0, weight = 0;
-    const bool found =
-        eachClub(context, Category::pitching, year, record, team1, team2,
-                 [&](const LeagueSeason& league, const ClubSeason& club, double w) {
-                     double lgRunAverage = 0;
-                     if (club.pitchingParkFactor <= 0 || !leagueRunAverage(league, lgRunAverage))
-                         return false;
-                     runAverage += w * lgRunAverage * club.pitchingParkFactor / 100.0;
-                     weight += w;
-                     return true;
-                 });
-    if (!found || weight <= 0) return {};
-    return {true, runAverage / weight};
+    return weighedPitching(context, year, record, team1, team2, [&](int team, double& runAverage) {
+        const ClubSeason* club = context->club(year, team);
+        const LeagueSeason* league = context->league(year, leagueOf(team));
+        return club != nullptr && league != nullptr &&
+               clubPitchingBaseline(*league, *club, runAverage);
+    });
+}
+
+LeagueBaselines::LeagueBaselines(const LeagueFile& file) : file_(file) {
+    if (file.clubs.empty()) return;
+    firstYear_ = file.clubs.front().season;
+    years_ = file.clubs.back().season - firstYear_ + 1;
+    index_.assign(static_cast<std::size_t>(years_) * teamCodeCount, -1);
+    clubs_.reserve(file.clubs.size());
+    for (const ClubSeason& c : file.clubs) {
+        if (c.team < 0 || c.team >= teamCodeCount) continue;
+        Club club;
+        club.games = c.games;
+        if (const LeagueSeason* league = file.league(c.season, leagueOf(c.team))) {
+            club.batting = clubBattingBaseline(*league, c, club.onBase, club.slugging);
+            club.pitching = clubPitchingBaseline(*league, c, club.runAverage);
+        }
+        index_[slot(c.season, c.team)] = static_cast<int32_t>(clubs_.size());
+        clubs_.push_back(club);
+    }
+}
+
+std::size_t LeagueBaselines::slot(int year, int team) const {
+    return static_cast<std::size_t>(year - firstYear_) * teamCodeCount +
+           static_cast<std::size_t>(team);
+}
+
+const LeagueBaselines::Club* LeagueBaselines::club(int year, int team) const {
+    if (year < firstYear_ || year >= firstYear_ + years_ || team < 0 || team >= teamCodeCount)
+        return nullptr;
+    const int32_t at = index_[slot(year, team)];
+    return at >= 0 ? &clubs_[static_cast<std::size_t>(at)] : nullptr;
+}
+
+BattingBaseline LeagueBaselines::batting(int year, int32_t record, int team1, int team2) const {
+    return weighedBatting(&file_, year, record, team1, team2,
+                          [&](int team, double& onBase, double& slugging) {
+                              const Club* c = club(year, team);
+                              if (c == nullptr || !c->batting) return false;
+                              onBase = c->onBase;
+                              slugging = c->slugging;
+                              return true;
+                          });
+}
+
+PitchingBaseline LeagueBaselines::pitching(int year, int32_t record, int team1, int team2) const {
+    return weighedPitching(&file_, year, record, team1, team2, [&](int team, double& runAverage) {
+        const Club* c = club(year, team);
+        if (c == nullptr || !c->pitching) return false;
+        runAverage = c->runAverage;
+        return true;
+    });
+}
+
+double LeagueBaselines::scheduledGames(Category category, int year, int32_t record, int team1,
+                                       int team2) const {
+    double games = 0, weight = 0;
+    eachClub(&file_, category, year, record, team1, team2, [&](int team, double w) {
+        const Club* c = club(year, team);
+        if (c != nullptr && c->games > 0) {
+            games += w * c->games;
+            weight += w;
+        }
+        return true;
+    });
+    return weight > 0 ? games / weight : 0;
 }
 
 bool nothingForOnBase(const BattingCounts& c) {

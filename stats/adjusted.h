@@ -26,8 +26,10 @@
 // league totals of those eras lack them alike) and make the figure incomplete.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "data/leaguefile.h"
 #include "data/records.h"
@@ -102,6 +104,37 @@ BattingBaseline battingBaseline(const LeagueFile* context, int year, int32_t rec
                                 int team2);
 PitchingBaseline pitchingBaseline(const LeagueFile* context, int year, int32_t record, int team1,
                                   int team2);
+
+// The baselines of every club season of a league file, worked out once, for a search that
+// measures many seasons: a season's baseline is then a look-up, the same value to the last
+// bit as battingBaseline and pitchingBaseline give. The file must outlive the table (its
+// stints are looked up in it).
+class LeagueBaselines {
+  public:
+    explicit LeagueBaselines(const LeagueFile& file);
+
+    BattingBaseline batting(int year, int32_t record, int team1, int team2) const;
+    PitchingBaseline pitching(int year, int32_t record, int team1, int team2) const;
+    // The games of the season's schedule: its club's games, or its clubs' weighed by his
+    // share with each (plate appearances or outs); 0 when the file does not record them.
+    double scheduledGames(Category category, int year, int32_t record, int team1, int team2) const;
+    const LeagueFile& file() const { return file_; }
+
+  private:
+    struct Club {
+        double onBase = 0, slugging = 0, runAverage = 0;
+        int games = 0;
+        bool batting = false, pitching = false;  // the baselines are known
+    };
+    std::size_t slot(int year, int team) const;
+    const Club* club(int year, int team) const;
+
+    const LeagueFile& file_;
+    int firstYear_ = 0;
+    int years_ = 0;
+    std::vector<int32_t> index_;  // (year, team) -> clubs_ position; -1 none
+    std::vector<Club> clubs_;
+};
 
 // The figures of counts (one season, or summed over a career) against a baseline.
 AdjustedFigure onBasePercentage(const BattingCounts& counts);

@@ -285,6 +285,47 @@ TEST(AdjustedFigures, CareerEraPlusWeighsEachSeasonsLeagueAndParkByItsOuts) {
     EXPECT_FALSE(careerEraPlus(h, scoreless, &file).known);
 }
 
+// The table of a search's baselines gives every season the baseline the league file's
+// look-ups give, to the last bit, and the games of its schedule weighed like them.
+TEST(AdjustedFigures, TheBaselinesTableAgreesWithTheLookUpsExactly) {
+    LeagueFile file = context();
+    for (ClubSeason& club : file.clubs) {
+        if (club.season == 1990 && club.team == det) club.games = 162;
+        if (club.season == 1990 && club.team == stl) club.games = 154;
+    }
+    const LeagueBaselines table(file);
+    int known = 0;
+    for (const int year : {1989, 1990, 1991, 1992}) {
+        for (const int32_t record : {1, 7, 8, 9, 10}) {
+            for (const int team1 : {0, 1, det, nya, stl, pit}) {
+                for (const int team2 : {0, stl}) {
+                    SCOPED_TRACE(std::to_string(year) + " record " + std::to_string(record) +
+                                 " teams " + std::to_string(team1) + "," + std::to_string(team2));
+                    const BattingBaseline b = battingBaseline(&file, year, record, team1, team2);
+                    const BattingBaseline tb = table.batting(year, record, team1, team2);
+                    ASSERT_EQ(tb.known, b.known);
+                    EXPECT_EQ(tb.onBase, b.onBase);
+                    EXPECT_EQ(tb.slugging, b.slugging);
+                    const PitchingBaseline p = pitchingBaseline(&file, year, record, team1, team2);
+                    const PitchingBaseline tp = table.pitching(year, record, team1, team2);
+                    ASSERT_EQ(tp.known, p.known);
+                    EXPECT_EQ(tp.runAverage, p.runAverage);
+                    known += b.known + p.known;
+                }
+            }
+        }
+    }
+    EXPECT_GT(known, 20);
+    // Detroit's 162 games and St. Louis's 154 weighed 300 to 100 by his plate appearances;
+    // a club of one league, its games; a club whose games are not recorded, none.
+    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 7, det, stl), 160.0);
+    EXPECT_EQ(table.scheduledGames(Category::pitching, 1990, 7, det, stl),
+              (300 * 162.0 + 150 * 154.0) / 450);
+    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, det, 0), 162.0);
+    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, nya, 0), 0.0);
+    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 8, det, stl), 0.0);  // no stints
+}
+
 // The figures as the statistics table holds them for the forms: every season row, and the
 // career figure on the career and seasonal rows; a figure without a value tells by its mark
 // whether there was nothing to work it out from or something it needs is not known.
