@@ -115,7 +115,8 @@ class LeagueBaselines {
 
     BattingBaseline batting(int year, int32_t record, int team1, int team2) const;
     PitchingBaseline pitching(int year, int32_t record, int team1, int team2) const;
-    // The games of the season's schedule: its club's games, or its clubs' weighed by his
+    // The games of the season's schedule: the most games a club of its league played that
+    // season, or for a season with clubs of two leagues their schedules weighed by his
     // share with each (plate appearances or outs); 0 when the file does not record them.
     double scheduledGames(Category category, int year, int32_t record, int team1, int team2) const;
     const LeagueFile& file() const { return file_; }
@@ -123,7 +124,7 @@ class LeagueBaselines {
   private:
     struct Club {
         double onBase = 0, slugging = 0, runAverage = 0;
-        int games = 0;
+        int games = 0;                           // of its league's schedule
         bool batting = false, pitching = false;  // the baselines are known
     };
     std::size_t slot(int year, int team) const;

@@ -316,13 +316,16 @@ TEST(AdjustedFigures, TheBaselinesTableAgreesWithTheLookUpsExactly) {
         }
     }
     EXPECT_GT(known, 20);
-    // Detroit's 162 games and St. Louis's 154 weighed 300 to 100 by his plate appearances;
-    // a club of one league, its games; a club whose games are not recorded, none.
+    // A season's schedule is its league's: the most games a club of it played (New York's
+    // are not recorded, Detroit's 162 are the American League's). Clubs of two leagues,
+    // Detroit's 162 and St. Louis's 154, are weighed 300 to 100 by his plate appearances and
+    // 300 to 150 by his outs. A season whose league recorded no games has none.
     EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 7, det, stl), 160.0);
     EXPECT_EQ(table.scheduledGames(Category::pitching, 1990, 7, det, stl),
               (300 * 162.0 + 150 * 154.0) / 450);
-    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, det, 0), 162.0);
-    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, nya, 0), 0.0);
+    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, nya, 0), 162.0);
+    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, pit, 0), 154.0);
+    EXPECT_EQ(table.scheduledGames(Category::batting, 1991, 1, nya, 0), 0.0);
     EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 8, det, stl), 0.0);  // no stints
 }
 
