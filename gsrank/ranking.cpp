@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -50,12 +52,30 @@ std::array<char, nameWidth> candidateName(const HeaderView& h) {
     return name;
 }
 
-// The header of a stored record, or of a cleared one (ints 0, texts blank) when the
-// span has no such record.
-HeaderView headerAt(const RecordSpan& headers, int n) {
-    static const std::array<uint8_t, headerRecordLength> cleared = encode(PlayerHeader{});
-    const uint8_t* bytes = headers.length == headerRecordLength ? headers.record(n) : nullptr;
-    return HeaderView{bytes != nullptr ? bytes : cleared.data()};
+// The header of a stored record in the set's format, or a cleared one (ints 0, texts
+// blank) when the span has no such record or its records are not of the format's length.
+HeaderView headerAt(const RecordSpan& headers, int n, DataSetFormat format) {
+    // Blank texts and zero numbers, long enough for either layout.
+    static const std::array<uint8_t, wideHeaderRecordLength> cleared = [] {
+        std::array<uint8_t, wideHeaderRecordLength> bytes{};
+        const auto classic = encode(PlayerHeader{});
+        std::copy(classic.begin(), classic.end(), bytes.begin());
+        return bytes;
+    }();
+    const bool whole = headers.length == recordLengths(format).header;
+    const uint8_t* bytes = whole ? headers.record(n) : nullptr;
+    if (bytes == nullptr) return HeaderView{cleared.data()};
+    return HeaderView{bytes, format};
+}
+
+// The header record number list entry i names: batterByName or pitcherByName of SORTIDX
+// record i, 16-bit in a classic set and 32-bit in a wide one; 0 when there is no entry.
+int listedHeader(const RecordSpan& sortIndex, int i, bool pitching, DataSetFormat format) {
+    if (sortIndex.length != recordLengths(format).sortIndex) return 0;
+    const uint8_t* entry = sortIndex.record(i);
+    if (entry == nullptr) return 0;
+    if (format == DataSetFormat::wide) return storedInt32(entry + (pitching ? 4 : 0));
+    return storedInt(entry + (pitching ? 2 : 0));
 }
 
 // The running sums of runs created over the seasons of a unit.
@@ -144,7 +164,7 @@ class Search {
         const int from = std::max(c.firstYear, r_.startYear);
         const int to = std::min(c.lastYear, r_.endYear);
         for (int year = from; year <= to; ++year) {
-            const uint8_t* stored = seasons_.record(c.firstRecord + (year - c.firstYear));
+            const uint8_t* stored = seasons_.record(seasonAt(c, year));
             if (stored == nullptr) continue;  // no such record: a season not played
             const SeasonView s{stored};
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) == 0) continue;
@@ -179,6 +199,13 @@ class Search {
             return !(equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue);
         }
         return !(qualifier(t) < r_.minimumValue);
+    }
+
+    // The record number of the candidate's season of a year; 0 (no record) when it lies
+    // beyond the record numbers a file can have.
+    static int seasonAt(const CandidatePlayer& c, int year) {
+        const long long n = static_cast<long long>(c.firstRecord) + (year - c.firstYear);
+        return n >= 1 && n <= INT32_MAX ? static_cast<int>(n) : 0;
     }
 
     // Clears the marks, and the values too when asked, of the totals a unit reads; the
@@ -408,6 +435,12 @@ class Search {
 
 }  // namespace
 
+BoardSource boardSource(const std::string& d, const DataSetCounts& counts) {
+    return BoardSource{d + sortIndexFileName, d + headerFileName, d + batterFileName,
+                       d + pitcherFileName,   counts.batterCount, counts.pitcherCount,
+                       counts.format};
+}
+
 BoardSource boardSource(const SessionSettings& s) {
     return BoardSource{s.sortIndexPath, s.headerPath,        s.batterPath,
                        s.pitcherPath,   s.setup.batterCount, s.setup.pitcherCount};
@@ -459,15 +492,14 @@ void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
     candidates.clear();
     playerSeasonsInRange = 0;
     const bool pitching = r.category == boardCategory::pitching;
-    const int n = pitching ? data.pitcherCount : data.batterCount;
-    candidates.reserve(static_cast<std::size_t>(
-        std::clamp(std::max(data.batterCount, data.pitcherCount), 0, 32767)));
-    const bool indexed = data.sortIndex.length == sortIndexRecordLength;
+    // A list position beyond the index names no player (header 0, cleared, in no season):
+    // the list is read no further than the index goes, whatever the count says.
+    const int n =
+        std::clamp(pitching ? data.pitcherCount : data.batterCount, 0, data.sortIndex.count);
+    candidates.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
-        const uint8_t* entry = indexed ? data.sortIndex.record(i) : nullptr;
-        // An entry beyond the index names header 0, which does not exist.
-        const int listed = entry == nullptr ? 0 : storedInt(entry + (pitching ? 2 : 0));
-        const HeaderView h = headerAt(data.headers, listed);
+        const int listed = listedHeader(data.sortIndex, i, pitching, data.format);
+        const HeaderView h = headerAt(data.headers, listed, data.format);
         const int firstYear = h.firstYear(), lastYear = h.lastYear();
         if (firstYear > r.endYear || lastYear < r.startYear) continue;
         if (!positionAccepted(r.positionFilter, h.primaryPosition())) continue;
@@ -502,11 +534,11 @@ SearchOutcome loadOutcome(RecordImage::Status status, SearchOutcome missing) {
 
 // The list files of a source read whole; ranked when both were read.
 SearchOutcome loadLists(const BoardSource& source, RecordImage& sortIndex, RecordImage& headers) {
-    const SearchOutcome index =
-        loadOutcome(sortIndex.load(source.sortIndexPath, sortIndexRecordLength),
-                    SearchOutcome::listFilesMissing);
+    const RecordLengths lengths = recordLengths(source.format);
+    const SearchOutcome index = loadOutcome(sortIndex.load(source.sortIndexPath, lengths.sortIndex),
+                                            SearchOutcome::listFilesMissing);
     if (index != SearchOutcome::ranked) return index;
-    return loadOutcome(headers.load(source.headerPath, headerRecordLength),
+    return loadOutcome(headers.load(source.headerPath, lengths.header),
                        SearchOutcome::listFilesMissing);
 }
 
@@ -556,8 +588,8 @@ bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
     playerSeasonsInRange = 0;
     RecordImage sortIndex, headers;
     if (loadLists(source, sortIndex, headers) != SearchOutcome::ranked) return false;
-    BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
-                   source.pitcherCount};
+    BoardData data{sortIndex.span(),   headers.span(),      RecordSpan{},
+                   source.batterCount, source.pitcherCount, source.format};
     findCandidates(r, data, candidates, playerSeasonsInRange);
     return true;
 }
@@ -580,8 +612,8 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
         board.playerSeasonsInRange = 0;
         return lists;
     }
-    const BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
-                         source.pitcherCount};
+    const BoardData data{sortIndex.span(),   headers.span(),      RecordSpan{},
+                         source.batterCount, source.pitcherCount, source.format};
     const std::string& path =
         r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
     auto seasonsOf = [&seasons, &path](RecordSpan& span) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/dataset.h"
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrank/catalogue.h"
@@ -78,7 +79,9 @@ enum class SearchOutcome {
     filesChanged,          // a file changed length or was replaced while it was read
 };
 
-// Where the search reads: the data-set files and the list lengths of the setup.
+// Where the search reads: the data-set files, the list lengths and the set's format, which
+// gives the record lengths of SORTIDX.DAT and HEADER.DAT (season records are the same in
+// both formats).
 struct BoardSource {
     std::string sortIndexPath;
     std::string headerPath;
@@ -86,19 +89,24 @@ struct BoardSource {
     std::string pitcherPath;
     int batterCount = 0;
     int pitcherCount = 0;
+    DataSetFormat format = DataSetFormat::classic;
 };
+// The files of the set at dataSetPath (ending in "/") with its counts and format.
+BoardSource boardSource(const std::string& dataSetPath, const DataSetCounts& counts);
 BoardSource boardSource(const SessionSettings& session);
 
 // The data set as the search reads it, held in memory: the record files of the lists and
 // the season file of the request's category (BATTER.DAT for batting, baserunning and
-// fielding, PITCHER.DAT for pitching), with the list lengths of the setup. Records the
-// spans do not hold read as cleared records, as a record beyond the end of a file does.
+// fielding, PITCHER.DAT for pitching), with the list lengths and the format of the set.
+// Records the spans do not hold read as cleared records, as a record beyond the end of a
+// file does; so do the lists of spans whose record length is not the format's.
 struct BoardData {
     RecordSpan sortIndex;
     RecordSpan headers;
     RecordSpan seasons;
     int batterCount = 0;
     int pitcherCount = 0;
+    DataSetFormat format = DataSetFormat::classic;
 };
 
 // What the screen sees of a running search. The defaults show nothing and never cancel.
