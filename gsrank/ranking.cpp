@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -36,20 +38,48 @@ std::string_view trimmedRight(std::string_view text) {
     return text;
 }
 
-// The candidate's name field: trimmed first and last name, padded or cut to 22.
-std::array<char, nameWidth> candidateName(const HeaderView& h) {
-    std::array<char, nameWidth> name;
-    name.fill(' ');
-    std::size_t at = 0;
-    auto put = [&name, &at](std::string_view text) {
-        for (const char ch : text) {
-            if (at < name.size()) name[at++] = ch;
-        }
-    };
-    put(trimmedRight(h.firstName()));
-    put(" ");
-    put(trimmedRight(h.lastName()));
-    return name;
+// The length of a text field of 8 to 16 characters without its trailing blanks, found
+// eight bytes at a time: the field's last eight bytes, then its first eight (every list
+// entry's two names are trimmed so).
+std::size_t trimmedLength(std::string_view field) {
+    constexpr uint64_t blanks = 0x2020202020202020ull;
+    if constexpr (std::endian::native != std::endian::little) {
+        return trimmedRight(field).size();
+    } else {
+        // A byte that is not a blank is not 0 once the blanks are taken out; the last such
+        // byte of a word is its highest.
+        auto lastOther = [](uint64_t word) {
+            return static_cast<std::size_t>(std::bit_width(word ^ blanks) + 7) / 8;
+        };
+        uint64_t head = 0, tail = 0;
+        std::memcpy(&head, field.data(), 8);
+        std::memcpy(&tail, field.data() + field.size() - 8, 8);
+        if (const std::size_t n = lastOther(tail); n != 0) return field.size() - 8 + n;
+        return lastOther(head);
+    }
+}
+
+// The candidate's name field: trimmed first and last name, padded or cut to 22, and its
+// length without trailing blanks. Laid out with copies of fixed length, straight into the
+// candidate: blanks, the first name's field (10 characters, its blanks included), then the
+// last name's field (14) just after the trimmed first name and its blank, into the name's
+// slack beyond 22 where it is longer.
+void putCandidateName(const HeaderView& h, CandidatePlayer& c) {
+    constexpr std::size_t firstWidth = 10, lastWidth = 14;
+    const std::string_view firstField = h.firstName(), lastField = h.lastName();
+    static_assert(firstWidth + 1 + lastWidth <= sizeof c.name);
+    const std::size_t first = trimmedLength(firstField), last = trimmedLength(lastField);
+    c.name.fill(' ');
+    std::memcpy(c.name.data(), firstField.data(), firstWidth);
+    std::memcpy(c.name.data() + first + 1, lastField.data(), lastWidth);
+    const std::size_t whole = first + 1 + last;
+    if (last == 0) {
+        c.nameLength = static_cast<uint8_t>(first);
+    } else if (whole <= nameWidth) {
+        c.nameLength = static_cast<uint8_t>(whole);
+    } else {  // a cut last name may end in a blank of its own
+        c.nameLength = static_cast<uint8_t>(trimmedRight(c.nameText()).size());
+    }
 }
 
 // The header of a stored record in the set's format, or a cleared one (ints 0, texts
@@ -76,6 +106,23 @@ int listedHeader(const RecordSpan& sortIndex, int i, bool pitching, DataSetForma
     if (entry == nullptr) return 0;
     if (format == DataSetFormat::wide) return storedInt32(entry + (pitching ? 4 : 0));
     return storedInt(entry + (pitching ? 2 : 0));
+}
+
+// How many list entries or candidates ahead the passes ask for their records: the lists
+// are in name order, so their headers and season blocks lie all over the files, and a
+// record asked for ahead is in the cache when its turn comes.
+constexpr int lookAhead = 8;
+constexpr std::size_t cacheLine = 64;
+
+// Asks for the first bytes of [bytes, bytes + size), up to four cache lines, to be brought
+// into the cache (a hint only). Always inlined: GCC takes a function made of nothing but
+// hints for one without effect, and drops its calls.
+[[gnu::always_inline]] inline void prefetch(const uint8_t* bytes, std::size_t size) {
+    if (bytes == nullptr) return;
+    __builtin_prefetch(bytes);
+    if (size > cacheLine) __builtin_prefetch(bytes + cacheLine);
+    if (size > 2 * cacheLine) __builtin_prefetch(bytes + 2 * cacheLine);
+    if (size > 3 * cacheLine) __builtin_prefetch(bytes + 3 * cacheLine);
 }
 
 // The running sums of runs created over the seasons of a unit.
@@ -114,6 +161,7 @@ class Search {
                              (request.statistic == runsCreatedStatistic ||
                               request.statistic == runsCreatedPerGameStatistic)),
           most_(request.order != order::least),
+          anyLeague_(request.league == anyLeague),
           inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
         const uint32_t bits = foldedTotals();
         for (int k = 1; k <= 24; ++k) {
@@ -138,6 +186,15 @@ class Search {
             e.age = held.age;
             e.teamCode = held.teamCode;
         }
+    }
+
+    // Asks ahead for the season records of a candidate in the request's years.
+    void prefetchSeasons(const CandidatePlayer& c) const {
+        const int from = std::max(c.firstYear, r_.startYear);
+        const int to = std::min(c.lastYear, r_.endYear);
+        if (to < from) return;
+        prefetch(seasons_.record(seasonAt(c, from)),
+                 static_cast<std::size_t>(to - from + 1) * seasonRecordLength);
     }
 
     // Every ranked unit of one candidate.
@@ -170,7 +227,7 @@ class Search {
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) == 0) continue;
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
-            if (!acceptsLeague(team1, team2, r_.league)) continue;
+            if (!anyLeague_ && !acceptsLeague(team1, team2, r_.league)) continue;
             if (runsCreated && !single_) clearUsed(totals, false);
             addFields(s, totals);
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) > 0) ++counted;
@@ -341,16 +398,13 @@ class Search {
         }
     }
 
-    // Qualifies one unit, forms its amount and inserts it.
+    // Qualifies one unit, forms its amount and inserts it. Every test that keeps a unit off
+    // the board only keeps it from being inserted, so a unit whose amount does not beat the
+    // table's last row is let go as soon as its amount is known: it would stay in the
+    // insertion slot, below the table, and nothing visible would change.
     void rankUnit(const CandidatePlayer& c, const SeasonTotals& t, int counted, int year, int team1,
                   bool twoTeams) {
         if (!meetsMinimum(t)) return;
-        float equivalent = 0;
-        int display = 0;
-        if (r_.period == period::seasonalAverage) {
-            equivalent = seasonsEquivalentOf(r_.category, t);
-            display = seasonsDisplayValue(r_.category, t);
-        }
         if (pitching_ && single_) {
             const double games = t[pstat::games];
             const double perGame = games != 0 ? t[pstat::inningsPitched] / games : 0.0;
@@ -360,13 +414,6 @@ class Search {
         if (statistic_ == nullptr) return;
         const double value = statistic_->value(t);
         const auto amount = static_cast<float>(value);
-        const int mark = statisticMark(*statistic_, t);
-        if (mark != 0) {
-            if (amount == 0) return;
-            if (r_.category == boardCategory::baserunning &&
-                r_.statistic == stolenBasePercentStatistic && amount == 100)
-                return;
-        }
 
         float ranked = amount;
         int yearOrCount = year;
@@ -375,19 +422,27 @@ class Search {
                 if (counted == 0) return;
                 yearOrCount = counted;
                 break;
-            case period::seasonalAverage:
+            case period::seasonalAverage: {
+                const float equivalent = seasonsEquivalentOf(r_.category, t);
+                const int display = seasonsDisplayValue(r_.category, t);
                 if (equivalent < r_.minimumSeasons || display == 0) return;
                 if (statistic_->kind == StatKind::count) {
                     ranked = equivalent != 0 ? static_cast<float>(value / equivalent) : 0.0f;
                 }
                 yearOrCount = display;
                 break;
+            }
             default:
                 break;
         }
-        // A unit that does not beat the last row stays in the insertion slot, below the
-        // table: nothing visible changes, so it is not written there.
         if (!better(ranked, rows_[rows_.size() - 2].amount)) return;
+        const int mark = statisticMark(*statistic_, t);
+        if (mark != 0) {
+            if (amount == 0) return;
+            if (r_.category == boardCategory::baserunning &&
+                r_.statistic == stolenBasePercentStatistic && amount == 100)
+                return;
+        }
         HeldRow held{ranked, &c, mark, yearOrCount, 0, 0};
         if (r_.period != period::careerTotal && r_.period != period::seasonalAverage) {
             held.age = c.ageBase != 0 ? year - c.ageBase : 0;
@@ -407,14 +462,14 @@ class Search {
     // Writes the unit into the last row and moves it up to its place. The rows above the
     // slot are always in order, so the bubble of the unit through the whole table comes to
     // this: the unit goes just below the last row it does not beat, and the rows from there
-    // down shift by one, the last of them into the slot.
+    // down shift by one (one block move), the last of them into the slot.
     void insert(const HeldRow& unit) {
         const auto slot = rows_.end() - 1;
         const auto place = std::partition_point(
             rows_.begin(), slot,
             [this, &unit](const HeldRow& row) { return !better(unit.amount, row.amount); });
-        *slot = unit;
-        std::rotate(place, slot, rows_.end());
+        std::move_backward(place, slot, rows_.end());
+        *place = unit;
     }
 
     const LeaderBoardRequest& r_;
@@ -428,6 +483,7 @@ class Search {
     bool single_;
     bool runsCreatedWanted_;
     bool most_;
+    bool anyLeague_;
     int inningsTotal_;              // the innings total of pitching; 0 otherwise
     std::array<int, 24> folded_{};  // the totals addFields keeps up, in index order
     int foldCount_ = 0;
@@ -497,22 +553,26 @@ void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
     const int n =
         std::clamp(pitching ? data.pitcherCount : data.batterCount, 0, data.sortIndex.count);
     candidates.reserve(static_cast<std::size_t>(n));
+    const int headerLength = recordLengths(data.format).header;
     for (int i = 1; i <= n; ++i) {
+        if (i + lookAhead <= n) {
+            const int ahead = listedHeader(data.sortIndex, i + lookAhead, pitching, data.format);
+            prefetch(data.headers.record(ahead), static_cast<std::size_t>(headerLength));
+        }
         const int listed = listedHeader(data.sortIndex, i, pitching, data.format);
         const HeaderView h = headerAt(data.headers, listed, data.format);
         const int firstYear = h.firstYear(), lastYear = h.lastYear();
         if (firstYear > r.endYear || lastYear < r.startYear) continue;
         if (!positionAccepted(r.positionFilter, h.primaryPosition())) continue;
         if (!handAccepted(r.category, r.hand, h.bats(), h.throws())) continue;
-        CandidatePlayer c;
+        CandidatePlayer& c = candidates.emplace_back();
         c.position = h.primaryPosition();
         c.firstYear = firstYear;
         c.lastYear = lastYear;
         // 0 when the birth year is not known: the row then shows no age.
         c.ageBase = h.birthYear() != 0 ? h.birthYear() + (h.birthMonth() > 6 ? 1 : 0) : 0;
         c.firstRecord = pitching ? h.pitRecord() : h.batRecord();
-        c.name = candidateName(h);
-        candidates.push_back(std::move(c));
+        putCandidateName(h, c);
         playerSeasonsInRange += seasonsInRange(firstYear, lastYear, r.startYear, r.endYear);
     }
 }
@@ -550,7 +610,8 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
     const int top = std::clamp(r.topCount, 1, maxTopCount);
     board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
     board.rowCount = 0;
-    std::vector<CandidatePlayer> candidates;
+    // The candidate list of the last search gives its memory to this one.
+    thread_local std::vector<CandidatePlayer> candidates;
     findCandidates(r, data, candidates, board.playerSeasonsInRange);
     board.candidateCount = static_cast<int>(candidates.size());
     if (candidates.empty()) return SearchOutcome::noCandidate;
@@ -562,7 +623,8 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
     Search pass(r, board, data.seasons);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const CandidatePlayer& c = candidates[i];
-        if (monitor.processing(static_cast<int>(i) + 1, trimmedRight(c.nameText()))) {
+        if (i + lookAhead < candidates.size()) pass.prefetchSeasons(candidates[i + lookAhead]);
+        if (monitor.processing(static_cast<int>(i) + 1, c.trimmedName())) {
             pass.fillTable();
             return SearchOutcome::cancelled;
         }
@@ -602,7 +664,8 @@ SearchOutcome rankLeaderBoard(const LeaderBoardRequest& r, const BoardData& data
 
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
                              SearchMonitor& monitor, LeaderBoard& board) {
-    RecordImage sortIndex, headers, seasons;
+    // Every search reads its files again, whole, into the memory of the last one.
+    thread_local RecordImage sortIndex, headers, seasons;
     const SearchOutcome lists = loadLists(source, sortIndex, headers);
     if (lists != SearchOutcome::ranked) {
         const int top = std::clamp(r.topCount, 1, maxTopCount);
@@ -616,7 +679,7 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
                          source.batterCount, source.pitcherCount, source.format};
     const std::string& path =
         r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
-    auto seasonsOf = [&seasons, &path](RecordSpan& span) {
+    auto seasonsOf = [&path](RecordSpan& span) {
         const SearchOutcome loaded = loadOutcome(seasons.load(path, seasonRecordLength),
                                                  SearchOutcome::statisticFileMissing);
         span = seasons.span();

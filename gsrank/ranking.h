@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,14 @@ struct CandidatePlayer {
     int position = 0;   // primaryPosition
     int firstYear = 0;  // career span from the header
     int lastYear = 0;
-    int ageBase = 0;                     // birthYear, plus 1 when born after June; 0: year unknown
-    int firstRecord = 0;                 // batRecord, or pitRecord for pitching
-    std::array<char, nameWidth> name{};  // trimmed first and last name, padded or cut to 22
+    int ageBase = 0;      // birthYear, plus 1 when born after June; 0: year unknown
+    int firstRecord = 0;  // batRecord, or pitRecord for pitching
+    // Trimmed first and last name, padded or cut to 22 (the characters beyond are slack).
+    std::array<char, nameWidth + 4> name{};
+    uint8_t nameLength = 0;  // of the name without trailing blanks
 
-    std::string_view nameText() const { return {name.data(), name.size()}; }
+    std::string_view nameText() const { return {name.data(), nameWidth}; }
+    std::string_view trimmedName() const { return {name.data(), nameLength}; }
 };
 
 // Team codes of a single-season row beyond the club codes.
