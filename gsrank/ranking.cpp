@@ -169,6 +169,23 @@ class Search {
         }
     }
 
+    // The table of innings with thirds of every innings x 10 a season can hold.
+    static const std::vector<float>& inningsTable() {
+        static const std::vector<float> table = [] {
+            std::vector<float> innings(static_cast<std::size_t>(unknownCount));
+            for (int v = 0; v < unknownCount; ++v)
+                innings[static_cast<std::size_t>(v)] = static_cast<float>(inningsOf(v));
+            return innings;
+        }();
+        return table;
+    }
+    // Innings with thirds of a stored innings x 10 (not the unknown count).
+    float inningsWithThirds(int inningsX10) const {
+        return inningsX10 >= 0 && inningsX10 < unknownCount
+                   ? innings_[static_cast<std::size_t>(inningsX10)]
+                   : static_cast<float>(inningsOf(inningsX10));
+    }
+
     // The held rows into the board's table, which holds empty rows until then.
     void fillTable() const {
         for (std::size_t k = 0; k < rows_.size(); ++k) {
@@ -214,7 +231,7 @@ class Search {
     // when wanted); without, the totals are only formed.
     void foldSeasons(const CandidatePlayer& c, bool ranking) {
         SeasonTotals& totals = totals_;
-        clearUsed(totals, true);
+        clearValues(totals);
         const bool runsCreated = runsCreatedWanted_ && ranking;
         RunsCreatedSums sums;
         int counted = 0;
@@ -228,7 +245,7 @@ class Search {
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
             if (!anyLeague_ && !acceptsLeague(team1, team2, r_.league)) continue;
-            if (runsCreated && !single_) clearUsed(totals, false);
+            if (runsCreated && !single_) clearMarks(totals);
             addFields(s, totals);
             if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) > 0) ++counted;
             if (single_ && ranking) {
@@ -238,7 +255,7 @@ class Search {
                     finishRunsCreated(totals, sums);
                 }
                 rankUnit(c, totals, counted, year, team1, team2 != 0);
-                clearUsed(totals, false);
+                clearMarks(totals);
             } else if (runsCreated) {
                 addRunsCreated(s, year, totals, sums);
             }
@@ -265,32 +282,42 @@ class Search {
         return n >= 1 && n <= INT32_MAX ? static_cast<int>(n) : 0;
     }
 
-    // Clears the marks, and the values too when asked, of the totals a unit reads; the
-    // others are never looked at.
-    void clearUsed(SeasonTotals& totals, bool values) const {
-        for (int i = 0; i < foldCount_; ++i) {
-            const auto k = static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)]);
-            totals.unknown[k] = 0;
-            if (values) totals.value[k] = 0;
-        }
-        for (const int k : {total::runsCreated, total::runsCreatedPerGame}) {
-            totals.unknown[static_cast<std::size_t>(k)] = 0;
-            if (values) totals.value[static_cast<std::size_t>(k)] = 0;
-        }
+    // Clears the marks of the totals a unit reads (the others are never looked at); marks
+    // are rare, so only when one was set.
+    void clearMarks(SeasonTotals& totals) {
+        if (!marked_) return;
+        for (int i = 0; i < foldCount_; ++i)
+            totals.unknown[static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)])] = 0;
+        totals.unknown[total::runsCreated] = 0;
+        totals.unknown[total::runsCreatedPerGame] = 0;
+        marked_ = false;
+    }
+    // Clears the values and marks of the totals a unit reads.
+    void clearValues(SeasonTotals& totals) {
+        for (int i = 0; i < foldCount_; ++i)
+            totals.value[static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)])] = 0;
+        totals.value[total::runsCreated] = 0;
+        totals.value[total::runsCreatedPerGame] = 0;
+        clearMarks(totals);
     }
 
     // The season's counting fields the unit's qualification and value read into the
-    // totals, innings converted to thirds; the other totals are never looked at.
-    void addFields(const SeasonView& s, SeasonTotals& totals) const {
+    // totals, innings converted to thirds; the other totals are never looked at. As
+    // addSeasonField: an unknown count marks its total (and clears it for a single
+    // season); a known one is stored (single season) or added.
+    void addFields(const SeasonView& s, SeasonTotals& totals) {
         for (int i = 0; i < foldCount_; ++i) {
-            const int k = folded_[static_cast<std::size_t>(i)];
-            const int value = s.field(k + 2);
-            if (value != unknownCount && k == inningsTotal_) {
-                const auto innings = static_cast<float>(inningsOf(value));
-                totals.value[k] = single_ ? innings : totals.value[k] + innings;
-            } else {
-                addSeasonField(r_.period, k, value, totals);
+            const auto k = static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)]);
+            const int value = storedInt(s.bytes + 2 * (k + 1));  // field k + 2
+            if (value == unknownCount) {
+                totals.unknown[k] = 1;
+                if (single_) totals.value[k] = 0;
+                marked_ = true;
+                continue;
             }
+            const float v = static_cast<int>(k) == inningsTotal_ ? inningsWithThirds(value)
+                                                                 : static_cast<float>(value);
+            totals.value[k] = single_ ? v : totals.value[k] + v;
         }
     }
 
@@ -373,7 +400,7 @@ class Search {
     // Runs created per game of the unit so far: its runs created at the mean factor of the
     // seasons with outs, per out made; with the marks of both totals. Formed before the
     // unit is ranked, from the sums as they then stand.
-    static void finishRunsCreated(SeasonTotals& totals, const RunsCreatedSums& sums) {
+    void finishRunsCreated(SeasonTotals& totals, const RunsCreatedSums& sums) {
         const double runsCreated = totals.value[total::runsCreated];
         const bool perGame = sums.factorCount > 0 && sums.outs != 0;
         totals.value[total::runsCreatedPerGame] =
@@ -382,6 +409,7 @@ class Search {
                 : 0.0f;
         totals.unknown[total::runsCreated] = sums.unknownCount;
         totals.unknown[total::runsCreatedPerGame] = sums.unknownCount;
+        if (sums.unknownCount != 0) marked_ = true;
     }
 
     // The total the qualification minimum is tested against.
@@ -487,6 +515,8 @@ class Search {
     int inningsTotal_;              // the innings total of pitching; 0 otherwise
     std::array<int, 24> folded_{};  // the totals addFields keeps up, in index order
     int foldCount_ = 0;
+    bool marked_ = true;  // a mark of a total a unit reads may be set
+    const std::vector<float>& innings_ = inningsTable();
 };
 
 }  // namespace
