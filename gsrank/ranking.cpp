@@ -108,23 +108,6 @@ int listedHeader(const RecordSpan& sortIndex, int i, bool pitching, DataSetForma
     return storedInt(entry + (pitching ? 2 : 0));
 }
 
-// How many list entries or candidates ahead the passes ask for their records: the lists
-// are in name order, so their headers and season blocks lie all over the files, and a
-// record asked for ahead is in the cache when its turn comes.
-constexpr int lookAhead = 8;
-constexpr std::size_t cacheLine = 64;
-
-// Asks for the first bytes of [bytes, bytes + size), up to four cache lines, to be brought
-// into the cache (a hint only). Always inlined: GCC takes a function made of nothing but
-// hints for one without effect, and drops its calls.
-[[gnu::always_inline]] inline void prefetch(const uint8_t* bytes, std::size_t size) {
-    if (bytes == nullptr) return;
-    __builtin_prefetch(bytes);
-    if (size > cacheLine) __builtin_prefetch(bytes + cacheLine);
-    if (size > 2 * cacheLine) __builtin_prefetch(bytes + 2 * cacheLine);
-    if (size > 3 * cacheLine) __builtin_prefetch(bytes + 3 * cacheLine);
-}
-
 // The running sums of runs created over the seasons of a unit.
 struct RunsCreatedSums {
     double factorSum = 0;
@@ -162,6 +145,8 @@ class Search {
                               request.statistic == runsCreatedPerGameStatistic)),
           most_(request.order != order::least),
           anyLeague_(request.league == anyLeague),
+          gamesOffset_(2 * ((fielding_ ? bat::defensiveGames : bat::games) - 1)),
+          qualifying_(qualifyingTotals(request.category)),
           inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
         const uint32_t bits = foldedTotals();
         for (int k = 1; k <= 24; ++k) {
@@ -205,15 +190,6 @@ class Search {
         }
     }
 
-    // Asks ahead for the season records of a candidate in the request's years.
-    void prefetchSeasons(const CandidatePlayer& c) const {
-        const int from = std::max(c.firstYear, r_.startYear);
-        const int to = std::min(c.lastYear, r_.endYear);
-        if (to < from) return;
-        prefetch(seasons_.record(seasonAt(c, from)),
-                 static_cast<std::size_t>(to - from + 1) * seasonRecordLength);
-    }
-
     // Every ranked unit of one candidate.
     void rankPlayer(const CandidatePlayer& c) {
         // Runs created, the costly part of a unit, are formed only for a career that meets
@@ -235,19 +211,27 @@ class Search {
         const bool runsCreated = runsCreatedWanted_ && ranking;
         RunsCreatedSums sums;
         int counted = 0;
-        const int from = std::max(c.firstYear, r_.startYear);
-        const int to = std::min(c.lastYear, r_.endYear);
-        for (int year = from; year <= to; ++year) {
-            const uint8_t* stored = seasons_.record(seasonAt(c, year));
-            if (stored == nullptr) continue;  // no such record: a season not played
+        // The years in range whose records the file holds (a season without a record is
+        // one not played): record firstRecord + (year - firstYear) from 1 to the count.
+        const long long first = c.firstRecord - static_cast<long long>(c.firstYear);
+        const long long fromYear = std::max<long long>({c.firstYear, r_.startYear, 1 - first});
+        const long long toYear =
+            std::min<long long>({c.lastYear, r_.endYear, seasons_.count - first});
+        // Within the career's years when there is any, so within an int.
+        const int from = fromYear <= toYear ? static_cast<int>(fromYear) : 1;
+        const int to = fromYear <= toYear ? static_cast<int>(toYear) : 0;
+        const uint8_t* stored =
+            from <= to ? seasons_.record(static_cast<int>(first + from)) : nullptr;
+        for (int year = from; year <= to; ++year, stored += seasonRecordLength) {
             const SeasonView s{stored};
-            if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) == 0) continue;
+            const int games = storedInt(stored + gamesOffset_);
+            if (games == 0) continue;
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
             if (!anyLeague_ && !acceptsLeague(team1, team2, r_.league)) continue;
             if (runsCreated && !single_) clearMarks(totals);
             addFields(s, totals);
-            if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) > 0) ++counted;
+            if (games > 0) ++counted;
             if (single_ && ranking) {
                 // A season short of the minimum is not ranked: no runs created for it.
                 if (runsCreated && meetsMinimum(totals)) {
@@ -273,13 +257,6 @@ class Search {
             return !(equivalent != 0 && qualifier(t) / equivalent < r_.minimumValue);
         }
         return !(qualifier(t) < r_.minimumValue);
-    }
-
-    // The record number of the candidate's season of a year; 0 (no record) when it lies
-    // beyond the record numbers a file can have.
-    static int seasonAt(const CandidatePlayer& c, int year) {
-        const long long n = static_cast<long long>(c.firstRecord) + (year - c.firstYear);
-        return n >= 1 && n <= INT32_MAX ? static_cast<int>(n) : 0;
     }
 
     // Clears the marks of the totals a unit reads (the others are never looked at); marks
@@ -412,17 +389,23 @@ class Search {
         if (sums.unknownCount != 0) marked_ = true;
     }
 
-    // The total the qualification minimum is tested against.
+    // The total the qualification minimum is tested against: attempted steals (stolen
+    // bases and caught stealing) for baserunning, defensive games for fielding, innings
+    // for pitching, at bats for batting.
     double qualifier(const SeasonTotals& t) const {
-        switch (r_.category) {
+        const double total = t.value[qualifying_[0]];
+        return qualifying_[1] != 0 ? total + t.value[qualifying_[1]] : total;
+    }
+    static std::array<std::size_t, 2> qualifyingTotals(int category) {
+        switch (category) {
             case boardCategory::baserunning:
-                return t[bstat::stolenBases] + t[bstat::caughtStealing];
+                return {bstat::stolenBases, bstat::caughtStealing};
             case boardCategory::fielding:
-                return t[bstat::defensiveGames];
+                return {bstat::defensiveGames, 0};
             case boardCategory::pitching:
-                return t[pstat::inningsPitched];
+                return {pstat::inningsPitched, 0};
             default:
-                return t[bstat::atBats];
+                return {bstat::atBats, 0};
         }
     }
 
@@ -512,8 +495,10 @@ class Search {
     bool runsCreatedWanted_;
     bool most_;
     bool anyLeague_;
-    int inningsTotal_;              // the innings total of pitching; 0 otherwise
-    std::array<int, 24> folded_{};  // the totals addFields keeps up, in index order
+    int gamesOffset_;  // of the games that make a season count: defensive games for fielding
+    std::array<std::size_t, 2> qualifying_;  // the totals of the minimum; 0: none
+    int inningsTotal_;                       // the innings total of pitching; 0 otherwise
+    std::array<int, 24> folded_{};           // the totals addFields keeps up, in index order
     int foldCount_ = 0;
     bool marked_ = true;  // a mark of a total a unit reads may be set
     const std::vector<float>& innings_ = inningsTable();
@@ -583,12 +568,7 @@ void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
     const int n =
         std::clamp(pitching ? data.pitcherCount : data.batterCount, 0, data.sortIndex.count);
     candidates.reserve(static_cast<std::size_t>(n));
-    const int headerLength = recordLengths(data.format).header;
     for (int i = 1; i <= n; ++i) {
-        if (i + lookAhead <= n) {
-            const int ahead = listedHeader(data.sortIndex, i + lookAhead, pitching, data.format);
-            prefetch(data.headers.record(ahead), static_cast<std::size_t>(headerLength));
-        }
         const int listed = listedHeader(data.sortIndex, i, pitching, data.format);
         const HeaderView h = headerAt(data.headers, listed, data.format);
         const int firstYear = h.firstYear(), lastYear = h.lastYear();
@@ -653,7 +633,6 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
     Search pass(r, board, data.seasons);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const CandidatePlayer& c = candidates[i];
-        if (i + lookAhead < candidates.size()) pass.prefetchSeasons(candidates[i + lookAhead]);
         if (monitor.processing(static_cast<int>(i) + 1, c.trimmedName())) {
             pass.fillTable();
             return SearchOutcome::cancelled;
