@@ -150,8 +150,13 @@ class Search {
           inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
         const uint32_t bits = foldedTotals();
         for (int k = 1; k <= 24; ++k) {
-            if (bits & (1u << k)) folded_[static_cast<std::size_t>(foldCount_++)] = k;
+            if (!(bits & (1u << k))) continue;
+            const auto f = static_cast<std::size_t>(foldCount_++);
+            folded_[f] = k;
+            foldedOffset_[f] = static_cast<std::size_t>(2 * (k + 1));  // field k + 2
+            if (k == inningsTotal_) inningsAt_ = f;
         }
+        foldCareer_ = careerFold(foldCount_);
     }
 
     // The table of innings with thirds of every innings x 10 a season can hold.
@@ -222,6 +227,11 @@ class Search {
         const int to = fromYear <= toYear ? static_cast<int>(toYear) : 0;
         const uint8_t* stored =
             from <= to ? seasons_.record(static_cast<int>(first + from)) : nullptr;
+        if (!single_ && !runsCreated && foldCareer_ != nullptr) {
+            counted = (this->*foldCareer_)(stored, to - from + 1, totals);
+            if (ranking) rankUnit(c, totals, counted, 0, 0, false);
+            return;
+        }
         for (int year = from; year <= to; ++year, stored += seasonRecordLength) {
             const SeasonView s{stored};
             const int games = storedInt(stored + gamesOffset_);
@@ -248,6 +258,70 @@ class Search {
         if (runsCreated && sums.touched) finishRunsCreated(totals, sums);
         rankUnit(c, totals, counted, 0, 0, false);
     }
+
+    // The totals of a career (or of a seasonal average) over its records in range, from the
+    // first on, as the season-by-season fold of addFields forms them, for a unit that reads
+    // Count totals: the sums are kept apart, not in the totals, until the last season, each
+    // formed in season order. Gives the number of seasons counted.
+    template <int Count>
+    int foldCareer(const uint8_t* stored, int seasons, SeasonTotals& totals) {
+        std::array<float, Count> sums{};
+        std::array<bool, Count> unknown{};
+        std::array<std::size_t, Count> offsets;
+        for (std::size_t f = 0; f < offsets.size(); ++f)
+            offsets[f] = foldedOffset_[f];
+        const std::size_t gamesOffset = gamesOffset_;
+        const std::size_t inningsAt = inningsAt_;
+        const bool anyLeague = anyLeague_;
+        int counted = 0;
+        for (int j = 0; j < seasons; ++j, stored += seasonRecordLength) {
+            const int games = storedInt(stored + gamesOffset);
+            if (games == 0) continue;
+            if (!anyLeague && !acceptsLeague(storedInt(stored + teamOffset1),
+                                             storedInt(stored + teamOffset2), r_.league))
+                continue;
+            if (games > 0) ++counted;
+#pragma GCC unroll 8
+            for (std::size_t f = 0; f < offsets.size(); ++f) {
+                const int value = storedInt(stored + offsets[f]);
+                if (value == unknownCount) {
+                    unknown[f] = true;
+                } else {
+                    sums[f] +=
+                        f == inningsAt ? inningsWithThirds(value) : static_cast<float>(value);
+                }
+            }
+        }
+        for (int i = 0; i < Count; ++i) {
+            const auto f = static_cast<std::size_t>(i);
+            const auto k = static_cast<std::size_t>(folded_[f]);
+            totals.value[k] = sums[f];
+            if (unknown[f]) {
+                totals.unknown[k] = 1;
+                marked_ = true;
+            }
+        }
+        return counted;
+    }
+    using CareerFold = int (Search::*)(const uint8_t*, int, SeasonTotals&);
+    // The career fold for the number of totals a unit reads; null (the season-by-season
+    // fold) beyond eight.
+    static CareerFold careerFold(int count) {
+        static constexpr std::array<CareerFold, 9> folds{nullptr,
+                                                         &Search::foldCareer<1>,
+                                                         &Search::foldCareer<2>,
+                                                         &Search::foldCareer<3>,
+                                                         &Search::foldCareer<4>,
+                                                         &Search::foldCareer<5>,
+                                                         &Search::foldCareer<6>,
+                                                         &Search::foldCareer<7>,
+                                                         &Search::foldCareer<8>};
+        return count >= 1 && count < static_cast<int>(folds.size())
+                   ? folds[static_cast<std::size_t>(count)]
+                   : nullptr;
+    }
+    static constexpr std::size_t teamOffset1 = 2 * (bat::team1 - 1);
+    static constexpr std::size_t teamOffset2 = 2 * (bat::team2 - 1);
 
     // The qualification minimum of a unit: its qualifying total (per seasons equivalent
     // for a seasonal average, a test skipped when that is 0) at least the minimum.
@@ -468,7 +542,9 @@ class Search {
     }
 
     // Whether amount a ranks above amount b: greater for most, smaller for least.
-    bool better(float a, float b) const { return most_ ? a > b : a < b; }
+    bool better(float a, float b) const {
+        return most_ ? a > b : a < b;
+    }
 
     // Writes the unit into the last row and moves it up to its place. The rows above the
     // slot are always in order, so the bubble of the unit through the whole table comes to
@@ -495,11 +571,15 @@ class Search {
     bool runsCreatedWanted_;
     bool most_;
     bool anyLeague_;
-    int gamesOffset_;  // of the games that make a season count: defensive games for fielding
-    std::array<std::size_t, 2> qualifying_;  // the totals of the minimum; 0: none
-    int inningsTotal_;                       // the innings total of pitching; 0 otherwise
-    std::array<int, 24> folded_{};           // the totals addFields keeps up, in index order
+    std::size_t
+        gamesOffset_;  // of the games that make a season count: defensive games for fielding
+    std::array<std::size_t, 2> qualifying_;       // the totals of the minimum; 0: none
+    int inningsTotal_;                            // the innings total of pitching; 0 otherwise
+    std::array<int, 24> folded_{};                // the totals addFields keeps up, in index order
+    std::array<std::size_t, 24> foldedOffset_{};  // their byte offsets in a season record
     int foldCount_ = 0;
+    std::size_t inningsAt_ = 24;  // the place of innings among them; 24: none
+    CareerFold foldCareer_ = nullptr;
     bool marked_ = true;  // a mark of a total a unit reads may be set
     const std::vector<float>& innings_ = inningsTable();
 };

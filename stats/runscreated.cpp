@@ -4,6 +4,7 @@
 // reals, as the era formulas were tabulated) and combines A / C * B in double precision.
 #include "stats/runscreated.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "data/codes.h"
@@ -178,9 +179,10 @@ RunsCreatedResult runsCreatedByVersion(const RunsCreatedInputs& in, int version,
 
     const uint32_t marks =
         (version == 11 && year <= 1886) ? version11EarlyMarks : versionMarks[version];
-    for (int i = 0; i < rcinput::count; ++i) {
-        if ((marks & bit(i)) && in.unknown[i]) ++result.unknownCount;
-    }
+    uint32_t unknown = 0;
+    for (int i = 0; i < rcinput::count; ++i)
+        unknown |= static_cast<uint32_t>(in.unknown[i]) << i;
+    result.unknownCount = std::popcount(marks & unknown);
     return result;
 }
 
