@@ -146,6 +146,7 @@ class Writer {
         u16(static_cast<uint16_t>(v & 0xffff));
         u16(static_cast<uint16_t>(v >> 16));
     }
+    void byte(const uint8_t& v) { u8(v); }
     void i16(const int16_t& v) { u16(static_cast<uint16_t>(v)); }
     void i32(const int32_t& v) { u32(static_cast<uint32_t>(v)); }
     // A real and the largest magnitude the reader accepts for it.
@@ -201,6 +202,7 @@ class Reader {
         const uint32_t lo = u16();
         return lo | (static_cast<uint32_t>(u16()) << 16);
     }
+    void byte(uint8_t& v) { v = u8(); }
     void i16(int16_t& v) { v = static_cast<int16_t>(u16()); }
     void i32(int32_t& v) { v = static_cast<int32_t>(u32()); }
     // NaN, the infinities and anything beyond the limit are refused: the forms round and
@@ -396,6 +398,26 @@ void transferStatistics(Io& io, Stats& s) {
     io.f32(s.careerOutsFactor, handOverRealLimit);
 }
 
+// The way back travels as 0 (the browser) or 1 (the Leader Board).
+void transferReturn(Writer& io, const FormReturn& r) {
+    io.i16(static_cast<int16_t>(r));
+}
+void transferReturn(Reader& io, FormReturn& r) {
+    int16_t v = 0;
+    io.i16(v);
+    if (v != 0 && v != 1) io.fail();  // no other program opens a form
+    r = v == 1 ? FormReturn::leaderBoard : FormReturn::browser;
+}
+
+// The kept bytes of the program that opened the form: a count and the bytes.
+template <class Io, class Bytes>
+void transferKept(Io& io, Bytes& kept) {
+    const std::size_t n = io.count(kept.size(), handOverKeptCapacity);
+    fit(io, kept, n);
+    for (std::size_t i = 0; i < n && !io.failed(); ++i)
+        io.byte(kept[i]);
+}
+
 template <class Io, class Work>
 void transferWork(Io& io, Work& w) {
     for (auto& v : w.numbers)
@@ -477,6 +499,8 @@ void transfer(Io& io, Block& b) {
     texts(io, b.displayItems);
     texts(io, b.formatItems);
 
+    transferReturn(io, b.returnTo);
+    transferKept(io, b.keptState);
     transferWork(io, b.work);
     io.i16(b.returnFlag);
 }
@@ -596,6 +620,10 @@ bool storeHandOver(const FormHandOver& block) {
 void chainWithHandOver(const FormHandOver& block, std::string_view program) {
     storeHandOver(block);
     chainProgram(program);
+}
+
+std::string_view returnProgramName(FormReturn returnTo) {
+    return returnTo == FormReturn::leaderBoard ? "gsrank" : "gsdisp";
 }
 
 }  // namespace gs

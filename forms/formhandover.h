@@ -6,6 +6,8 @@
 // Who writes what:
 //   settings, browser state, the report, constant tables -> the browser only;
 //   the form work area and returnFlag                     -> the forms.
+// The Leader Board opens the year-by-year form of a leader with a block of its own making
+// (forms/playerreport.h): the way back then names it, and its kept bytes ride along.
 //
 // In memory the block is an ordinary structure. Across a chain it travels as bytes
 // (encodeHandOver / decodeHandOver): a header of magic, version, a spare word (0) and size,
@@ -53,6 +55,15 @@ inline constexpr std::size_t handOverCapacity = 576 * 1024;
 inline constexpr std::size_t handOverPathCapacity = 4096;
 inline constexpr std::size_t handOverSettingCapacity = 1024;
 inline constexpr std::size_t handOverTextCapacity = 255;
+
+// Most bytes a program that opens a form keeps in the block for its return.
+inline constexpr std::size_t handOverKeptCapacity = 64 * 1024;
+
+// The program ESC in a form leads back to.
+enum class FormReturn : int16_t {
+    browser = 0,      // gsdisp, which chose the player
+    leaderBoard = 1,  // gsrank, from a leader's row
+};
 
 // Labels indexed [category][statistic]: category 0 batting, 1 pitching; statistic 1..32
 // (index 0 is empty).
@@ -139,6 +150,12 @@ struct FormHandOver : SchemeColours, DataSetPaths, DrawingStrings, PrinterString
     std::array<std::string, 2> displayItems;
     std::array<std::string, 3> formatItems;
 
+    // --- The way back (the program that opened the form) -----------------------------------
+    FormReturn returnTo = FormReturn::browser;
+    // What that program keeps for its return, passed back unchanged (at most
+    // handOverKeptCapacity bytes); its meaning belongs to that program.
+    std::vector<uint8_t> keptState;
+
     // --- Forms --------------------------------------------------------------------------------
     FormWorkArea work;
     int16_t returnFlag = 0;  // set to 1 by every form at its start
@@ -164,6 +181,9 @@ bool storeHandOver(const FormHandOver& block);
 // Stores the block and chains to the program.
 [[noreturn]] void chainWithHandOver(const FormHandOver& block, std::string_view program);
 
+// The program a form goes back to: "gsdisp" or "gsrank".
+std::string_view returnProgramName(FormReturn returnTo);
+
 // The block as bytes, for the carrier.
 std::vector<uint8_t> encodeHandOver(const FormHandOver& block);
 
@@ -175,6 +195,6 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out);
 
 // The layout's identification, written at the front of every encoded block.
 inline constexpr uint32_t handOverMagic = 0x4F484746;  // "FGHO"
-inline constexpr uint16_t handOverVersion = 2;
+inline constexpr uint16_t handOverVersion = 3;
 
 }  // namespace gs

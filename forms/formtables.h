@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "lib/dialogue/keyhelp.h"
+
 namespace gs::form1 {
 
 constexpr int battingScreenCount = 5;
@@ -68,9 +70,7 @@ inline constexpr std::string_view firstBaseRangeCell = "      N/A ";
 const std::array<std::string, 8>& keyHelpLines();
 
 // The key lines of the normal and the compressed display.
-inline constexpr std::string_view normalKeyLine =
-    "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
-inline constexpr std::string_view compressedKeyLine =
-    "[F5] Print Report (No Confirmation), [ESC] Return to Selections";
+inline constexpr std::string_view normalKeyLine = standardKeyHelpText;
+inline constexpr std::string_view compressedKeyLine = compressedKeyHelpText;
 
 }  // namespace gs::form1

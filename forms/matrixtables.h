@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "lib/dialogue/keyhelp.h"
+
 namespace gs::form3 {
 
 constexpr int normalScreenCount = 3;
@@ -109,10 +111,8 @@ inline constexpr std::string_view shortGroundedIntoDPName = "Grounded into DP's"
 inline constexpr std::string_view groundedIntoDPName = "Grounded into Double Plays";
 
 // The key lines of the normal and the compressed display.
-inline constexpr std::string_view normalKeyLine =
-    "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
-inline constexpr std::string_view compressedKeyLine =
-    "[F5] Print Report (No Confirmation), [ESC] Return to Selections";
+inline constexpr std::string_view normalKeyLine = standardKeyHelpText;
+inline constexpr std::string_view compressedKeyLine = compressedKeyHelpText;
 
 // The eight key-help lines of the pop-up.
 const std::array<std::string, 8>& keyHelpLines();

@@ -6,6 +6,7 @@
 
 #include "console/cp437.h"
 #include "data/codes.h"
+#include "lib/dialogue/keyhelp.h"
 
 namespace gs {
 
@@ -112,9 +113,8 @@ void composeReportTexts(FormHandOver& t) {
     t.printTitleLine += handsCode;
     if (hallOfFame) t.printTitleLine += "   HOF";
 
-    t.keyHelpText = t.compressedMode != 0
-                        ? "[F5] Print Report (No Confirmation), [ESC] Return to Selections"
-                        : "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
+    t.keyHelpText =
+        std::string(t.compressedMode != 0 ? compressedKeyHelpText : standardKeyHelpText);
 }
 
 int categoryColourFor(int category, int battingColour, int pitchingColour) {

@@ -7,7 +7,6 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
-#include "lib/dialogue/keyhelp.h"
 #include "lib/program/startup.h"
 #include "lib/program/switching.h"
 
@@ -28,13 +27,6 @@ int rowAfterKey(int code, int row, int seasonalRow) {
     }
 }
 
-void showKeyHelp(const FormHandOver& b, int kind, std::span<const std::string> lines,
-                 WindowRecord& window, int extraRows) {
-    const KeyHelpColours colours{b.titleColour, b.whiteColour, b.backColour, b.categoryColour,
-                                 extraRows};
-    popUpKeyHelp(kind, lines, colours, window);
-}
-
 int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block)) {
     std::string error;
     const std::unique_ptr<TerminalConsole> console = TerminalConsole::open(&error);
@@ -53,7 +45,7 @@ int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block)) 
     }
     restoreSettings(block, session());
     runForm(block);
-    chainWithHandOver(block, "gsdisp");
+    chainWithHandOver(block, returnProgramName(block.returnTo));
 }
 
 }  // namespace gs::sheet

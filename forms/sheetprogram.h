@@ -1,13 +1,10 @@
-// The life of a player-form program: the terminal console, the hand-over block the
-// browser chained with, the form until ESC, and the chain back to the browser.
+// The life of a player-form program: the terminal console, the hand-over block it was
+// chained with, the form until ESC, and the chain back to the program that opened it.
 #pragma once
 
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "forms/formhandover.h"
-#include "lib/screen/windows.h"
 
 namespace gs::sheet {
 
@@ -15,13 +12,10 @@ namespace gs::sheet {
 // (rows 1 to seasonalRow); 0 when the key is refused there, -1 for any other key.
 int rowAfterKey(int code, int row, int seasonalRow);
 
-// The F1 key-help pop-up of a form in the block's colours, on the form's window record.
-void showKeyHelp(const FormHandOver& block, int kind, std::span<const std::string> lines,
-                 WindowRecord& window, int extraRows);
-
 // Runs a form program: opens the terminal, receives the block, runs the form on it and
-// chains back to "gsdisp". A start without the browser's block goes to the browser by a
-// normal switch, since there is no player to show.
+// chains back to the program that opened it ("gsdisp", or "gsrank" from the Leader Board).
+// A start without a block goes to the browser by a normal switch, since there is no
+// player to show.
 int runFormProgram(std::string_view name, void (*runForm)(FormHandOver& block));
 
 }  // namespace gs::sheet

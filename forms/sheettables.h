@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "lib/dialogue/keyhelp.h"
+
 namespace gs::form2 {
 
 // Which display threshold a value uses: none for counts, else the one for 1, 2 or 3
@@ -109,10 +111,8 @@ inline constexpr std::string_view printFieldingHeading = "Fielding at Primary Po
 inline constexpr std::string_view printIncompleteLegend = "* = Incomplete Data";
 
 // The key lines of the normal and the compressed display.
-inline constexpr std::string_view normalKeyLine =
-    "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
-inline constexpr std::string_view compressedKeyLine =
-    "[F5] Print Report (No Confirmation), [ESC] Return to Selections";
+inline constexpr std::string_view normalKeyLine = standardKeyHelpText;
+inline constexpr std::string_view compressedKeyLine = compressedKeyHelpText;
 
 // The eight key-help lines of the pop-up.
 const std::array<std::string, 8>& keyHelpLines();

@@ -3,8 +3,8 @@
 
 #include "data/dataset.h"
 #include "data/playerlists.h"
+#include "forms/playerreport.h"
 #include "gsdisp/choices.h"
-#include "gsdisp/report.h"
 #include "gsrept/biographical.h"
 #include "gsrept/breakdown.h"
 #include "gsrept/reporttables.h"

@@ -3,7 +3,8 @@
 // data set's examination (its format and whether it is well formed) and counts, the
 // player lists, each listed player's header and statistics as the browser computes them
 // and hands them to the forms, Leader Board searches, the six special reports, the
-// players of a wide set as the data layer reads them, and the importer's check.
+// players of a wide set as the data layer reads them, the importer's check and the
+// comparison of SETUP.REC's copy of CONTROL.DAT with the file.
 //
 // Besides crashes and sanitizer reports, a hand-over block the browser builds from any
 // data set must arrive whole: a block refused on arrival would leave the form empty.
@@ -18,6 +19,7 @@
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "data/session.h"
+#include "data/setupcopy.h"
 #include "forms/formhandover.h"
 #include "fuzz/browse.h"
 #include "fuzz/headless_run.h"
@@ -142,5 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     run.run([&] { printReports(session); });
     importer::checkDataSet(dir + dataSetFolder + "/");
+    // The start-up's test of SETUP.REC's copy against CONTROL.DAT, and its words.
+    ControlRecord control;
+    DataSetFormat format;
+    if (compareSetupCopy(setup, session.dataSetPath, control, format) == SetupCopyState::differs &&
+        staleSetupWords(dir, setup, control, format).empty())
+        std::abort();
     return 0;
 }

@@ -1,9 +1,11 @@
 // The seed maker: writes the starting corpora of the fuzz targets made from the demo
 // league into DIR/NAME for each target: data sets imported from the demo league and cuts
 // of it, in the classic and the wide format, their setup records and variants of them, the
-// hand-over blocks the browser builds from them, the port files of their special reports,
-// and the demo tables as CSV files; and, in DIR/handover-regressions, the kept hand-over
-// inputs of past findings in the current layout.
+// hand-over blocks the browser builds from them and the one with which the Leader Board
+// opens a leader's form, the Leader Board's choices file and kept board, the port files of
+// their special reports, and the demo tables as CSV files; and, in
+// DIR/handover-regressions, the kept hand-over inputs of past findings in the current
+// layout.
 //
 // fuzz_seeds DIR
 #include <algorithm>
@@ -19,9 +21,12 @@
 
 #include "data/dataset.h"
 #include "data/playerlists.h"
+#include "forms/playerreport.h"
 #include "fuzz/browse.h"
 #include "fuzz/headless_run.h"
 #include "fuzz/support.h"
+#include "gsrank/boardmemory.h"
+#include "gsrank/ranking.h"
 #include "tools/gsimport/csv_reader.h"
 #include "tools/gsimport/demo_league.h"
 #include "tools/gsimport/import_commands.h"
@@ -146,6 +151,43 @@ std::string dataSetSeed(SeedWriter& out, const std::string& name,
     return program;
 }
 
+// The Leader Board's seeds of a league: the choices of its most home runs in a season and
+// the board they give, kept as for a leader's form, and the hand-over block with which its
+// first leader's form is opened.
+void boardSeeds(SeedWriter& out, const std::string& name, const SessionSettings& session) {
+    rank::SelectionChoices choices;
+    choices.statistic = 10;  // home runs
+    choices.minimum = 1;
+    const rank::SeasonRange seasons{1960, std::max<int>(session.setup.lastYear, 1960)};
+    const auto file = rank::encodeChoices(choices, seasons);
+    out.write("board", name + "-choices", std::string(file.begin(), file.end()));
+    rank::KeptBoard kept{choices, {}, 1, 1};
+    rank::SearchMonitor quiet;
+    if (rank::runLeaderBoard(rank::requestOf(choices, seasons), rank::boardSource(session), quiet,
+                             kept.board) != rank::SearchOutcome::ranked) {
+        return;
+    }
+    kept.highlighted = std::min(3, kept.board.rowCount);
+    const std::vector<uint8_t> bytes = rank::encodeKeptBoard(kept, seasons);
+    out.write("board", name + "-kept", std::string(bytes.begin(), bytes.end()));
+    const rank::RankedEntry& leader = kept.board.table.front();
+    PlayerHeader header;
+    readHeader(session.dataSetPath, leader.header, header);
+    static FormHandOver block;
+    HeadlessRun run;
+    if (!run.run([&] {
+            prepareAlmanacReport(block, session, leader.header, header, 0, FormReturn::leaderBoard,
+                                 bytes);
+            paintReportFrame(block);
+            block.lastComputedHeader = block.chosenHeader;
+            computeReportStatistics(block);
+        })) {
+        return;
+    }
+    const std::vector<uint8_t> encoded = encodeHandOver(block);
+    out.write("handover", name + "-board", std::string(encoded.begin(), encoded.end()));
+}
+
 // The seeds of one league: its data set in both formats, setup records and hand-over blocks.
 void leagueSeeds(SeedWriter& out, const std::string& name, const importer::LahmanSource& league) {
     importer::ImportRequest wide;
@@ -189,6 +231,7 @@ void leagueSeeds(SeedWriter& out, const std::string& name, const importer::Lahma
             }
         }
     }
+    boardSeeds(out, name, session);
     // The six reports as the printer port receives them, in one port file.
     HeadlessRun printing;
     printing.run([&] { printReports(session); });

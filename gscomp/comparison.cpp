@@ -21,7 +21,6 @@ namespace gs::compare {
 
 namespace {
 
-constexpr int keyHelpKind = 3;
 constexpr int halfWidth = 39;  // each player's half of the header: columns 2-40 and 41-79
 constexpr int firstHalfLeft = 2;
 constexpr int secondHalfLeft = 41;
@@ -259,12 +258,9 @@ bool ComparisonScreen::handleKey(int code) {
         case key::right:
             refuse();
             return true;
-        case key::f1: {
-            const KeyHelpColours colours{s_.titleColour, s_.whiteColour, s_.backColour,
-                                         categoryColour_, 0};
-            popUpKeyHelp(keyHelpKind, keyHelpLines(), colours, window_);
+        case key::f1:
+            popUpKeyHelp(help(), {s_.titleColour, s_.whiteColour, s_.backColour, categoryColour_});
             return true;
-        }
         case key::f5:
             print();
             return true;
@@ -273,6 +269,28 @@ bool ComparisonScreen::handleKey(int code) {
         default:
             return true;  // every other key is ignored
     }
+}
+
+ScreenHelp ComparisonScreen::help() const {
+    ScreenHelp h;
+    h.title = "Comparison";
+    h.about = {
+        "Two players side by side, a line for each statistic with both values; the "
+        "arrow between them points at the better one. PgUp shows the career totals, "
+        "PgDn the careers in seasonal notation, where each heading gives the player's "
+        "seasons. N/A stands where a statistic means nothing for the player's position."};
+    const auto& lines = keyHelpLines();
+    h.cursorHelp.assign(lines.begin(), lines.end());
+    h.keys = {{"F1", "this help"},
+              {"F5", "print the view shown, after the print confirmation"},
+              {"ESC", "return to the selections"}};
+    HelpGlossary shown{"Lines", {}};
+    for (const ComparisonLine& line : lines_)
+        shown.abbreviations.push_back(line.abbreviation);
+    shown.abbreviations.push_back("N/A");
+    const HelpGlossary views{"Views", {"Career Totals", "Career in Seasonal Notation", "Years"}};
+    h.glossary = {shown, views};
+    return h;
 }
 
 void ComparisonScreen::preparePrintState() {

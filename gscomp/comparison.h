@@ -18,6 +18,7 @@
 #include "data/session.h"
 #include "gscomp/comparedplayer.h"
 #include "gscomp/comparelines.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/screen/windows.h"
 
 namespace gs::compare {
@@ -95,6 +96,8 @@ class ComparisonScreen {
     std::string columnHeading(const ComparedPlayer& player) const;
     // Which value of a line is marked better (0 neither, 1 first, 2 second).
     int betterOf(const ComparisonLine& line) const;
+    // The F1 help: the Cursor Help lines, the other keys and the lines' abbreviations.
+    ScreenHelp help() const;
 
   private:
     // Tune 2: the key is refused.

@@ -43,20 +43,26 @@ constexpr CategoryTexts battingTexts{
     "Batting Comparison",
     " First Batter ",
     " Second Batter ",
-    "[ESC] Return to Statistical Category, [ENTER] Select Initial",
-    "[ESC] Select Initial, [ENTER] Select First Batter",
-    "[ESC] Return to First Batter, [ENTER] Select Initial",
-    "[ESC] Select Initial, [ENTER] Select Second Batter",
+    "[F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial",
+    "[F1] Help, [ESC] Select Initial, [ENTER] Select First Batter",
+    "[F1] Help, [ESC] Return to First Batter, [ENTER] Select Initial",
+    "[F1] Help, [ESC] Select Initial, [ENTER] Select Second Batter",
 };
 constexpr CategoryTexts pitchingTexts{
     "Pitching Comparison",
     " First Pitcher ",
     " Second Pitcher ",
-    "[ESC] Return to Statistical Category, [ENTER] Select Initial",
-    "[ESC] Select Initial, [ENTER] Select First Pitcher",
-    "[ESC] Return to First Pitcher, [ENTER] Select Initial",
-    "[ESC] Select Initial, [ENTER] Select Second Pitcher",
+    "[F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial",
+    "[F1] Help, [ESC] Select Initial, [ENTER] Select First Pitcher",
+    "[F1] Help, [ESC] Return to First Pitcher, [ENTER] Select Initial",
+    "[F1] Help, [ESC] Select Initial, [ENTER] Select Second Pitcher",
 };
+
+// What the help of each window says of it.
+constexpr std::string_view categoryAbout =
+    "Batting (with baserunning and fielding) or Pitching: which statistics of the two "
+    "players are compared.";
+constexpr std::string_view secondPlayerAbout = "The second player chosen opens the comparison.";
 
 // The texts of the category shown.
 const CategoryTexts& textsOf(bool pitching) {
@@ -97,6 +103,7 @@ void ComparisonProgram::categoryScreen() {
     paintText(s.frameColour, s.backColour, categoryHeadingRow, 0, categoryHeading, 1);
     paintText(s.alertColour, s.backColour, dataSetLineRow, 0, s.dataSetLine, 1);
     placeSelection(window_, categoryWindow, 0, category_);
+    const HelpScope scope(selectionHelp(programTitle, categoryAbout, categoryHelp), window_);
     openWindow(window_, categoryItems, "", "");
     const int item = window_.choice;
     closeWindow();
@@ -125,8 +132,12 @@ void ComparisonProgram::playerScreen() {
 void ComparisonProgram::playerLevel(int which, int letter) {
     const CategoryTexts& texts = textsOf(pitching());
     const NameList names = buildNameList(*lists_, column(), letter, headerFile_);
+    const std::string_view bar = which == 0 ? texts.firstPlayerHelp : texts.secondPlayerHelp;
+    ScreenHelp help = selectionHelp(programTitle, playerWindowAbout, bar, ListKind::names);
+    if (which == 1) help.about.emplace_back(secondPlayerAbout);
+    const HelpScope scope(std::move(help), window_);
     for (;;) {
-        showHelp(which == 0 ? texts.firstPlayerHelp : texts.secondPlayerHelp);
+        showHelp(bar);
         RememberedPlayer& r = remembered(which);
         const int preselected = playerPreselection(letter, r.chosenLetter, r.position, false);
         const PlayerChoice choice =
@@ -153,8 +164,11 @@ void ComparisonProgram::initialLevel(int which) {
     const SessionSettings& s = session();
     const CategoryTexts& texts = textsOf(pitching());
     const PlayerChoiceColours colours{s.frameColour, s.backColour};
+    const std::string_view bar = which == 0 ? texts.firstInitialHelp : texts.secondInitialHelp;
+    const HelpScope scope(selectionHelp(programTitle, initialWindowAbout, bar, ListKind::names),
+                          window_);
     for (;;) {
-        showHelp(which == 0 ? texts.firstInitialHelp : texts.secondInitialHelp);
+        showHelp(bar);
         RememberedPlayer& r = remembered(which);
         const int letter = chooseInitial(*lists_, column(), layoutOf(which), window_, colours,
                                          r.letter, headerFile_, typed_);

@@ -17,6 +17,7 @@
 #include "data/records.h"
 #include "gscomp/comparelines.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/screen/windows.h"
 
 namespace gs::compare {

@@ -9,8 +9,9 @@
 #include "console/console.h"
 #include "data/recordfile.h"
 #include "gsdisp/choices.h"
-#include "gsdisp/report.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/choice/yearchoice.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/program/startup.h"
 #include "lib/program/switching.h"
 #include "lib/screen/screenframe.h"
@@ -45,18 +46,35 @@ struct LevelHelp {
     std::string_view pitching;
 };
 
-constexpr LevelHelp categoryHelp{"  [ESC] Exit The Almanac, [ENTER] Select Statistical Category",
-                                 "  [ESC] Exit The Almanac, [ENTER] Select Statistical Category"};
-constexpr LevelHelp initialHelp{"  [ESC] Return to Statistical Category, [ENTER] Select Initial",
-                                "  [ESC] Return to Statistical Category, [ENTER] Select Initial"};
-constexpr LevelHelp playerHelp{"  [ESC] Select Initial, [ENTER] Select Batter",
-                               "  [ESC] Select Initial, [ENTER] Select Pitcher"};
-constexpr LevelHelp displayHelp{"  [ESC] Select Batter, [ENTER] Select Display",
-                                "  [ESC] Select Pitcher, [ENTER] Select Display"};
-constexpr LevelHelp formatHelp{"  [ESC] Select Batter, [ENTER] Select Format",
-                               "  [ESC] Select Pitcher, [ENTER] Select Format"};
-constexpr LevelHelp yearHelp{"  [ESC] Select Format, [ENTER] Select Year",
-                             "  [ESC] Select Format, [ENTER] Select Year"};
+constexpr LevelHelp categoryHelp{
+    "  [F1] Help, [ESC] Exit The Almanac, [ENTER] Select Statistical Category",
+    "  [F1] Help, [ESC] Exit The Almanac, [ENTER] Select Statistical Category"};
+constexpr LevelHelp initialHelp{
+    "  [F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial",
+    "  [F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial"};
+constexpr LevelHelp playerHelp{"  [F1] Help, [ESC] Select Initial, [ENTER] Select Batter",
+                               "  [F1] Help, [ESC] Select Initial, [ENTER] Select Pitcher"};
+constexpr LevelHelp displayHelp{"  [F1] Help, [ESC] Select Batter, [ENTER] Select Display",
+                                "  [F1] Help, [ESC] Select Pitcher, [ENTER] Select Display"};
+constexpr LevelHelp formatHelp{"  [F1] Help, [ESC] Select Batter, [ENTER] Select Format",
+                               "  [F1] Help, [ESC] Select Pitcher, [ENTER] Select Format"};
+constexpr LevelHelp yearHelp{"  [F1] Help, [ESC] Select Format, [ENTER] Select Year",
+                             "  [F1] Help, [ESC] Select Format, [ENTER] Select Year"};
+
+// What the help of each level says of its window.
+constexpr std::string_view categoryAbout =
+    "Batting (with baserunning and fielding) or Pitching: which statistics of a player The "
+    "Almanac shows.";
+constexpr std::string_view displayAbout =
+    "Normal: the forms on the 25-row screen. Compressed: the forms on 43 rows, with more "
+    "seasons at once (the terminal must have 43 rows).";
+constexpr std::string_view formatAbout =
+    "Almanac: a line for each season, the statistics on column screens. Single Year: every "
+    "count of one season (or of the career) with its averages. Matrix: one season's counts "
+    "per game, per plate appearance or start, per at bat or inning, and the inverses.";
+constexpr std::string_view yearAbout =
+    "The line the form shows first: a season, Career (the career totals) or Seasonal (the "
+    "career in seasonal notation); PgUp and PgDn step through them in the form.";
 
 // The texts of the category screen: row, colour role (true: alert colour) and text.
 struct CategoryText {
@@ -87,9 +105,15 @@ class Chain {
         drawFramePart(pitching() ? help.pitching : help.batting, b_.titleColour, b_.frameColour,
                       b_.backColour, framePart::keyHelpBar);
     }
-    // Opens a selection window over items with one item highlighted; the window stays
-    // open. The item chosen, or -1 after ESC.
-    int openChoice(const ChoiceWindow& place, std::span<const std::string> items, int preselected);
+    // The F1 help of a level: what its window is for, the keys of its list and of its bar.
+    ScreenHelp levelHelp(const LevelHelp& help, std::string_view about,
+                         ListKind kind = ListKind::items) const {
+        return selectionHelp(screenTitle, about, pitching() ? help.pitching : help.batting, kind);
+    }
+    // Opens a selection window over items with one item highlighted (in the year window,
+    // the digits typed form a year); the window stays open. The item chosen, or -1 after ESC.
+    int openChoice(const ChoiceWindow& place, std::span<const std::string> items, int preselected,
+                   bool yearList = false);
 
     void playerLevel(int letter);
     void displayLevel();
@@ -103,10 +127,14 @@ class Chain {
 };
 
 int Chain::openChoice(const ChoiceWindow& place, std::span<const std::string> items,
-                      int preselected) {
+                      int preselected, bool yearList) {
     WindowRecord& w = b_.window;
     placeSelection(w, {place.top, place.left, place.rows, place.width}, 0, preselected);
-    openWindow(w, items, place.title, "");
+    if (yearList) {
+        openYearList(w, items, place.title, "");
+    } else {
+        openWindow(w, items, place.title, "");
+    }
     return w.choice;
 }
 
@@ -119,6 +147,7 @@ void Chain::categoryScreen() {
     for (const CategoryText& t : categoryTexts) {
         paintText(t.alert ? b_.alertColour : b_.frameColour, b_.backColour, t.row, 0, t.text, 1);
     }
+    const HelpScope scope(levelHelp(categoryHelp, categoryAbout), b_.window);
     const int item = openChoice(categoryWindow, b_.categoryItems, b_.rememberedCategory);
     closeWindow();
     if (item < 1) switchProgram("gsmenu");
@@ -137,6 +166,7 @@ void Chain::initialScreen() {
     drawFramePart(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, framePart::mainFrame);
     showHelp(initialHelp);
     const PlayerChoiceColours colours{b_.frameColour, b_.backColour};
+    const HelpScope scope(levelHelp(initialHelp, initialWindowAbout, ListKind::names), b_.window);
     for (;;) {
         int remembered = b_.rememberedLetter;
         const int letter = chooseInitial(b_.lists, column(), browserChoiceLayout, b_.window,
@@ -152,6 +182,7 @@ void Chain::initialScreen() {
 // Step 3: the player window over the initial window.
 void Chain::playerLevel(int letter) {
     const NameList names = buildNameList(b_.lists, column(), letter, headerFile_);
+    const HelpScope scope(levelHelp(playerHelp, playerWindowAbout, ListKind::names), b_.window);
     for (;;) {
         showHelp(playerHelp);
         const int preselected = openPlayerWindow(b_, letter);
@@ -169,6 +200,7 @@ void Chain::playerLevel(int letter) {
 
 // Step 4: the display window.
 void Chain::displayLevel() {
+    const HelpScope scope(levelHelp(displayHelp, displayAbout), b_.window);
     for (;;) {
         showHelp(displayHelp);
         const int item = openChoice(displayWindow, b_.displayItems, b_.rememberedDisplay);
@@ -184,6 +216,7 @@ void Chain::displayLevel() {
 
 // Step 5: the format window; the Almanac goes straight to the report.
 void Chain::formatLevel() {
+    const HelpScope scope(levelHelp(formatHelp, formatAbout), b_.window);
     for (;;) {
         showHelp(formatHelp);
         const int item = openChoice(formatWindow, b_.formatItems, b_.rememberedFormat);
@@ -203,7 +236,10 @@ void Chain::yearLevel() {
     const YearWindowPlace place = yearWindowPlace(b_.seasonCount);
     const ChoiceWindow yearWindow{place.top, yearWindowLeft, place.rows, yearWindowWidth, " Year "};
     showHelp(yearHelp);
-    const int item = openChoice(yearWindow, items, openYearWindow(b_));
+    ScreenHelp help = levelHelp(yearHelp, yearAbout);
+    help.glossary = {{"Items", {"Career Totals", "Career in Seasonal Notation"}}};
+    const HelpScope scope(std::move(help), b_.window);
+    const int item = openChoice(yearWindow, items, openYearWindow(b_), true);
     if (item < 1) {
         closeWindow();
         return;
@@ -221,7 +257,7 @@ void Chain::startReport() {
         closeWindow();
     if (b_.compressedMode != 0) c.setRows(compressedRows);
     c.showPage(0);
-    runReport(b_);
+    runPlayerReport(b_);
 }
 
 }  // namespace

@@ -72,11 +72,6 @@ bool chooseFormat(FormHandOver& b, int item) {
     return false;
 }
 
-int shownSeasonCount(const PlayerHeader& header) {
-    const int span = header.lastYear - header.firstYear + 1;
-    return std::clamp(span, 0, handOverSeasonCapacity);
-}
-
 std::vector<std::string> yearItems(const PlayerHeader& header) {
     std::vector<std::string> items;
     const int n = shownSeasonCount(header);
@@ -109,14 +104,6 @@ void chooseYear(FormHandOver& b, int item) {
     }
     b.startRow = static_cast<int16_t>(item);
     b.rememberedYear = static_cast<int16_t>(item);
-}
-
-bool statisticsNeeded(const FormHandOver& b) {
-    return b.chosenHeader != b.lastComputedHeader;
-}
-
-std::string formProgramName(int formNumber) {
-    return "gsform" + std::to_string(std::clamp(formNumber, 1, 3));
 }
 
 }  // namespace gs

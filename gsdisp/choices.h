@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/formhandover.h"
+#include "forms/playerreport.h"
 
 namespace gs {
 
@@ -35,10 +36,6 @@ void chooseDisplay(FormHandOver& block, int item);
 // Year and Matrix); for the Almanac the report starts at the first season.
 bool chooseFormat(FormHandOver& block, int item);
 
-// Number of seasons the browser shows for a header: lastYear - firstYear + 1, within
-// 0..handOverSeasonCapacity.
-int shownSeasonCount(const PlayerHeader& header);
-
 // The year window's items: " 1927 " for each season, then " Career " and " Seasonal ".
 std::vector<std::string> yearItems(const PlayerHeader& header);
 
@@ -55,11 +52,5 @@ int openYearWindow(FormHandOver& block);
 
 // ENTER on item `item` of the year window (seasons, then Career and Seasonal).
 void chooseYear(FormHandOver& block, int item);
-
-// True when the block's statistics are not those of the chosen player.
-bool statisticsNeeded(const FormHandOver& block);
-
-// The form program of a format number: "gsform1", "gsform2" or "gsform3".
-std::string formProgramName(int formNumber);
 
 }  // namespace gs

@@ -30,11 +30,19 @@ std::string numberLabel(int number) {
 
 class BioScreen : public EditScreen {
   public:
-    BioScreen(const SessionSettings& settings, PlayerHeader& header, int chosenHeader)
-        : EditScreen(settings), h_(header), chosen_(chosenHeader), started_(encode(header)) {}
+    BioScreen(const SessionSettings& settings, const EditorOptions& options, PlayerHeader& header,
+              int chosenHeader)
+        : EditScreen(settings, options),
+          h_(header),
+          chosen_(chosenHeader),
+          started_(encode(header)) {}
 
   private:
     std::string_view title() const override { return "Edit Biographical Data"; }
+    std::string_view fieldsAbout() const override {
+        return "The names, the primary position and the first and last seasons cannot be "
+               "changed here; the other fields can.";
+    }
     int dividerColumn() const override { return 41; }
     const PromptPlace& prompts() const override { return bioPrompts; }
 
@@ -90,7 +98,7 @@ class BioScreen : public EditScreen {
 
     // Written only while the record holds what the screen started from; a change of the
     // edited mark alone (a season saved meanwhile) is no conflict.
-    bool save(std::string& notWritten) override {
+    bool save(std::vector<std::string>& why) override {
         PlayerHeader marked = h_;
         marked.editFlag.assign("Y");
         const auto bytes = encode(marked);
@@ -101,12 +109,12 @@ class BioScreen : public EditScreen {
                              {bytes.begin(), bytes.end()},
                              headerEditMarkOffset,
                              'Y'};
-        const GuardedSaveOutcome outcome = saveGuarded({record});
+        const GuardedSaveOutcome outcome = saveGuarded({record}, saveOptions());
         if (outcome.result == GuardedSaveResult::written) {
             h_ = marked;
             return true;
         }
-        notWritten = saveFailureText(outcome, {headerNotWrittenText});
+        why = saveFailureLines(outcome, {headerNotWrittenText}, options_.saveWaitSeconds);
         return false;
     }
 
@@ -117,9 +125,9 @@ class BioScreen : public EditScreen {
 
 }  // namespace
 
-EditOutcome editBiography(const SessionSettings& settings, PlayerHeader& editHeader,
-                          int chosenHeader) {
-    BioScreen screen(settings, editHeader, chosenHeader);
+EditOutcome editBiography(const SessionSettings& settings, const EditorOptions& options,
+                          PlayerHeader& editHeader, int chosenHeader) {
+    BioScreen screen(settings, options, editHeader, chosenHeader);
     return screen.run();
 }
 

@@ -15,7 +15,9 @@
 #include "data/recordfile.h"
 #include "gsedit/editscreen.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/dialogue/fieldinput.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/dialogue/notice.h"
@@ -33,13 +35,16 @@ constexpr std::string_view dataTitle = "Edit Player Data";
 constexpr std::string_view bioTitle = "Edit Biographical Data";
 constexpr std::string_view statTitle = "Edit Statistical Data";
 
-constexpr std::string_view dataHelp = "  [ESC] Exit Edit Player Data, [ENTER] Select Data";
-constexpr std::string_view bioInitialHelp = "  [ESC] Return to Select Data, [ENTER] Select Initial";
-constexpr std::string_view bioPlayerHelp = "  [ESC] Select Initial, [ENTER] Select Player";
+constexpr std::string_view dataHelp =
+    "  [F1] Help, [ESC] Exit Edit Player Data, [ENTER] Select Data";
+constexpr std::string_view bioInitialHelp =
+    "  [F1] Help, [ESC] Return to Select Data, [ENTER] Select Initial";
+constexpr std::string_view bioPlayerHelp =
+    "  [F1] Help, [ESC] Select Initial, [ENTER] Select Player";
 constexpr std::string_view categoryHelp =
-    "  [ESC] Return to Select Data, [ENTER] Select Statistical Category";
+    "  [F1] Help, [ESC] Return to Select Data, [ENTER] Select Statistical Category";
 constexpr std::string_view statInitialHelp =
-    "  [ESC] Select Statistical Category, [ENTER] Select Initial";
+    "  [F1] Help, [ESC] Select Statistical Category, [ENTER] Select Initial";
 
 // Texts of a level that names the category's players.
 struct CategoryTexts {
@@ -47,10 +52,21 @@ struct CategoryTexts {
     std::string_view yearHelp;
     std::string_view playerTitle;
 };
-constexpr CategoryTexts battingTexts{"  [ESC] Select Initial, [ENTER] Select Batter",
-                                     "  [ESC] Select Batter, [ENTER] Select Year", " Batter "};
-constexpr CategoryTexts pitchingTexts{"  [ESC] Select Initial, [ENTER] Select Pitcher",
-                                      "  [ESC] Select Pitcher, [ENTER] Select Year", " Pitcher "};
+constexpr CategoryTexts battingTexts{"  [F1] Help, [ESC] Select Initial, [ENTER] Select Batter",
+                                     "  [F1] Help, [ESC] Select Batter, [ENTER] Select Year",
+                                     " Batter "};
+constexpr CategoryTexts pitchingTexts{"  [F1] Help, [ESC] Select Initial, [ENTER] Select Pitcher",
+                                      "  [F1] Help, [ESC] Select Pitcher, [ENTER] Select Year",
+                                      " Pitcher "};
+
+// What the help of each window says of it.
+constexpr std::string_view dataAbout =
+    "Biographical: a player's names, hands, positions, birth and death, Hall of Fame. "
+    "Statistical: the counts of one of his seasons, batting or pitching.";
+constexpr std::string_view categoryAbout =
+    "Batting (with baserunning and fielding) or Pitching: which season records of a player "
+    "to edit.";
+constexpr std::string_view yearAbout = "The season whose record is edited.";
 
 constexpr SelectionPlace dataPlace{10, 32, 2, 0};
 constexpr SelectionPlace categoryPlace{11, 5, 2, 10};
@@ -62,12 +78,14 @@ constexpr int messageTop = 8;
 
 class Editor {
   public:
-    explicit Editor(const PlayerLists& lists) : lists_(lists), s_(session()) {
+    Editor(const PlayerLists& lists, const EditorOptions& options)
+        : lists_(lists), options_(options), s_(session()) {
         setWindowColours(window_, s_.windowColours);
     }
 
     [[noreturn]] void run() {
         con().setRows(normalRows);
+        undoInterruptedSaves();
         for (;;) {
             dataScreen();
             if (choices_.rememberedDataKind == 1) {
@@ -96,11 +114,17 @@ class Editor {
         con().showPage(0);
         drawFramePart(title, s_.titleColour, s_.frameColour, s_.backColour, framePart::mainFrame);
     }
-    // A selection window over items, left open; the item chosen or -1 after ESC.
+    // A selection window over items with its help, left open (in a list of years, the digits
+    // typed form a year); the item chosen or -1 after ESC.
     int select(const SelectionPlace& place, const std::vector<std::string>& items, int choice,
-               std::string_view title) {
+               std::string_view title, ScreenHelp help, bool yearList = false) {
         placeSelection(window_, place, 0, choice);
-        openWindow(window_, items, title, "");
+        const HelpScope scope(std::move(help), window_);
+        if (yearList) {
+            openYearList(window_, items, title, "");
+        } else {
+            openWindow(window_, items, title, "");
+        }
         return window_.choice;
     }
     // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
@@ -116,6 +140,7 @@ class Editor {
         showMessageBox(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
     }
 
+    void undoInterruptedSaves();
     void dataScreen();
     void biographical();
     void statistical();
@@ -124,6 +149,7 @@ class Editor {
     bool statisticalYear(const PlayerHeader& header, int headerNumber);
 
     const PlayerLists& lists_;
+    const EditorOptions& options_;
     const SessionSettings& s_;
     WindowRecord window_;
     RecordFile headerFile_;
@@ -131,13 +157,37 @@ class Editor {
     EditorChoices choices_;
 };
 
+// Saves killed in the data set's folder: what had landed of each is undone, and the user is
+// told, on the data screen's frame, before anything is chosen.
+void Editor::undoInterruptedSaves() {
+    for (const InterruptedSave& save : recoverInterruptedSaves(s_.dataSetPath)) {
+        std::array<std::string, 2> lines;
+        if (save.result == RecoveryResult::undone) {
+            std::string records;
+            for (const std::string& r : save.putBack)
+                records += (records.empty() ? "" : ", ") + r;
+            lines = {std::string(interruptedUndoneText), "Put back as before: " + records};
+        } else if (save.result == RecoveryResult::notRecovered ||
+                   save.result == RecoveryResult::unreadable) {
+            lines = {std::string(interruptedLeftText), save.journal + ": " + save.reason};
+        } else {
+            continue;
+        }
+        for (std::string& line : lines)
+            if (line.size() > 74) line.resize(74);
+        screen(dataTitle);
+        showMessageBox(lines, 2, messageTop, s_.titleColour, s_.alertColour, s_.backColour, 1);
+    }
+}
+
 // Step 1: biographical or statistical data; ESC starts the menu.
 void Editor::dataScreen() {
     static const std::vector<std::string> items{" Biographical ", " Statistical  "};
     screen(dataTitle);
     keyHelp(dataHelp);
     paintText(s_.alertColour, s_.backColour, 17, 0, s_.dataSetLine, 1);
-    const int item = select(dataPlace, items, choices_.rememberedDataKind, " Data ");
+    const int item = select(dataPlace, items, choices_.rememberedDataKind, " Data ",
+                            selectionHelp(dataTitle, dataAbout, dataHelp));
     closeWindow();
     if (item < 1) switchProgram("gsmenu");
     choices_.rememberedDataKind = item;
@@ -153,6 +203,9 @@ void Editor::biographical() {
         int highlight = choices_.bioLetter;
         for (bool edited = false; !edited;) {
             keyHelp(bioInitialHelp);
+            const HelpScope initialScope(
+                selectionHelp(bioTitle, initialWindowAbout, bioInitialHelp, ListKind::names),
+                window_);
             const int letter =
                 chooseInitial(lists_, PlayerListColumn::allPlayers, editorBiographyChoiceLayout,
                               window_, colours, highlight, headerFile_, typed_);
@@ -166,6 +219,9 @@ void Editor::biographical() {
             const int preselected =
                 playerPreselection(letter, choices_.bioLetter, choices_.bioPlayer, false);
             choices_.bioLetter = highlight = letter;
+            const HelpScope playerScope(
+                selectionHelp(bioTitle, playerWindowAbout, bioPlayerHelp, ListKind::names),
+                window_);
             const PlayerChoice choice = choosePlayer(names, editorBiographyChoiceLayout, " Player ",
                                                      window_, preselected, typed_);
             if (!choice.chosen()) {
@@ -182,7 +238,7 @@ void Editor::biographical() {
                 continue;
             }
             headerFile_.close();
-            editBiography(s_, editHeader, choice.header);
+            editBiography(s_, options_, editHeader, choice.header);
             edited = true;
         }
     }
@@ -200,7 +256,8 @@ void Editor::statistical() {
         paintText(s_.alertColour, s_.backColour, 19, 0, "Batting includes Baserunning & Fielding",
                   1);
         for (bool edited = false; !edited;) {
-            const int item = select(categoryPlace, items, choices_.statCategory, " Category ");
+            const int item = select(categoryPlace, items, choices_.statCategory, " Category ",
+                                    selectionHelp(statTitle, categoryAbout, categoryHelp));
             if (item < 1) {
                 closeWindow();
                 headerFile_.close();
@@ -218,6 +275,9 @@ bool Editor::statisticalInitial() {
     int highlight = choices_.statLetter;
     for (;;) {
         keyHelp(statInitialHelp);
+        const HelpScope scope(
+            selectionHelp(statTitle, initialWindowAbout, statInitialHelp, ListKind::names),
+            window_);
         const int letter = chooseInitial(lists_, statColumn(), editorStatisticsChoiceLayout,
                                          window_, choiceColours(), highlight, headerFile_, typed_);
         if (letter == 0) return false;
@@ -234,6 +294,9 @@ bool Editor::statisticalInitial() {
 bool Editor::statisticalPlayer(const NameList& names, int preselected) {
     for (;;) {
         keyHelp(texts().playerHelp);
+        const HelpScope scope(
+            selectionHelp(statTitle, playerWindowAbout, texts().playerHelp, ListKind::names),
+            window_);
         const PlayerChoice choice = choosePlayer(names, editorStatisticsChoiceLayout,
                                                  texts().playerTitle, window_, preselected, typed_);
         if (!choice.chosen()) return false;
@@ -270,7 +333,8 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
         n < yearHeightLimit
             ? SelectionPlace{(yearHeightLimit - n) / 2 + yearBaseRow, yearLeft, n, yearWidth}
             : SelectionPlace{yearBaseRow, yearLeft, yearHeightLimit, yearWidth};
-    const int v = select(place, years, choices_.statYear, " Year ");
+    const int v = select(place, years, choices_.statYear, " Year ",
+                         selectionHelp(statTitle, yearAbout, texts().yearHelp), true);
     if (v < 1) {
         closeWindow();
         return false;
@@ -290,23 +354,24 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
         recordNotFound();
         return true;
     }
-    editStatistics(s_, category(), header, headerNumber, editSeason, editRecord, editYear);
+    editStatistics(s_, options_, category(), header, headerNumber, editSeason, editRecord,
+                   editYear);
     return true;
 }
 
 }  // namespace
 
-void runEditor(const PlayerLists& lists) {
-    Editor editor(lists);
+void runEditor(const PlayerLists& lists, const EditorOptions& options) {
+    Editor editor(lists, options);
     editor.run();
 }
 
-void runGsedit() {
+void runGsedit(const EditorOptions& options) {
     performStartUp(DataSetLineForm::plain);
     // The lists are large (three lists of up to 32767 entries): kept off the stack.
     const auto lists = std::make_unique<PlayerLists>();
     loadPlayerLists(*lists);
-    runEditor(*lists);
+    runEditor(*lists, options);
 }
 
 }  // namespace gs

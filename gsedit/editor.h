@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "gsedit/editscreen.h"
+
 namespace gs {
 
 struct PlayerLists;
@@ -12,6 +14,8 @@ struct PlayerLists;
 inline constexpr std::string_view headerFileMissingText = "Player Biographical File Missing";
 inline constexpr std::string_view seasonFileMissingText = "Player Statistical File Missing";
 inline constexpr std::string_view recordNotFoundText = "Player Record Not Found";
+inline constexpr std::string_view interruptedUndoneText = "An Interrupted Save was Undone";
+inline constexpr std::string_view interruptedLeftText = "An Interrupted Save Could Not be Undone";
 
 // The choices each window highlights when it opens again (all 1 at program start).
 struct EditorChoices {
@@ -27,10 +31,11 @@ struct EditorChoices {
 };
 
 // Runs the editor from the data screen over the lists of the session's data set, with
-// the session of the start-up. Ends by starting the menu.
-[[noreturn]] void runEditor(const PlayerLists& lists);
+// the session of the start-up. First it undoes what had landed of saves killed in the data
+// set's folder, and says so. Ends by starting the menu.
+[[noreturn]] void runEditor(const PlayerLists& lists, const EditorOptions& options = {});
 
 // The whole program after the console is up: the start-up, the player lists, the editor.
-[[noreturn]] void runGsedit();
+[[noreturn]] void runGsedit(const EditorOptions& options = {});
 
 }  // namespace gs

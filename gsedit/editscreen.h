@@ -18,13 +18,22 @@
 #include "data/session.h"
 #include "gsedit/fields.h"
 #include "lib/dialogue/fieldinput.h"
+#include "lib/dialogue/keyhelp.h"
 
 namespace gs {
 
-// The second line of the "not saved" box after a guarded save that did not write: the
-// record changed elsewhere, or the text of the file (notWritten[record]) not written.
-std::string saveFailureText(const GuardedSaveOutcome& outcome,
-                            const std::vector<std::string_view>& notWritten);
+// What the editor's saves take from their caller: how records are written (a stand-in in
+// tests) and how long a save waits for another editor's save to end.
+struct EditorOptions {
+    RecordWriter writer;
+    double saveWaitSeconds = 5;
+};
+
+// The lines under "Changes have not been Saved" after a guarded save that did not write:
+// what was not written (notWritten[record], or the save's journal) and why.
+std::vector<std::string> saveFailureLines(const GuardedSaveOutcome& outcome,
+                                          const std::vector<std::string_view>& notWritten,
+                                          double waitSeconds);
 
 // The offset of the edited mark in a header record.
 inline constexpr int headerEditMarkOffset = 73;
@@ -40,13 +49,19 @@ inline constexpr std::string_view headerNotWrittenText = "Player Biographical Fi
 inline constexpr std::string_view seasonNotWrittenText = "Player Statistical File Not Written";
 inline constexpr std::string_view changedElsewhereText = "Player Record Changed Elsewhere";
 inline constexpr std::string_view partlyWrittenText = "Player Files Only Partly Written";
-inline constexpr std::string_view editKeyHelp = "  [F10] Save All Changes, [ESC] Cancel Changes";
-inline constexpr std::string_view valueKeyHelp = "  [ESC] Select Field Number";
+inline constexpr std::string_view journalNotWrittenText = "Save Journal Not Written";
+inline constexpr std::string_view waitingText = "Waiting for Another Editor's Save ...";
+inline constexpr std::string_view seasonRecordsDamagedText = "Player Season Records Damaged";
+inline constexpr std::string_view headerNotReadText = "Player Biographical File Not Read";
+inline constexpr std::string_view editKeyHelp =
+    "  [F1] Help, [F10] Save All Changes, [ESC] Cancel Changes";
+inline constexpr std::string_view valueKeyHelp = "  [F1] Help, [ESC] Select Field Number";
 
 // One edit screen: what the shared loop asks of the biographical and statistical screens.
 class EditScreen {
   public:
-    explicit EditScreen(const SessionSettings& settings) : s_(settings) {}
+    EditScreen(const SessionSettings& settings, const EditorOptions& options)
+        : s_(settings), options_(options) {}
     virtual ~EditScreen() = default;
     EditScreen(const EditScreen&) = delete;
     EditScreen& operator=(const EditScreen&) = delete;
@@ -73,8 +88,12 @@ class EditScreen {
     virtual void clearValueHelp() = 0;
     // Tests a typed value and stores it in the working copy; false when refused.
     virtual bool accept(int f, const std::string& typed) = 0;
-    // Writes the working copy back; on failure, the text saying why nothing was saved.
-    virtual bool save(std::string& notWritten) = 0;
+    // Writes the working copy back; on failure, the lines saying why nothing was saved.
+    virtual bool save(std::vector<std::string>& why) = 0;
+
+    // What the F1 help says of the screen's fields, and the abbreviations of its labels.
+    virtual std::string_view fieldsAbout() const = 0;
+    virtual std::vector<std::string> labelTerms() const { return {}; }
 
     // The screen's title, divider column and prompt places.
     virtual std::string_view title() const = 0;
@@ -83,13 +102,24 @@ class EditScreen {
 
     // The frame both screens share, on page 0.
     void paintFrame();
+    // The options of a save in the data set's folder; while another editor's save holds a
+    // record, the save says that it waits, and gives up after the options' wait.
+    SaveOptions saveOptions();
 
     const SessionSettings& s_;
+    const EditorOptions& options_;
+
+  public:
+    // The F1 help at the field-number prompt and at the value prompt.
+    ScreenHelp fieldNumberHelp() const;
+    ScreenHelp newValueHelp() const;
 
   private:
-    // Rows 5-15 blanked and a message box of `count` lines from row 8, shown for
-    // 5 * factor seconds.
-    void showBox(const std::string& first, const std::string& second, int count, float factor);
+    // The window colours the help is drawn in.
+    WindowRecord helpColours() const;
+    // Rows 5-15 blanked and a message box of the lines from row 8, shown for 5 * factor
+    // seconds.
+    void showBox(const std::vector<std::string>& lines, float factor);
     // Reads a field number; the result of the input.
     FieldResult askFieldNumber();
     // Runs the value prompt of field f until a value is accepted or ESC.
@@ -101,14 +131,15 @@ class EditScreen {
 };
 
 // The biographical screen over editHeader, record chosenHeader of HEADER.DAT.
-EditOutcome editBiography(const SessionSettings& settings, PlayerHeader& editHeader,
-                          int chosenHeader);
+EditOutcome editBiography(const SessionSettings& settings, const EditorOptions& options,
+                          PlayerHeader& editHeader, int chosenHeader);
 
 // The statistical screen over editSeason, record editRecord of the category's season file,
 // season editYear of the player whose header is editHeader (record chosenHeader). A save
-// also marks the header record on disk as edited.
-EditOutcome editStatistics(const SessionSettings& settings, Category category,
-                           const PlayerHeader& editHeader, int chosenHeader,
+// also marks the header record on disk as edited; it writes nothing unless the record is
+// one of that player's own (seasonspan.h).
+EditOutcome editStatistics(const SessionSettings& settings, const EditorOptions& options,
+                           Category category, const PlayerHeader& editHeader, int chosenHeader,
                            SeasonRecord& editSeason, int editRecord, int editYear);
 
 }  // namespace gs

@@ -9,6 +9,7 @@
 #include "data/dataset.h"
 #include "data/guardedsave.h"
 #include "gsedit/editscreen.h"
+#include "gsedit/seasonspan.h"
 #include "lib/screen/blankrows.h"
 #include "lib/screen/text.h"
 
@@ -47,9 +48,10 @@ constexpr Note thirdsNote{20, 32, "Innings Pitched MUST end with a 0, 3 or 7"};
 
 class StatScreen : public EditScreen {
   public:
-    StatScreen(const SessionSettings& settings, Category category, const PlayerHeader& header,
-               int chosenHeader, SeasonRecord& season, int record, int year)
-        : EditScreen(settings),
+    StatScreen(const SessionSettings& settings, const EditorOptions& options, Category category,
+               const PlayerHeader& header, int chosenHeader, SeasonRecord& season, int record,
+               int year)
+        : EditScreen(settings, options),
           category_(category),
           h_(header),
           chosen_(chosenHeader),
@@ -60,6 +62,13 @@ class StatScreen : public EditScreen {
 
   private:
     std::string_view title() const override { return "Edit Statistical Data"; }
+    std::string_view fieldsAbout() const override {
+        return "Lg/Tm No. 1 and No. 2 are the codes of the season's clubs (0 for No. 1 clears "
+               "the whole season); a count that is not known is 9999.";
+    }
+    std::vector<std::string> labelTerms() const override {
+        return {"Lg/Tm", "GIDP", "Int.", "Inn. Pitched *10"};
+    }
     int dividerColumn() const override { return 23; }
     const PromptPlace& prompts() const override { return statPrompts(category_); }
 
@@ -121,21 +130,33 @@ class StatScreen : public EditScreen {
         return v >= 0 && acceptStatValue(season_, category_, year_, f, v);
     }
 
-    // The season is written while it holds what the screen started from, then the header's
-    // edited mark, last, so that a failed save leaves no mark; a failure puts back what was
-    // written.
-    bool save(std::string& notWritten) override {
+    // Only a record of the player's own seasons is written (seasonspan.h). The season is
+    // written while it holds what the screen started from, then the header's edited mark;
+    // a failure puts back what was written, and a kill between the two is undone by the
+    // next save (guardedsave.h), so that the season never changes without the mark.
+    bool save(std::vector<std::string>& why) override {
+        why = seasonRecordRefusal(s_, category_, chosen_, record_, year_);
+        if (!why.empty()) return false;
         const auto bytes = encode(season_);
         const GuardedRecord season{category_ == Category::batting ? s_.batterPath : s_.pitcherPath,
                                    seasonRecordLength,
                                    record_,
                                    {started_.begin(), started_.end()},
                                    {bytes.begin(), bytes.end()}};
-        const GuardedRecord header{
-            s_.headerPath, headerRecordLength, chosen_, {}, {}, headerEditMarkOffset, 'Y'};
-        const GuardedSaveOutcome outcome = saveGuarded({season, header});
+        // The mark where the set's format keeps it.
+        DataSetFormat format = DataSetFormat::classic;
+        dataSetFormat(s_.dataSetPath, format);
+        const GuardedRecord header{s_.headerPath,
+                                   recordLengths(format).header,
+                                   chosen_,
+                                   {},
+                                   {},
+                                   headerEditFlagOffset(format),
+                                   'Y'};
+        const GuardedSaveOutcome outcome = saveGuarded({season, header}, saveOptions());
         if (outcome.result == GuardedSaveResult::written) return true;
-        notWritten = saveFailureText(outcome, {seasonNotWrittenText, headerNotWrittenText});
+        why = saveFailureLines(outcome, {seasonNotWrittenText, headerNotWrittenText},
+                               options_.saveWaitSeconds);
         return false;
     }
 
@@ -150,10 +171,10 @@ class StatScreen : public EditScreen {
 
 }  // namespace
 
-EditOutcome editStatistics(const SessionSettings& settings, Category category,
-                           const PlayerHeader& editHeader, int chosenHeader,
+EditOutcome editStatistics(const SessionSettings& settings, const EditorOptions& options,
+                           Category category, const PlayerHeader& editHeader, int chosenHeader,
                            SeasonRecord& editSeason, int editRecord, int editYear) {
-    StatScreen screen(settings, category, editHeader, chosenHeader, editSeason, editRecord,
+    StatScreen screen(settings, options, category, editHeader, chosenHeader, editSeason, editRecord,
                       editYear);
     return screen.run();
 }

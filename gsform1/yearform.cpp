@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "console/console.h"
+#include "forms/formhelp.h"
 #include "forms/formtables.h"
 #include "forms/sheetprint.h"
 #include "gsform1/rowlabels.h"
-#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/print/printjob.h"
 #include "lib/print/statisticline.h"
@@ -196,14 +196,38 @@ std::optional<YearByYearForm::View> YearByYearForm::moveFor(int code) const {
     }
 }
 
+ScreenHelp YearByYearForm::help() const {
+    const bool catcher = b_.header.primaryPosition == 2;
+    ScreenHelp h = sheet::formHelp(
+        "The Almanac, Year by Year",
+        "One line for each season, then the career totals and the career in seasonal "
+        "notation. The statistics stand on " +
+            std::to_string(screenCount()) +
+            " column screens, shown one at a time: the Left and Right arrows page through them.",
+        keyHelpLines(), compressed_,
+        {{"Up, Down", "a season up or down"},
+         {"PgUp, PgDn", "13 seasons up or down"},
+         {"Left, Right", "the column screen before or after"}},
+        "every column screen for every season");
+    HelpGlossary shown{"On this column screen", {}};
+    HelpGlossary others{"On the other column screens", {}};
+    for (int screen = 1; screen <= screenCount(); ++screen) {
+        const int heading = headingNumber(pitching_, screen, catcher);
+        HelpGlossary& group = screen == screenNumber_ ? shown : others;
+        for (std::string& term : sheet::headingTerms(screenHeadings[heading]))
+            group.abbreviations.push_back(std::move(term));
+        // A first baseman's range is written "N/A".
+        if (!pitching_ && screen == 5 && b_.header.primaryPosition == 3)
+            group.abbreviations.push_back("N/A");
+    }
+    h.glossary = {shown, sheet::seasonLineTerms(pitching_), others};
+    return h;
+}
+
 bool YearByYearForm::handleKey(int code) {
     switch (code) {
         case key::f1:
-            if (!compressed_) {
-                const KeyHelpColours colours{b_.titleColour, b_.whiteColour, b_.backColour,
-                                             b_.categoryColour, extraRows_};
-                popUpKeyHelp(2, keyHelpLines(), colours, window_);
-            }
+            sheet::showFormHelp(b_, help(), extraRows_);
             return true;
         case key::f5:
             printReport();

@@ -11,6 +11,7 @@
 
 #include "forms/formhandover.h"
 #include "gsform1/rowlabels.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/screen/windows.h"
 
 namespace gs::form1 {
@@ -49,6 +50,10 @@ class YearByYearForm {
         int top;
     };
     std::optional<View> moveFor(int code) const;
+
+    // The F1 help: the Cursor Help lines, the other keys, and the terms of the column
+    // screen shown, of the season and career lines and of the other column screens.
+    ScreenHelp help() const;
 
   private:
     SeasonLabel seasonLabelOf(int row) const;

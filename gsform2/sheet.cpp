@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "forms/formhelp.h"
 #include "forms/sheetcaption.h"
 #include "forms/sheetprint.h"
 #include "forms/sheetprogram.h"
@@ -22,7 +23,6 @@ namespace gs::form2 {
 
 namespace {
 
-constexpr int keyHelpKind = 3;
 constexpr char separatorBar = '\xB3';   // 179
 constexpr char separatorFoot = '\xC1';  // 193
 constexpr float printThreshold = 0.9995f;
@@ -134,6 +134,33 @@ void SingleSeasonSheet::moveTo(int row) {
     drawSheet();
 }
 
+ScreenHelp SingleSeasonSheet::help() const {
+    // The compressed display has the same row keys: the Cursor Help lines serve both.
+    ScreenHelp h = sheet::formHelp(
+        "The Almanac, Single Year",
+        "Every count of one season, of the career totals or of the career in seasonal "
+        "notation, under its abbreviation, with the averages and percentages of that line. "
+        "PgUp and PgDn step through the seasons and on to the two career lines.",
+        keyHelpLines(), compressed_, {}, "the line shown");
+    HelpGlossary shown{"On this sheet", {}};
+    const int category = pitching_ ? 1 : 0;
+    for (const CountRun& run : countRuns(pitching_)) {
+        for (int s = run.firstEntry; s <= run.lastEntry; ++s) {
+            const int stat = statOfEntry(s);
+            if (stat >= 1 && stat <= 32)
+                shown.abbreviations.push_back(b_.statisticAbbreviations[category][stat]);
+        }
+    }
+    for (const ValueRun& run : valueRuns(pitching_, b_.header.primaryPosition)) {
+        for (const NamedValue& v : run.values) {
+            shown.abbreviations.push_back(sheet::labelTerm(v.label));
+            if (v.picture.empty()) shown.abbreviations.push_back("N/A");
+        }
+    }
+    h.glossary = {shown, sheet::seasonLineTerms(pitching_)};
+    return h;
+}
+
 bool SingleSeasonSheet::handleKey(int code) {
     const int target = sheet::rowAfterKey(code, currentRow_, seasonalRow());
     if (target == 0) {
@@ -146,8 +173,7 @@ bool SingleSeasonSheet::handleKey(int code) {
     }
     switch (code) {
         case key::f1:
-            if (!compressed_)
-                sheet::showKeyHelp(b_, keyHelpKind, keyHelpLines(), window_, extraRows_);
+            sheet::showFormHelp(b_, help(), extraRows_);
             return true;
         case key::f5:
             printSheet();

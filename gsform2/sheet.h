@@ -12,6 +12,7 @@
 
 #include "forms/formhandover.h"
 #include "forms/sheettables.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/screen/windows.h"
 
 namespace gs::form2 {
@@ -30,6 +31,8 @@ class SingleSeasonSheet {
     bool handleKey(int code);
     // Prints the current row (F5), then draws the frame parts and the sheet again.
     void printSheet();
+    // The F1 help: the Cursor Help lines, the other keys and the terms of the sheet.
+    ScreenHelp help() const;
 
     int currentRow() const { return currentRow_; }
     // The calendar year of the current row (past the last season on the career rows).

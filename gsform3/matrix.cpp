@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "forms/formhelp.h"
 #include "forms/sheetcaption.h"
 #include "forms/sheetprint.h"
 #include "forms/sheetprogram.h"
@@ -22,7 +23,6 @@ namespace gs::form3 {
 
 namespace {
 
-constexpr int keyHelpKind = 1;
 constexpr int labelColumn = 2;
 // Where the other statistic's label starts: after basis 8 of the category.
 constexpr int battingOtherColumn = 65;
@@ -157,6 +157,40 @@ void MatrixSheet::moveTo(int row) {
     drawMatrix();
 }
 
+ScreenHelp MatrixSheet::help() const {
+    ScreenHelp h = sheet::formHelp(
+        "The Almanac, Matrix",
+        "One season, the career totals or the career in seasonal notation as a matrix: a line "
+        "for each count and a column for each base it is divided by, or divides, with the "
+        "other statistics at the right. PgUp and PgDn step through the seasons and on to the "
+        "two career lines.",
+        keyHelpLines(), compressed_,
+        {{"Home, End", "the first season, the career in seasonal notation"},
+         {"PgUp, PgDn", "the line before or after"}},
+        "the whole matrix of the line shown");
+    const int category = pitching_ ? 1 : 0;
+    const int screens = compressed_ ? 1 : normalScreenCount;
+    HelpGlossary lines{"Lines of this screen", {}};
+    HelpGlossary columns{"Columns", {}};
+    HelpGlossary others{"Lines of the other screens", {}};
+    for (int screen = 1; screen <= screens; ++screen) {
+        const ScreenLines shown = screenLines(pitching_, compressed_, screen, catcher());
+        HelpGlossary& group = screen == screenNumber_ ? lines : others;
+        for (int s = shown.firstEntry; s <= shown.lastEntry; ++s) {
+            const int stat = statOfEntry(s);
+            if (stat >= 1 && stat <= 32)
+                group.abbreviations.push_back(b_.statisticAbbreviations[category][stat]);
+            if (!b_.derivedLabels[category][s].empty())
+                group.abbreviations.push_back(b_.derivedLabels[category][s]);
+        }
+        for (std::string& term :
+             sheet::headingTerms(screenHeading(headingOf(shown.fieldingHeading))))
+            columns.abbreviations.push_back(std::move(term));
+    }
+    h.glossary = {lines, columns, sheet::seasonLineTerms(pitching_), others};
+    return h;
+}
+
 bool MatrixSheet::handleKey(int code) {
     const int target = sheet::rowAfterKey(code, currentRow_, seasonalRow());
     if (target == 0) {
@@ -169,8 +203,7 @@ bool MatrixSheet::handleKey(int code) {
     }
     switch (code) {
         case key::f1:
-            if (!compressed_)
-                sheet::showKeyHelp(b_, keyHelpKind, keyHelpLines(), window_, extraRows_);
+            sheet::showFormHelp(b_, help(), extraRows_);
             return true;
         case key::f5:
             printMatrix();

@@ -14,6 +14,7 @@
 
 #include "forms/formhandover.h"
 #include "forms/matrixtables.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/screen/windows.h"
 
 namespace gs::form3 {
@@ -37,6 +38,9 @@ class MatrixSheet {
     // Prints the whole matrix of the current row (F5), then draws the frame parts and the
     // matrix again.
     void printMatrix();
+    // The F1 help: the Cursor Help lines, the other keys, the lines and columns of the
+    // screen shown and the lines of the other screens.
+    ScreenHelp help() const;
 
     int currentRow() const { return currentRow_; }
     int currentYear() const { return b_.header.firstYear + currentRow_ - 1; }

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "data/dataset.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/dialogue/notice.h"
 #include "lib/dialogue/question.h"
@@ -26,8 +27,9 @@ namespace {
 
 constexpr std::string_view menuTitle = "Grandstand Baseball Almanac";
 constexpr std::string_view moduleKeyHelp =
-    "[ESC] Exit Grandstand Baseball Almanac, [ENTER] Select Module";
-constexpr std::string_view taskKeyHelp = "  [ESC] Return to Modules, [ENTER] Select Task";
+    "[F1] Help, [ESC] Exit Grandstand Baseball Almanac, [ENTER] Select Module";
+constexpr std::string_view taskKeyHelp =
+    "  [F1] Help, [ESC] Return to Modules, [ENTER] Select Task";
 constexpr std::string_view leaveQuestion = "Ready to Leave (Y/N) ?";
 constexpr int dataSetRow = 17;
 constexpr int leaveColumn = 31;
@@ -47,13 +49,39 @@ struct Start {
 };
 
 // A task list: its module's number, the codes that reopen it (firstCode to firstCode + 9,
-// the task being code - firstCode), its items and what each task starts.
+// the task being code - firstCode), its items, what each task starts and what its help
+// says of the tasks.
 struct TaskList {
     int module;
     int firstCode;
     std::span<const std::string_view> items;
     std::span<const Start> starts;
     ListGeometry geometry;
+    std::span<const std::string_view> about;
+};
+
+// What the help of the module list says, and of each task list.
+constexpr std::string_view moduleAbout[] = {
+    "The main menu. Choose a module with the arrow keys (or its first letter) and ENTER:",
+    "Almanac: one player's statistics, season by season, as the sheet of one season or as "
+    "ratios per game and per opportunity.",
+    "Player Lens: two players side by side (Comparison), or the leaders of a statistic "
+    "(Leader Board).",
+    "Utilities: correct a player's data (Edit), print the special reports (Report), choose "
+    "the data set, the printer and the colours (Configure).",
+    "The menu opens again where you left it. ESC asks whether to leave the system.",
+};
+constexpr std::string_view playerLensAbout[] = {
+    "Comparison: two players of one category side by side, career totals and seasonal "
+    "notation.",
+    "Leader Board: the players (or seasons) with the most or the highest of a statistic, by "
+    "league, hand, position, years and a minimum of play.",
+};
+constexpr std::string_view utilityAbout[] = {
+    "Edit: correct a player's biographical data or one of his seasons.",
+    "Report: print the biographical lists, the breakdowns by position and the storage "
+    "analysis of the data set.",
+    "Configure: choose the data set, the printer type and port, and the screen colours.",
 };
 
 constexpr std::array<std::string_view, 3> moduleItems{
@@ -84,9 +112,18 @@ constexpr std::array<Start, 3> utilityStarts{{
     {menuCode::configure, "gsopts"},
 }};
 
-constexpr TaskList playerLens{2, 20, playerLensItems, playerLensStarts, {10, 32, 2, " Task "}};
-constexpr TaskList utilities{3, 30, utilityItems, utilityStarts, {9, 34, 3, " Task "}};
+constexpr TaskList playerLens{
+    2, 20, playerLensItems, playerLensStarts, {10, 32, 2, " Task "}, playerLensAbout};
+constexpr TaskList utilities{3,           30, utilityItems, utilityStarts, {9, 34, 3, " Task "},
+                             utilityAbout};
 
+// The help of a list: what it is for, its keys and its key-help bar's.
+ScreenHelp listHelp(std::string_view title, std::span<const std::string_view> about,
+                    std::string_view keyHelpBar) {
+    ScreenHelp help = selectionHelp(title, "", keyHelpBar);
+    help.about.assign(about.begin(), about.end());
+    return help;
+}
 // The task list of a module number (2 or 3), or none.
 const TaskList* taskListOfModule(int module) {
     if (module == playerLens.module) return &playerLens;
@@ -140,12 +177,14 @@ class Menu {
         return nullptr;
     }
 
-    // A selection window over items at the geometry, highlighting `choice`; the item
-    // chosen, or -1 after ESC. The window stays open.
-    int select(std::span<const std::string_view> items, const ListGeometry& at, int choice) {
+    // A selection window over items at the geometry, highlighting `choice`, with its F1
+    // help; the item chosen, or -1 after ESC. The window stays open.
+    int select(std::span<const std::string_view> items, const ListGeometry& at, int choice,
+               ScreenHelp help) {
         WindowRecord window =
             selectionWindow({at.top, at.left, at.rows, 0}, static_cast<int>(items.size()), choice,
                             s_.windowColours);
+        const HelpScope scope(std::move(help), window);
         openWindow(window, itemTexts(items), at.title, "");
         return window.choice;
     }
@@ -154,7 +193,8 @@ class Menu {
     // remembered place after "N" to the leave question.
     const TaskList* moduleList() {
         paintDataSetLine();
-        const int choice = select(moduleItems, moduleGeometry, nextModule_);
+        const int choice = select(moduleItems, moduleGeometry, nextModule_,
+                                  listHelp("Main Menu", moduleAbout, moduleKeyHelp));
         if (choice == 1) startProgram(almanacStart);
         if (choice == -1) {
             askToLeave();
@@ -198,7 +238,8 @@ class Menu {
         }
         drawFramePart(taskKeyHelp, s_.titleColour, s_.frameColour, s_.backColour,
                       framePart::keyHelpBar);
-        const int choice = select(list.items, list.geometry, task);
+        const int choice = select(list.items, list.geometry, task,
+                                  listHelp("Main Menu, Tasks", list.about, taskKeyHelp));
         if (choice >= 1 && choice <= static_cast<int>(list.starts.size())) {
             startProgram(list.starts[choice - 1]);
         }

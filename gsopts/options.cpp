@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "data/dataset.h"
 #include "data/files.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/dialogue/notice.h"
@@ -25,24 +26,28 @@ namespace {
 
 constexpr std::string_view screenTitle = " Configuration Options";
 constexpr std::string_view mainKeyHelp =
-    "  [ESC] Exit Configuration Options, [ENTER] Select Option";
-constexpr std::string_view directoryKeyHelp = "  [ESC] Return to Option, [ENTER] Select Directory";
-constexpr std::string_view typeKeyHelp = "  [ESC] Return to Option, [ENTER] Select Printer Type";
+    "  [F1] Help, [ESC] Exit Configuration Options, [ENTER] Select Option";
+constexpr std::string_view directoryKeyHelp =
+    "  [F1] Help, [ESC] Return to Option, [ENTER] Select Directory";
+constexpr std::string_view typeKeyHelp =
+    "  [F1] Help, [ESC] Return to Option, [ENTER] Select Printer Type";
 constexpr std::string_view portKeyHelp =
-    "  [ESC] Select Printer Type, [ENTER] Select Printer Port Number";
-constexpr std::string_view colourKeyHelp = "  [ESC] Return to Option, [ENTER] Select Color";
+    "  [F1] Help, [ESC] Select Printer Type, [ENTER] Select Printer Port Number";
+constexpr std::string_view colourKeyHelp =
+    "  [F1] Help, [ESC] Return to Option, [ENTER] Select Color";
 constexpr std::string_view noDirectoryText = "NO Data Directory Exists";
 constexpr std::string_view noControlText = "Control Parameter File Missing";
 constexpr int dataSetRow = 17;
 constexpr int messageTop = 10;
 constexpr int maxDirectoryRows = 9;
 
-// Where a list window stands and what it is called.
+// Where a list window stands, what it is called and what its help says of it.
 struct ListGeometry {
     int top;
     int left;
     int rows;
     std::string_view title;
+    std::string_view about = "";
 };
 
 constexpr std::array<std::string_view, 3> optionItems{
@@ -50,27 +55,43 @@ constexpr std::array<std::string_view, 3> optionItems{
     " Printer Type",
     " Screen Colors",
 };
-constexpr ListGeometry optionGeometry{9, 31, 3, " Option "};
+constexpr ListGeometry optionGeometry{
+    9, 31, 3, " Option ",
+    "Data Directory: the data set the programs work with (a folder of the program directory). "
+    "Printer Type: the printer and its port. Screen Colors: the colour scheme. Each choice is "
+    "written to SETUP.REC at once and holds for every program started afterwards."};
 
 constexpr std::array<std::string_view, 2> printerTypeItems{
     " HP LaserJet ",
     " Any Other ",
 };
-constexpr ListGeometry printerTypeGeometry{10, 25, 2, " Type "};
+constexpr ListGeometry printerTypeGeometry{
+    10, 25, 2, " Type ",
+    "HP LaserJet: its PCL codes for the pitch. Any Other: the codes most other printers take. "
+    "The port is chosen next."};
 
 constexpr std::array<std::string_view, 2> printerPortItems{
     " LPT1: ",
     " LPT2: ",
 };
-constexpr ListGeometry printerPortGeometry{10, 47, 2, " Port "};
+constexpr ListGeometry printerPortGeometry{
+    10, 47, 2, " Port ",
+    "Port n prints to the file LPTn.PRN in the program directory (or the device or FIFO it "
+    "names); gsprint shows or converts what was printed."};
 
 constexpr std::array<std::string_view, 5> colourItems{
     " Black ", " Blue  ", " Brown ", " Gray  ", " Mono ",
 };
-constexpr ListGeometry colourGeometry{8, 35, 5, " Color "};
+constexpr ListGeometry colourGeometry{
+    8, 35, 5, " Color ",
+    "The colour scheme of every screen; Mono is for a terminal without colours. The screen is "
+    "drawn in the new scheme at once."};
 
 constexpr int directoryLeft = 32;
 constexpr std::string_view directoryTitle = " Directory ";
+constexpr std::string_view directoryAbout =
+    "The folders of the program directory; the one chosen becomes the data set if it holds "
+    "one (its CONTROL.DAT).";
 
 namespace option {
 constexpr int dataDirectory = 1;
@@ -112,6 +133,7 @@ class Options {
     // Replaces the text of the key-help bar.
     void keyHelp(std::string_view text) {
         drawFramePart(text, s_.titleColour, s_.frameColour, s_.backColour, framePart::keyHelpBar);
+        keyHelpShown_ = text;
     }
 
     // Item texts as the window manager takes them.
@@ -119,11 +141,14 @@ class Options {
         return {items.begin(), items.end()};
     }
 
-    // A selection window left open; the item chosen or -1 after ESC.
+    // A selection window left open, with its help under the key-help bar shown; the item
+    // chosen or -1 after ESC.
     int select(const std::vector<std::string>& items, const ListGeometry& at, int choice) {
         WindowRecord window =
             selectionWindow({at.top, at.left, at.rows, 0}, static_cast<int>(items.size()), choice,
                             s_.windowColours);
+        const HelpScope scope(selectionHelp("Configuration Options", at.about, keyHelpShown_),
+                              window);
         openWindow(window, items, at.title, "");
         return window.choice;
     }
@@ -162,7 +187,8 @@ class Options {
         const int n = static_cast<int>(names.size());
         const DirectoryWindowPlace place = directoryWindowPlace(n);
         const int choice =
-            select(items, {place.top, directoryLeft, place.rows, directoryTitle}, currentDataSet_);
+            select(items, {place.top, directoryLeft, place.rows, directoryTitle, directoryAbout},
+                   currentDataSet_);
         closeWindow();
         if (choice < 1 || choice > n) return;
 
@@ -230,6 +256,7 @@ class Options {
     }
 
     SessionSettings& s_;
+    std::string_view keyHelpShown_;  // the text of the key-help bar
     int lastOption_ = 1;
     int currentDataSet_ = 1;
 };

@@ -2,10 +2,12 @@
 #include "gsrank/board.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/console.h"
 #include "console/picture.h"
 #include "gsrank/boardtexts.h"
+#include "gsrank/help.h"
 #include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/print/printjob.h"
@@ -18,13 +20,21 @@ namespace gs::rank {
 
 namespace {
 
-constexpr int keyHelpKind = 2;
 constexpr int rowsPerPage = 50;
 constexpr int printWidth = 80;
 constexpr int printMargin = 3;
 constexpr int printRuleInset = 4;  // a rule of 76
 constexpr int printFootInset = 0;
 constexpr int ruleWidth = printWidth - printRuleInset;
+
+// The progress line cleared and the summary line under the board.
+void paintSummary(const SessionSettings& s, const LeaderBoardRequest& r, int candidateCount,
+                  int playerSeasons) {
+    blankRows(s.backColour, boardRow::progress, boardRow::progress, 2, 78);
+    blankRows(s.backColour, boardRow::summary, boardRow::summary, 3, 76);
+    paintText(s.alertColour, s.backColour, boardRow::summary, 0,
+              summaryLine(r, candidateCount, playerSeasons), 1);
+}
 
 // The search seen on the board: the summary once the candidates are known, then the
 // progress line pair of the candidate at hand, drawn (and the keyboard looked at, where
@@ -36,10 +46,7 @@ class ScreenMonitor : public SearchMonitor {
         : s_(s), r_(r), boardColour_(boardColour) {}
 
     void candidatesFound(int candidateCount, int playerSeasons) override {
-        blankRows(s_.backColour, boardRow::progress, boardRow::progress, 2, 78);
-        blankRows(s_.backColour, boardRow::summary, boardRow::summary, 3, 76);
-        paintText(s_.alertColour, s_.backColour, boardRow::summary, 0,
-                  summaryLine(r_, candidateCount, playerSeasons), 1);
+        paintSummary(s_, r_, candidateCount, playerSeasons);
         drawFramePart(cancelSearchHelp, s_.titleColour, boardColour_, s_.backColour,
                       framePart::keyHelpBar);
     }
@@ -91,8 +98,12 @@ std::array<std::string, 8> boardHelpLines() {
             std::string(1, '\x19') + "    = Down  1 Player",
             "PgUp = Up    10 Players",
             "PgDn = Down  10 Players",
-            std::string(1, '\x1b') + "    = Inactive",
-            std::string(1, '\x1a') + "    = Inactive"};
+            std::string(1, '\x1b') + " " + std::string(1, '\x1a') + "  = Inactive",
+            "Enter= Player's Career"};
+}
+
+int highlightTextColour(const SessionSettings& s, int boardColour) {
+    return (s.backColour & 7) == (boardColour & 7) ? s.titleColour : s.backColour;
 }
 
 BoardScreen::BoardScreen(const SessionSettings& session, const LeaderBoardRequest& request,
@@ -131,11 +142,26 @@ SearchOutcome BoardScreen::search() {
     return outcome;
 }
 
-void BoardScreen::showRanked() {
+void BoardScreen::paintNote() const {
     const std::string note = limitationNote(r_, board_);
     if (!note.empty()) paintText(s_.alertColour, s_.backColour, boardRow::note, 0, note, 1);
-    firstShown_ = 1;
-    display();
+}
+
+void BoardScreen::showRanked() {
+    paintNote();
+    moveTo(1, 1);
+}
+
+void BoardScreen::showKept(LeaderBoard board, int firstShown, int highlighted) {
+    board_ = std::move(board);
+    drawFrame();
+    paintSummary(s_, r_, board_.candidateCount, board_.playerSeasonsInRange);
+    paintNote();
+    moveTo(firstShown, highlighted);
+}
+
+const RankedEntry& BoardScreen::highlightedEntry() const {
+    return board_.table[static_cast<std::size_t>(highlighted_ - 1)];
 }
 
 void BoardScreen::display() {
@@ -144,15 +170,22 @@ void BoardScreen::display() {
     blankRows(s_.backColour, boardRow::firstShownRow, boardRow::firstShownRow + 9, 2, 78);
     Console& c = con();
     const int last = std::min(firstShown_ + boardRow::visibleRows - 1, board_.rowCount);
+    const int barText = highlightTextColour(s_, boardColour_);
     for (int k = firstShown_; k <= last; ++k) {
         const BoardRowText t = boardRowText(r_, board_, k);
         const RankedEntry& e = board_.table[static_cast<std::size_t>(k - 1)];
-        paintText(boardColour_, s_.backColour, boardRow::firstShownRow + k - firstShown_, 3, t.rank,
-                  0);
-        auto put = [&c, this](int colour, const std::string& text) {
-            c.setColour(colour, s_.backColour);
+        const int row = boardRow::firstShownRow + k - firstShown_;
+        // The highlight is a bar across the board in the board colour, its texts in one
+        // colour on it.
+        const bool bar = k == highlighted_;
+        const int back = bar ? boardColour_ : s_.backColour;
+        if (bar) blankRows(back, row, row, 2, 78);
+        auto put = [&c, back, bar, barText](int colour, const std::string& text) {
+            c.setColour(bar ? barText : colour, back);
             c.write(text);
         };
+        c.locate(row, 3);
+        put(boardColour_, t.rank);
         put(s_.titleColour, t.position + t.yearOrCount + t.name);
         put(boardColour_, t.dots);
         put(e.incomplete != 0 ? s_.dimColour : s_.titleColour, t.amount);
@@ -160,61 +193,61 @@ void BoardScreen::display() {
     }
 }
 
+void BoardScreen::moveTo(int first, int row) {
+    firstShown_ = first;
+    highlighted_ = row;
+    display();
+}
+
 void BoardScreen::refuse() {
     soundRefusal();
 }
 
-bool BoardScreen::handleKey(int key) {
+BoardAction BoardScreen::handleKey(int key) {
     const int rows = board_.rowCount;
-    const bool below = firstShown_ + 9 < rows;  // rows after the last one shown
-    const bool above = firstShown_ > 1;
-    const bool paged = rows > 10;
-    // Shows the rows from `first` when the move is allowed, else refuses it.
-    auto move = [this](bool allowed, int first) {
-        if (!allowed) {
+    const int row = highlighted_;
+    const int first = firstShown_;
+    const int page = boardRow::visibleRows;
+    const int lastFirst = std::max(1, rows - page + 1);  // the first row of the last page
+    // Moves to the rows when the highlight can go that way, else refuses the key.
+    auto move = [this](bool allowed, int toFirst, int toRow) {
+        if (allowed) {
+            moveTo(toFirst, toRow);
+        } else {
             refuse();
-            return;
         }
-        firstShown_ = first;
-        display();
+        return BoardAction::stay;
     };
     switch (key) {
         case key::down:
-            move(below, firstShown_ + 1);
-            return true;
+            return move(row < rows, row + 1 >= first + page ? first + 1 : first, row + 1);
         case key::up:
-            move(above, firstShown_ - 1);
-            return true;
+            return move(row > 1, row - 1 < first ? first - 1 : first, row - 1);
         case key::pageDown:
-            move(below && paged, std::min(firstShown_ + 10, rows - 9));
-            return true;
+            return move(row < rows, std::min(first + page, lastFirst), std::min(row + page, rows));
         case key::pageUp:
-            move(above && paged, std::max(firstShown_ - 10, 1));
-            return true;
+            return move(row > 1, std::max(first - page, 1), std::max(row - page, 1));
         case key::end:
-            move(below && paged, rows - 9);
-            return true;
+            return move(row < rows, lastFirst, rows);
         case key::home:
-            move(above && paged, 1);
-            return true;
+            return move(row > 1, 1, 1);
         case key::left:
         case key::right:
             refuse();
-            return true;
-        case key::f1: {
-            const auto lines = boardHelpLines();
-            const KeyHelpColours colours{s_.titleColour, s_.whiteColour, s_.backColour,
-                                         boardColour_, 0};
-            popUpKeyHelp(keyHelpKind, lines, colours, window_);
-            return true;
-        }
+            return BoardAction::stay;
+        case key::enter:
+            return BoardAction::openLeader;
+        case key::f1:
+            popUpKeyHelp(boardScreenHelp(r_),
+                         {s_.titleColour, s_.whiteColour, s_.backColour, boardColour_});
+            return BoardAction::stay;
         case key::f5:
             print();
-            return true;
+            return BoardAction::stay;
         case key::escape:
-            return false;
+            return BoardAction::back;
         default:
-            return true;  // any other key is ignored
+            return BoardAction::stay;  // any other key is ignored
     }
 }
 

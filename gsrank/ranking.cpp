@@ -192,6 +192,7 @@ class Search {
             e.lastYear = c.lastYear;
             e.age = held.age;
             e.teamCode = held.teamCode;
+            e.header = c.header;
         }
     }
 
@@ -662,6 +663,7 @@ void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
         // 0 when the birth year is not known: the row then shows no age.
         c.ageBase = h.birthYear() != 0 ? h.birthYear() + (h.birthMonth() > 6 ? 1 : 0) : 0;
         c.firstRecord = pitching ? h.pitRecord() : h.batRecord();
+        c.header = listed;
         putCandidateName(h, c);
         playerSeasonsInRange += seasonsInRange(firstYear, lastYear, r.startYear, r.endYear);
     }

@@ -35,6 +35,7 @@ struct CandidatePlayer {
     int lastYear = 0;
     int ageBase = 0;      // birthYear, plus 1 when born after June; 0: year unknown
     int firstRecord = 0;  // batRecord, or pitRecord for pitching
+    int header = 0;       // the player's header record number
     // Trimmed first and last name, padded or cut to 22 (the characters beyond are slack).
     std::array<char, nameWidth + 4> name{};
     uint8_t nameLength = 0;  // of the name without trailing blanks
@@ -61,8 +62,10 @@ struct RankedEntry {
     int lastYear = 0;
     int age = 0;       // single season only
     int teamCode = 0;  // single season only: team1, rowTeam::twoTeams or twoTeamsInLeague
+    int header = 0;    // the player's header record number
 
     bool empty() const { return yearOrCount == 0; }
+    bool operator==(const RankedEntry&) const = default;
 };
 
 // The result of a search.

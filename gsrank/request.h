@@ -52,6 +52,7 @@ struct LeaderBoardRequest {
     int period = period::singleSeason;
     int minimumValue = 0;
     float minimumSeasons = 0;
+    bool operator==(const LeaderBoardRequest&) const = default;
 };
 
 // 1876 when the data set covers the seasons from 1876 on (historyFlag non-zero), else 1960.

@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "console/console.h"
+#include "data/dataset.h"
 #include "data/files.h"
+#include "forms/formhandover.h"
+#include "forms/playerreport.h"
 #include "gsrank/board.h"
+#include "gsrank/boardmemory.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/catalogue.h"
+#include "gsrank/help.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/program/startup.h"
@@ -46,10 +53,12 @@ bool byBats(int category) {
 LeaderBoardProgram::LeaderBoardProgram()
     : firstSeason_(firstSeasonOf(session().setup.historyFlag)),
       lastYear_(
-          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))) {
+          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))),
+      choicesPath_(session().basePath + std::string(choicesFileName)) {
     setWindowColours(window_, session().windowColours);
     for (int year = firstSeason_; year <= lastYear_; ++year)
         startYears_.push_back(yearItem(year));
+    choices_ = loadChoices(choicesPath_, seasons());
 }
 
 void LeaderBoardProgram::showHelp(std::string_view text) const {
@@ -73,13 +82,18 @@ void LeaderBoardProgram::closeWindows(int count) const {
 
 int LeaderBoardProgram::windowStep(std::string_view help, std::string_view title,
                                    std::span<const std::string> items, const WindowPlace& place,
-                                   int& remembered, int closedOnEscape) {
+                                   int& remembered, int closedOnEscape, bool yearList) {
     showHelp(help);
+    const HelpScope scope(selectionWindowHelp(title, help, request_), window_);
     placeSelection(window_,
                    {place.top, place.left,
                     std::min<int>(place.rows, static_cast<int>(items.size())), place.width},
                    0, remembered);
-    openWindow(window_, items, title, "");
+    if (yearList) {
+        openYearList(window_, items, title, "");
+    } else {
+        openWindow(window_, items, title, "");
+    }
     const int item = window_.choice;
     if (item < 1) {
         closeWindows(closedOnEscape);
@@ -154,15 +168,16 @@ LeaderBoardProgram::Step LeaderBoardProgram::categoryStep() {
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::topStep() {
-    const int item = windowStep("  [ESC] Select Statistical Categories, [ENTER] Select Top",
-                                " Top ", topItems, topPlace, choices_.top, 2);
+    const int item =
+        windowStep("  [F1] Help, [ESC] Select Statistical Categories, [ENTER] Select Top", " Top ",
+                   topItems, topPlace, choices_.top, 2);
     if (item < 1) return Step::category;
     request_.topCount = topCountOfItem(item);
     return Step::league;
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::leagueStep() {
-    const int item = windowStep("  [ESC] Select Top, [ENTER] Select League", " League ",
+    const int item = windowStep("  [F1] Help, [ESC] Select Top, [ENTER] Select League", " League ",
                                 leagueItems, leaguePlace, choices_.league, 2);
     if (item < 1) return Step::top;
     request_.league = item;
@@ -186,7 +201,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::handStep() {
 
 LeaderBoardProgram::Step LeaderBoardProgram::positionStep() {
     const std::string help =
-        "  [ESC] Select " + std::string(handCaption()) + ", [ENTER] Select Position";
+        "  [F1] Help, [ESC] Select " + std::string(handCaption()) + ", [ENTER] Select Position";
     const int item =
         windowStep(help, " Position ", positionItems, positionPlace, choices_.position, 2);
     if (item < 1) return Step::hand;
@@ -195,8 +210,9 @@ LeaderBoardProgram::Step LeaderBoardProgram::positionStep() {
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::startYearStep() {
-    const int item = windowStep("  [ESC] Select Position, [ENTER] Select Start Year",
-                                " Start Year ", startYears_, startYearPlace, choices_.startYear, 2);
+    const int item =
+        windowStep("  [F1] Help, [ESC] Select Position, [ENTER] Select Start Year", " Start Year ",
+                   startYears_, startYearPlace, choices_.startYear, 2, true);
     if (item < 1) return Step::position;
     request_.startYear = firstSeason_ + item - 1;
     return Step::endYear;
@@ -209,8 +225,8 @@ LeaderBoardProgram::Step LeaderBoardProgram::endYearStep() {
     for (int year = lastYear_; year >= request_.startYear; --year)
         endYears_.push_back(yearItem(year));
     choices_.endYear = std::min(choices_.endYear, static_cast<int>(endYears_.size()));
-    const int item = windowStep("  [ESC] Select Start Year, [ENTER] Select End Year", " End Year ",
-                                endYears_, endYearPlace, choices_.endYear, 2);
+    const int item = windowStep("  [F1] Help, [ESC] Select Start Year, [ENTER] Select End Year",
+                                " End Year ", endYears_, endYearPlace, choices_.endYear, 2, true);
     if (item < 1) return Step::startYear;
     request_.endYear = lastYear_ - item + 1;
     return Step::order;
@@ -220,8 +236,9 @@ LeaderBoardProgram::Step LeaderBoardProgram::endYearStep() {
 LeaderBoardProgram::Step LeaderBoardProgram::orderStep() {
     con().showPage(0);
     drawTitle();
-    const int item = windowStep("  [ESC] Return to Previous Selections, [ENTER] Select Order",
-                                " Order ", orderItems, orderPlace, choices_.order, 2);
+    const int item =
+        windowStep("  [F1] Help, [ESC] Return to Previous Selections, [ENTER] Select Order",
+                   " Order ", orderItems, orderPlace, choices_.order, 2);
     if (item < 1) return Step::hand;
     request_.order = item;
     return Step::statistic;
@@ -231,16 +248,16 @@ LeaderBoardProgram::Step LeaderBoardProgram::statisticStep() {
     std::vector<std::string> labels;
     for (const BoardStatistic& statistic : statisticList(request_.category))
         labels.emplace_back(statistic.label);
-    const int item = windowStep("  [ESC] Select Order, [ENTER] Select Statistic", " Statistic ",
-                                labels, statisticPlace, choices_.statistic, 2);
+    const int item = windowStep("  [F1] Help, [ESC] Select Order, [ENTER] Select Statistic",
+                                " Statistic ", labels, statisticPlace, choices_.statistic, 2);
     if (item < 1) return Step::order;
     request_.statistic = item;
     return Step::period;
 }
 
 LeaderBoardProgram::Step LeaderBoardProgram::periodStep() {
-    const int item = windowStep("  [ESC] Select Statistic, [ENTER] Select Period", " Period ",
-                                periodItems, periodPlace, choices_.period, 2);
+    const int item = windowStep("  [F1] Help, [ESC] Select Statistic, [ENTER] Select Period",
+                                " Period ", periodItems, periodPlace, choices_.period, 2);
     if (item < 1) return Step::statistic;
     request_.period = item;
     return Step::minimum;
@@ -254,8 +271,8 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumStep() {
         choices_.minimumRearmed = false;
     }
     const auto items = minimumItems(category, request_.positionFilter, request_.period);
-    const std::string help =
-        "  [ESC] Select Period, [ENTER] Select Minimum " + std::string(minimumLabel(category));
+    const std::string help = "  [F1] Help, [ESC] Select Period, [ENTER] Select Minimum " +
+                             std::string(minimumLabel(category));
     const int item =
         windowStep(help, minimumTitle(category), items, minimumPlace, choices_.minimum, 2);
     if (item < 1) {
@@ -280,17 +297,17 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumYearsStep() {
     return Step::board;
 }
 
-// The board: the search, then its keys until ESC; every way out leads to screen 1.
+// The board: the choices kept for the next run, the search, then its keys until ESC;
+// every way out leads to screen 1.
 LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     const SessionSettings& s = session();
+    saveChoices(choicesPath_, choices_, seasons());  // a folder that refuses it: no memory
     BoardScreen screen(s, request_, window_);
     std::string message;
     switch (screen.search()) {
         case SearchOutcome::ranked:
             screen.showRanked();
-            while (screen.handleKey(waitKeyCode())) {
-            }
-            return Step::category;
+            return boardKeys(screen);
         case SearchOutcome::noCandidate:
             message = noCandidateMessage;
             break;
@@ -318,6 +335,60 @@ LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     return Step::category;
 }
 
+LeaderBoardProgram::Step LeaderBoardProgram::boardKeys(BoardScreen& screen) {
+    for (;;) {
+        switch (screen.handleKey(waitKeyCode())) {
+            case BoardAction::stay:
+                break;
+            case BoardAction::back:
+                return Step::category;
+            case BoardAction::openLeader:
+                openLeader(screen);
+                break;
+        }
+    }
+}
+
+void LeaderBoardProgram::openLeader(const BoardScreen& screen) {
+    const SessionSettings& s = session();
+    const RankedEntry& leader = screen.highlightedEntry();
+    if (!fileExists(s.headerPath))
+        missingFileNotice(headerFileMissingMessage, "gsmenu", s.headerPath);
+    PlayerHeader header;
+    if (!readHeader(s.dataSetPath, leader.header, header)) {
+        soundRefusal();
+        return;
+    }
+    const KeptBoard kept{choices_, screen.board(), screen.firstShown(), screen.highlighted()};
+    // The block is large: kept off the stack.
+    const auto block = std::make_unique<FormHandOver>();
+    prepareAlmanacReport(*block, s, leader.header, header,
+                         request_.category == boardCategory::pitching ? 1 : 0,
+                         FormReturn::leaderBoard, encodeKeptBoard(kept, seasons()));
+    runPlayerReport(*block);
+}
+
+void LeaderBoardProgram::resume(const KeptBoard& kept) {
+    choices_ = kept.choices;
+    request_ = requestOf(choices_, seasons());
+    BoardScreen screen(session(), request_, window_);
+    screen.showKept(kept.board, kept.firstShown, kept.highlighted);
+    boardKeys(screen);
+    run();
+}
+
+namespace {
+
+// The board a leader's form chained back with, when it is one this program kept.
+bool keptBoardOnReturn(SeasonRange seasons, KeptBoard& kept) {
+    const auto block = std::make_unique<FormHandOver>();
+    receiveHandOver(*block);
+    return block->returnFlag == 1 && block->returnTo == FormReturn::leaderBoard &&
+           decodeKeptBoard(block->keptState, seasons, kept);
+}
+
+}  // namespace
+
 void runLeaderBoardProgram() {
     performStartUp(DataSetLineForm::plain);
     const SessionSettings& s = session();
@@ -326,6 +397,8 @@ void runLeaderBoardProgram() {
     if (!fileExists(s.headerPath))
         missingFileNotice(headerFileMissingMessage, "gsmenu", s.headerPath);
     LeaderBoardProgram program;
+    KeptBoard kept;
+    if (keptBoardOnReturn(program.seasons(), kept)) program.resume(kept);
     program.run();
 }
 

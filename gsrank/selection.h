@@ -41,18 +41,33 @@ struct SelectionChoices {
     int minimum = 1;
     int minimumYears = 3;
     bool minimumRearmed = true;  // the Minimum window opens on the category's default
+    bool operator==(const SelectionChoices&) const = default;
+};
+
+struct KeptBoard;
+class BoardScreen;
+
+// The data set's seasons the year windows offer.
+struct SeasonRange {
+    int first = 0;
+    int last = 0;
 };
 
 class LeaderBoardProgram {
   public:
-    // The program after the start-up, with its window record and the data set's years.
+    // The program after the start-up, with its window record, the data set's years and the
+    // choices of the last board (BOARD.REC in the program directory; the defaults when
+    // there is none).
     LeaderBoardProgram();
 
     // The selections and boards, until ESC in the category window starts the menu.
     [[noreturn]] void run();
+    // The board kept while a leader's form was open, as it was left, then the selections.
+    [[noreturn]] void resume(const KeptBoard& kept);
 
     const LeaderBoardRequest& request() const { return request_; }
     const SelectionChoices& choices() const { return choices_; }
+    SeasonRange seasons() const { return {firstSeason_, lastYear_}; }
 
   private:
     enum class Step {
@@ -85,13 +100,19 @@ class LeaderBoardProgram {
     Step minimumStep();
     Step minimumYearsStep();
     Step boardStep();
+    // The keys of a board on screen until ESC, which leads back to the selections.
+    Step boardKeys(BoardScreen& screen);
+    // The year-by-year form of the highlighted leader, the board kept in the hand-over
+    // block for the way back; returns (after the refusal tune) only when his header record
+    // cannot be read.
+    void openLeader(const BoardScreen& screen);
 
-    // One window of the chain: its key help, then the window with `remembered` highlighted.
-    // The item chosen (now remembered), or -1 after ESC, which closes closedOnEscape
-    // windows: this one and the one below it.
+    // One window of the chain: its key help, then the window with `remembered` highlighted
+    // (in a list of years, the digits typed form a year). The item chosen (now remembered),
+    // or -1 after ESC, which closes closedOnEscape windows: this one and the one below it.
     int windowStep(std::string_view help, std::string_view title,
                    std::span<const std::string> items, const WindowPlace& place, int& remembered,
-                   int closedOnEscape);
+                   int closedOnEscape, bool yearList = false);
     // The key-help bar with a text.
     void showHelp(std::string_view text) const;
     // The main frame with the program's title.
@@ -106,11 +127,13 @@ class LeaderBoardProgram {
     LeaderBoardRequest request_;
     int firstSeason_;
     int lastYear_;
+    std::string choicesPath_;  // BOARD.REC in the program directory
     std::vector<std::string> startYears_;
     std::vector<std::string> endYears_;
 };
 
-// The whole program after the console is open: start-up, the index files' check, the
+// The whole program after the console is open: start-up, the index files' check, then the
+// board kept in the hand-over block when a leader's form chained back, else the
 // selections.
 [[noreturn]] void runLeaderBoardProgram();
 

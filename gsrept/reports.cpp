@@ -12,6 +12,7 @@
 #include "gsrept/reporttables.h"
 #include "gsrept/storage.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/print/printjob.h"
 #include "lib/program/startup.h"
 #include "lib/program/switching.h"
@@ -91,6 +92,18 @@ int chooseReport() {
     setWindowColours(w, s.windowColours);
     placeSelection(w, {menuTop, menuLeft, reportCount, 0}, reportCount, state().rememberedChoice);
     const std::vector<std::string> items(reportNames.begin(), reportNames.end());
+    ScreenHelp help = selectionHelp(screenTitle, "", selectionKeyHelp);
+    help.about = {
+        "The reports of the data set, printed to the printer port chosen in Configure "
+        "(the file LPT1.PRN or LPT2.PRN in the program directory; gsprint shows it). "
+        "Each asks for the print confirmation first; ESC cancels a report while it "
+        "prints.",
+        "Biographical Data: every player with his names, position, hands, birth, death, "
+        "career and Hall of Fame, by last name, by position and year, or by position "
+        "and name. Decade and Yearly Breakdown: the players who came up, by primary "
+        "position. Data Storage Requirements Analysis: the records and bytes of the "
+        "data set's files."};
+    const HelpScope scope(std::move(help), w);
     openWindow(w, items, " Report ", "");
     const int chosen = w.choice;
     closeWindow();

@@ -8,7 +8,7 @@ namespace gs::rept {
 
 inline constexpr std::string_view screenTitle = "Special Reports";
 inline constexpr std::string_view selectionKeyHelp =
-    "  [ESC] Exit Special Reports, [ENTER] Select Report";
+    "  [F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report";
 inline constexpr std::string_view headerMissingMessage = "Player Biographical File Missing";
 constexpr int dataSetRow = 18;
 

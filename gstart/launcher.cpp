@@ -8,6 +8,7 @@
 
 #include "data/files.h"
 #include "lib/dialogue/delay.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/dialogue/notice.h"
@@ -23,8 +24,10 @@ namespace {
 
 constexpr std::string_view titleText = "Grandstand Baseball Almanac";
 constexpr std::string_view versionText = "Version 1.00";
+constexpr std::string_view keyHint = "[F1] Help, [ANY OTHER KEY] Main Menu";
 constexpr int titleRow = 14;
 constexpr int versionRow = 15;
+constexpr int keyHintRow = 22;
 constexpr int taglineRow = 8;
 constexpr int taglineColumn = 40 - Tagline::shown / 2 + 1;
 constexpr int taglineTicks = 3;
@@ -89,6 +92,34 @@ void drawTitleScreen(const SessionSettings& s) {
     }
     paintText(s.titleColour, s.backColour, titleRow, 1, titleText, 1);
     paintText(s.titleColour, s.backColour, versionRow, 1, versionText, 1);
+    paintText(s.titleColour, s.backColour, keyHintRow, 1, keyHint, 1);
+}
+
+// The title screen's help: what the system is, and the keys every screen shares.
+ScreenHelp titleScreenHelp() {
+    ScreenHelp h;
+    h.title = std::string(titleText);
+    h.about = {
+        "The careers of major-league players, season by season: browse them in The "
+        "Almanac, compare two players, rank the leaders of a statistic, correct the data "
+        "and print reports. Any key but F1 opens the main menu.",
+        "Every screen works from the keyboard with the keys below; F1 on any screen "
+        "shows what its keys do and what the abbreviations it shows mean."};
+    h.keys = {
+        {"Up, Down", "move the highlight in a window; a line or a screen in the forms"},
+        {"Home, End", "the first or the last item; the first or the last season"},
+        {"PgUp, PgDn", "a page up or down in a window; the seasons in the forms"},
+        {"a letter",
+         "the next item beginning with it; in a list of names, letters typed "
+         "quickly find the name"},
+        {"ENTER", "choose the highlighted item"},
+        {"ESC", "step back one window; from the main menu, leave"},
+        {"F1", "help for the screen"},
+        {"F5", "print the screen's report"},
+        {"F10", "save the record being edited (player editor)"},
+        {"Y, N", "answer a question"},
+    };
+    return h;
 }
 
 // After three seconds of title screen, the screen blanked to the whole-screen frame.
@@ -166,13 +197,17 @@ void runLauncher() {
         endProgramCleared();
     }
 
-    // The marquee runs until a key; the key itself is not passed on.
+    // The marquee runs until a key other than F1, which shows the help; the key itself is
+    // not passed on.
     c.setColour(s.titleColour, s.backColour);
     Tagline tagline;
+    WindowRecord helpColours;
+    setWindowColours(helpColours, s.windowColours);
     for (;;) {
-        const bool keyArrived = pollKeyCode() != 0;
+        const int code = pollKeyCode();
+        if (code == key::f1) showHelp(titleScreenHelp(), helpColours);
         tagline.step();
-        if (keyArrived) break;
+        if (code != 0 && code != key::f1) break;
     }
     startProgram("gsmenu", HandOver::drop);
 }

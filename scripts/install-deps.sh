@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libncurses-dev libvterm-dev sqlite3 libsqlite3-dev clang-format git
           libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev strace)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,12 +5,10 @@
 #include <map>
 #include <string>
 
-#include "console/console.h"
 #include "data/codes.h"
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "lib/dialogue/fieldinput.h"
-#include "lib/dialogue/keys.h"
 #include "lib/program/startup.h"
 #include "lib/screen/text.h"
 #include "lib/screen/windows.h"
@@ -32,15 +30,6 @@ std::vector<std::string> searchKeys(const std::vector<std::string>& items) {
     return keys;
 }
 
-// A typed key through the type-ahead at the console's time; a refusal sounds its tune.
-TypedKey typeKey(TypeAhead& typing, int code, int s, std::span<const std::string> items,
-                 const TypeAhead::Search& search) {
-    Console& c = con();
-    const TypedKey result = typing.key(code, c.secondsSinceMidnight(), s, items, search);
-    if (result.refused) soundRefusal();
-    return result;
-}
-
 // The player window's typing: the letters find a name; the footer tells namesakes apart.
 class NameTyping : public SelectionTyping {
   public:
@@ -51,7 +40,7 @@ class NameTyping : public SelectionTyping {
         const auto search = [this](std::string_view key, int current) {
             return firstMatch(keys_, key, current);
         };
-        return {typeKey(typing_, code, s, names_.items, search).item, false};
+        return {typeKeyNow(typing_, code, s, names_.items, search).item, false};
     }
     void interrupted() override { typing_.end(); }
     std::string footer(int s) const override {
@@ -82,7 +71,7 @@ class InitialTyping : public SelectionTyping {
             typed_.position = firstMatch(keysOf(letter), key, 1);
             return typed_.position == 0 ? 0 : letter;
         };
-        const int item = typeKey(typed_.typing, code, s, letters_, search).item;
+        const int item = typeKeyNow(typed_.typing, code, s, letters_, search).item;
         return {item, typed_.position > 0};
     }
     void interrupted() override { typed_.typing.end(); }

@@ -44,6 +44,14 @@ struct PlayerChoiceLayout {
     int playerLeft;   // left column of the player window
 };
 
+// What the F1 help of the initial window and of the player window says of them.
+inline constexpr std::string_view initialWindowAbout =
+    "The initial of the player's last name. Letters typed quickly find a name at once: the "
+    "initial's list of players opens at the first name that begins with them.";
+inline constexpr std::string_view playerWindowAbout =
+    "The players of the initial, by last name. Where two share a name, the window's bottom "
+    "line shows the career years and primary position of the one highlighted.";
+
 // The places used by each caller.
 inline constexpr PlayerChoiceLayout browserChoiceLayout{11, 4, 13, 5, 14};
 inline constexpr PlayerChoiceLayout editorBiographyChoiceLayout{11, 15, 13, 5, 28};

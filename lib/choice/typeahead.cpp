@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "console/clock.h"
+#include "console/console.h"
 #include "console/cp437.h"
+#include "lib/dialogue/keys.h"
 #include "lib/screen/windows.h"
 
 namespace gs {
@@ -27,6 +29,11 @@ float elapsed(float from, float to) {
 // True when the key is one character, once or repeated.
 bool oneCharacter(std::string_view key) {
     return !key.empty() && key.find_first_not_of(key.front()) == std::string_view::npos;
+}
+
+// True when the key is made of digits alone.
+bool digitsOnly(std::string_view key) {
+    return !key.empty() && key.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
@@ -67,10 +74,15 @@ TypedKey TypeAhead::key(int code, float now, int current, std::span<const std::s
         return {current, false};
     }
     const std::string key = searchKey(typed_ + ch);
-    if (typed_.empty() || key.empty() || oneCharacter(key)) {
-        // The letter jump; a key no item begins with does nothing and adds nothing.
+    const bool year = digits_ == TypeAheadDigits::formYears && digitsOnly(key);
+    if (typed_.empty() || key.empty() || (oneCharacter(key) && !year)) {
+        // The letter jump; a key no item begins with does nothing and adds nothing, except
+        // that a year's first digit is kept for the digits that follow it.
         const int found = letterJump(items, code, current);
-        if (found == 0) return {current, false};
+        if (found == 0) {
+            if (year) add(ch, current, now);
+            return {current, false};
+        }
         if (!key.empty()) add(ch, current, now);
         return {found, false};
     }
@@ -93,6 +105,13 @@ void TypeAhead::add(char ch, int before, float now) {
     typed_ += ch;
     before_.push_back(before);
     last_ = now;
+}
+
+TypedKey typeKeyNow(TypeAhead& typing, int code, int current, std::span<const std::string> items,
+                    const TypeAhead::Search& search) {
+    const TypedKey result = typing.key(code, con().secondsSinceMidnight(), current, items, search);
+    if (result.refused) soundRefusal();
+    return result;
 }
 
 }  // namespace gs

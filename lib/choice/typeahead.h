@@ -5,6 +5,11 @@
 // before still do what they did. Backspace takes back the last letter and the move it made;
 // a pause, a cursor key or ENTER ends the prefix. The clock is the console's, read when a
 // key arrives, so nothing waits for the pause to pass.
+//
+// In a list of years the digits typed form a year instead (TypeAheadDigits::formYears):
+// one digit still jumps, but every digit after it adds to the year, the same digit again
+// too ("2001", "22"), and a first digit that no year begins with is kept ("01"); where the
+// digits lead is the list's own search (yearchoice.h).
 #pragma once
 
 #include <functional>
@@ -33,8 +38,17 @@ struct TypedKey {
     bool refused = false;  // the prefix matches nothing: the refusal tune, the highlight stays
 };
 
+// How digits typed one after another are taken.
+enum class TypeAheadDigits {
+    asLetters,  // as letters are: the same digit again jumps again
+    formYears,  // they form a year
+};
+
 class TypeAhead {
   public:
+    TypeAhead() = default;
+    explicit TypeAhead(TypeAheadDigits digits) : digits_(digits) {}
+
     // Where a prefix of two or more characters, not all the same, leads: given its search
     // key and the highlighted item, the item to highlight, or 0 when nothing matches.
     using Search = std::function<int(std::string_view key, int current)>;
@@ -57,9 +71,15 @@ class TypeAhead {
     // Adds a character that moved the highlight from `before`.
     void add(char ch, int before, float now);
 
+    TypeAheadDigits digits_ = TypeAheadDigits::asLetters;
     std::string typed_;
     std::vector<int> before_;  // the item highlighted before each character of typed_
     float last_ = 0;           // when the last character came
 };
+
+// A key through the type-ahead at the console's time, with item `current` of items
+// highlighted; a refusal sounds the refusal tune.
+TypedKey typeKeyNow(TypeAhead& typing, int code, int current, std::span<const std::string> items,
+                    const TypeAhead::Search& search);
 
 }  // namespace gs

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/program/programend.h"
 
@@ -83,6 +84,8 @@ FieldResult editField(std::string_view prompt, int textColour, int dotColour, in
         } else if (code == key::f10) {
             result.end = FieldEnd::f10;
             break;
+        } else if (code == key::f1 && showScopedHelp()) {
+            continue;  // the screen's help came and went; the text typed stays
         } else {
             soundRefusal();
         }

@@ -39,7 +39,8 @@ struct FieldResult {
 // maxLength (codes 32 to 127 for text, and for text as typed also the accented letters of
 // code page 437; digits for digits), Backspace removes the last one and writes a "." in
 // dotColour in its place,
-// ENTER, ESC and F10 end; any other key sounds the refusal tune. The cursor is shown after
+// ENTER, ESC and F10 end; F1 shows the screen's help when a HelpScope names one
+// (keyhelp.h); any other key sounds the refusal tune. The cursor is shown after
 // the last character typed while the user types, and hidden at the end. An unknown kind
 // stops the program with fieldKindError.
 // Formerly SCRFLD.

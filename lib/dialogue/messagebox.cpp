@@ -12,6 +12,12 @@ namespace gs {
 
 void showMessageBox(std::span<const std::string> lines, int count, int top, int boxColour,
                     int textColour, int background, float factor) {
+    drawMessageBox(lines, count, top, boxColour, textColour, background);
+    waitSeconds(5, factor);
+}
+
+void drawMessageBox(std::span<const std::string> lines, int count, int top, int boxColour,
+                    int textColour, int background) {
     count = std::clamp(count, 0, static_cast<int>(lines.size()));
     int longest = 0;
     for (int i = 0; i < count; ++i)
@@ -21,7 +27,6 @@ void showMessageBox(std::span<const std::string> lines, int count, int top, int 
             boxStyle::singleFilled);
     for (int i = 1; i <= count; ++i)
         paintText(textColour, background, top + i, 1, lines[i - 1], 1);
-    waitSeconds(5, factor);
 }
 
 }  // namespace gs

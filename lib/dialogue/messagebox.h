@@ -12,4 +12,8 @@ namespace gs {
 void showMessageBox(std::span<const std::string> lines, int count, int top, int boxColour,
                     int textColour, int background, float factor);
 
+// The box of showMessageBox without the wait, for a message that stays while work goes on.
+void drawMessageBox(std::span<const std::string> lines, int count, int top, int boxColour,
+                    int textColour, int background);
+
 }  // namespace gs

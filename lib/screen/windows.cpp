@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/keys.h"
 #include "lib/program/programend.h"
 #include "lib/screen/boxchars.h"
@@ -165,6 +166,9 @@ class OpenWindow {
                     return s;
                 case key::escape:
                     return -1;
+                case key::f1:
+                    showScopedHelp();  // the screen's help, when it names one
+                    break;
                 default:
                     if (!character) break;
                     if (typing != nullptr) {

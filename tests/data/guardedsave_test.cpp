@@ -1,8 +1,11 @@
 // Guarded saves: a record is written only while it holds what the edit started from, a
-// save that fails part-way puts back what it wrote, and two processes saving one record
-// never interleave or lose an update.
+// save that fails part-way puts back what it wrote and says why, two processes saving one
+// record never interleave or lose an update, a save held up by a stuck one gives up, and a
+// save killed between its writes is undone by the next one.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,13 +17,16 @@
 
 #include "data/guardedsave.h"
 #include "data/recordfile.h"
+#include "tests/data/heldlock.h"
 #include "tests/data/testfiles.h"
 
 namespace gs {
 namespace {
 
+using testing::HeldLock;
 using testing::patternBytes;
 using testing::readBytes;
+using testing::saveJournals;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -98,17 +104,21 @@ TEST_F(GuardedSaveTest, AMarkOnlyRecordKeepsItsBytesAndGetsTheMark) {
     EXPECT_EQ(readBytes(first()), disk);
 }
 
-TEST_F(GuardedSaveTest, ARecordThatCannotBeReachedWritesNothing) {
+TEST_F(GuardedSaveTest, ARecordThatCannotBeReachedWritesNothingAndSaysWhy) {
     struct Case {
         const char* name;
         std::string path;
         int number;
+        const char* reason;
     };
     const Case cases[] = {
-        {"missing file", dir_.file("MISSING.DAT"), 1},
-        {"record beyond the end", first(), 4},
-        {"record 0", first(), 0},
+        {"missing file", dir_.file("MISSING.DAT"), 1, "No such file or directory"},
+        {"a folder", dir_.slash(), 1, "Is a directory"},
+        {"a FIFO", dir_.file("FIFO.DAT"), 1, "FIFO.DAT is not a regular file"},
+        {"record beyond the end", first(), 4, "FIRST.DAT ends before record 4"},
+        {"record 0", first(), 0, "There is no record 0 in FIRST.DAT"},
     };
+    ASSERT_EQ(::mkfifo(dir_.file("FIFO.DAT").c_str(), 0644), 0);
     for (const Case& c : cases) {
         // The other record is fine: it must not be written either.
         const GuardedRecord good = edit(second(), secondBytes_, 1, 0x22);
@@ -116,45 +126,92 @@ TEST_F(GuardedSaveTest, ARecordThatCannotBeReachedWritesNothing) {
         const GuardedSaveOutcome outcome = saveGuarded({good, bad});
         EXPECT_EQ(outcome.result, GuardedSaveResult::notWritten) << c.name;
         EXPECT_EQ(outcome.record, 1u) << c.name;
+        EXPECT_NE(outcome.reason.find(c.reason), std::string::npos)
+            << c.name << ": " << outcome.reason;
         EXPECT_EQ(readBytes(first()), firstBytes_) << c.name;
         EXPECT_EQ(readBytes(second()), secondBytes_) << c.name;
     }
 }
 
-// The fault injected into the record file layer: write number failAt (from 0) of a save
-// fails, after writing the first `torn` bytes of its record (a write cut short).
-int writesDone = 0;
-int failAt = 0;
-int torn = 0;
-bool faultyWrite(RecordFile& file, int number, const uint8_t* bytes) {
-    if (writesDone++ != failAt) return file.writeBytes(number, bytes);
-    if (torn > 0) {
-        std::vector<uint8_t> part(length);
-        file.readBytes(number, part.data());
-        std::copy(bytes, bytes + torn, part.begin());
-        file.writeBytes(number, part.data());
+// The fault injected into the writes of a save: write number failAt (from 0) fails with
+// `error`, after writing the first `torn` bytes of its record (a write cut short).
+struct FaultyWriter {
+    int failAt = 0;
+    int torn = 0;
+    int error = EIO;
+    int done = 0;
+    int operator()(int fd, int64_t offset, const uint8_t* bytes, std::size_t size) {
+        if (done++ != failAt) return ::pwrite(fd, bytes, size, offset) == ssize_t(size) ? 0 : errno;
+        if (torn > 0 && ::pwrite(fd, bytes, static_cast<std::size_t>(torn), offset) != torn)
+            return errno;
+        return error;
     }
-    return false;
-}
+};
 
-TEST_F(GuardedSaveTest, AWriteThatFailsLeavesEveryFileAsItWas) {
+TEST_F(GuardedSaveTest, AWriteThatFailsLeavesEveryFileAsItWasAndGivesTheSystemsReason) {
     struct Case {
-        int failAt;
+        int failAt;  // with the journal, write 0 is the journal's
         int torn;
+        int error;
+        bool journal;
+        std::size_t record;  // the one named: 2 is the journal
+        const char* reason;
     };
-    for (const Case c : {Case{0, 0}, Case{0, length / 2}, Case{1, 0}, Case{1, length - 1}}) {
-        writesDone = 0;
-        failAt = c.failAt;
-        torn = c.torn;
+    const Case cases[] = {
+        {0, 0, ENOSPC, false, 0, "No space left on device"},
+        {0, length / 2, EFBIG, false, 0, "File too large"},
+        {1, 0, EACCES, false, 1, "Permission denied"},
+        {1, length - 1, ENOSPC, false, 1, "No space left on device"},
+        {0, 5, ENOSPC, true, 2, "No space left on device"},
+        {1, length / 2, EFBIG, true, 0, "File too large"},
+        {2, 0, EIO, true, 1, "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        const std::string name =
+            std::to_string(c.failAt) + " " + std::to_string(c.torn) + (c.journal ? " journal" : "");
         // A season first, then the header's mark last, as the editor saves them.
         const GuardedRecord season = edit(second(), secondBytes_, 2, 0x33);
         const GuardedRecord header{first(), length, 1, {}, {}, mark, 'Y'};
-        const GuardedSaveOutcome outcome = saveGuarded({season, header}, faultyWrite);
-        EXPECT_EQ(outcome.result, GuardedSaveResult::notWritten) << c.failAt << " " << c.torn;
-        EXPECT_EQ(outcome.record, static_cast<std::size_t>(c.failAt));
-        EXPECT_EQ(readBytes(first()), firstBytes_) << c.failAt << " " << c.torn;
-        EXPECT_EQ(readBytes(second()), secondBytes_) << c.failAt << " " << c.torn;
+        SaveOptions options;
+        options.writer = FaultyWriter{c.failAt, c.torn, c.error};
+        if (c.journal) options.journalFolder = dir_.slash();
+        const GuardedSaveOutcome outcome = saveGuarded({season, header}, options);
+        EXPECT_EQ(outcome.result, GuardedSaveResult::notWritten) << name;
+        EXPECT_EQ(outcome.record, c.record) << name;
+        EXPECT_EQ(outcome.reason, c.reason) << name;
+        EXPECT_EQ(readBytes(first()), firstBytes_) << name;
+        EXPECT_EQ(readBytes(second()), secondBytes_) << name;
+        EXPECT_EQ(saveJournals(dir_.slash()), std::vector<std::string>{}) << name;
     }
+}
+
+TEST_F(GuardedSaveTest, ASaveHeldUpByAStuckOneGivesUpAndWritesNothing) {
+    // Another save holds the second record of the save and never lets go.
+    HeldLock stuck(second(), length, length);
+    ASSERT_TRUE(stuck.held());
+    int pauses = 0;
+    const auto pause = sleepingPause(std::chrono::milliseconds(150));
+    SaveOptions options;
+    options.pause = [&] {
+        ++pauses;
+        return pause();
+    };
+    options.journalFolder = dir_.slash();
+    const GuardedRecord header{first(), length, 1, {}, {}, mark, 'Y'};
+    const GuardedRecord season = edit(second(), secondBytes_, 2, 0x33);
+    const GuardedSaveOutcome outcome = saveGuarded({season, header}, options);
+    EXPECT_EQ(outcome.result, GuardedSaveResult::held);
+    EXPECT_EQ(outcome.record, 0u);
+    EXPECT_EQ(outcome.reason, "Another save holds SECOND.DAT record 2");
+    // It slept between tries (about a twentieth of a second each) instead of spinning.
+    EXPECT_GE(pauses, 2);
+    EXPECT_LE(pauses, 10);
+    EXPECT_EQ(readBytes(first()), firstBytes_);
+    EXPECT_EQ(readBytes(second()), secondBytes_);
+    // Once the stuck save is gone the same save goes through.
+    stuck.release();
+    options.pause = sleepingPause(std::chrono::milliseconds(150));
+    EXPECT_EQ(saveGuarded({season, header}, options).result, GuardedSaveResult::written);
 }
 
 // Runs body in a child process; its exit code.
@@ -209,50 +266,40 @@ TEST_F(GuardedSaveTest, TwoProcessesAddingToOneRecordLoseNoUpdate) {
     EXPECT_EQ(recordOf(end, 3), recordOf(start, 3));
 }
 
-// The held save: its first write tells the test it holds the lock and waits for the word.
-int heldSignal = -1;
-int heldGo = -1;
-bool heldWrite(RecordFile& file, int number, const uint8_t* bytes) {
-    const char c = 'h';
-    char go = 0;
-    if (::write(heldSignal, &c, 1) != 1 || ::read(heldGo, &go, 1) != 1) return false;
-    return file.writeBytes(number, bytes);
-}
-
-// Whether the kernel's lock table shows a process waiting for a lock.
-bool aSaveIsWaiting() {
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line))
-        if (line.find("->") != std::string::npos) return true;
-    return false;
-}
-
 TEST_F(GuardedSaveTest, ASecondProcessWaitsForTheFirstSaveAndThenFindsTheRecordChanged) {
-    int signal[2], go[2];
+    int signal[2], go[2], waiting[2];
     ASSERT_EQ(::pipe(signal), 0);
     ASSERT_EQ(::pipe(go), 0);
-    heldSignal = signal[1];
-    heldGo = go[0];
+    ASSERT_EQ(::pipe(waiting), 0);
     const GuardedRecord firstEdit = edit(first(), firstBytes_, 2, 0x44);
     const GuardedRecord secondEdit = edit(first(), firstBytes_, 2, 0x55);
+    // The first save's write tells the test that it holds its lock, and waits for the word.
     const pid_t a = inChild([&] {
-        return saveGuarded({firstEdit}, heldWrite).result == GuardedSaveResult::written ? 0 : 1;
+        SaveOptions options;
+        options.writer = [&](int fd, int64_t offset, const uint8_t* bytes, std::size_t size) {
+            char c = 'h';
+            if (::write(signal[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) return EIO;
+            return ::pwrite(fd, bytes, size, offset) == ssize_t(size) ? 0 : errno;
+        };
+        return saveGuarded({firstEdit}, options).result == GuardedSaveResult::written ? 0 : 1;
     });
     ASSERT_GT(a, 0);
     char c = 0;
     ASSERT_EQ(::read(signal[0], &c, 1), 1);  // the first save holds its lock now
+    // The second save says when it starts to wait, and would wait up to ten seconds.
     const pid_t b = inChild([&] {
-        const GuardedSaveResult r = saveGuarded({secondEdit}).result;
+        SaveOptions options;
+        const LockPause sleeping = sleepingPause(std::chrono::seconds(10));
+        options.pause = [&, told = false]() mutable {
+            if (!told && ::write(waiting[1], "w", 1) != 1) return false;
+            told = true;
+            return sleeping();
+        };
+        const GuardedSaveResult r = saveGuarded({secondEdit}, options).result;
         return r == GuardedSaveResult::changedElsewhere ? 0 : 1;
     });
     ASSERT_GT(b, 0);
-    // The second save waits at the lock while the first one is held.
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool waiting = false;
-    while (!(waiting = aSaveIsWaiting()) && std::chrono::steady_clock::now() < bound)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(waiting);
+    ASSERT_EQ(::read(waiting[0], &c, 1), 1);  // the second save waits at the lock
     int status = 0;
     EXPECT_EQ(::waitpid(b, &status, WNOHANG), 0) << "the second save did not wait";
     EXPECT_EQ(::write(go[1], "g", 1), 1);
@@ -261,8 +308,214 @@ TEST_F(GuardedSaveTest, ASecondProcessWaitsForTheFirstSaveAndThenFindsTheRecordC
     std::vector<uint8_t> expected = withRecord(firstBytes_, 2, firstEdit.replacement);
     expected[length + mark] = 'Y';
     EXPECT_EQ(readBytes(first()), expected);
+    for (int fd : {signal[0], signal[1], go[0], go[1], waiting[0], waiting[1]})
+        ::close(fd);
+}
+
+// The writes of a save whose process is killed (SIGKILL: nothing of it runs any more)
+// before its write `at` (from 0, the journal's), or right after it.
+struct KillingWriter {
+    int at = 0;
+    bool afterIt = false;
+    int done = 0;
+    int operator()(int fd, int64_t offset, const uint8_t* bytes, std::size_t size) {
+        if (done == at && !afterIt) ::kill(::getpid(), SIGKILL);
+        const int error = ::pwrite(fd, bytes, size, offset) == ssize_t(size) ? 0 : errno;
+        if (done++ == at) ::kill(::getpid(), SIGKILL);
+        return error;
+    }
+};
+
+class InterruptedSaveTest : public GuardedSaveTest {
+  protected:
+    // The editor's statistical save: a season of SECOND.DAT, then the mark of a header of
+    // FIRST.DAT, with the journal in the folder.
+    GuardedRecord season() const { return edit(second(), secondBytes_, 2, 0x33); }
+    GuardedRecord header() const { return {first(), length, 1, {}, {}, mark, 'Y'}; }
+    std::vector<uint8_t> seasonSaved() const {
+        std::vector<uint8_t> bytes = withRecord(secondBytes_, 2, season().replacement);
+        bytes[length + mark] = 'Y';
+        return bytes;
+    }
+    std::vector<uint8_t> headerMarked() const {
+        std::vector<uint8_t> bytes = firstBytes_;
+        bytes[mark] = 'Y';
+        return bytes;
+    }
+    // Runs the save in a child process killed as the writer says.
+    void killedSave(KillingWriter writer) {
+        const pid_t child = inChild([&] {
+            SaveOptions options;
+            options.writer = writer;
+            options.journalFolder = dir_.slash();
+            saveGuarded({season(), header()}, options);
+            return 0;
+        });
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    }
+};
+
+TEST_F(InterruptedSaveTest, ASaveKilledBetweenItsWritesIsUndoneAndOneKilledAfterThemStands) {
+    struct Case {
+        const char* name;
+        KillingWriter writer;
+        std::vector<RecoveryResult> found;
+        bool landed;  // season and mark, else neither
+    };
+    const Case cases[] = {
+        {"while writing the journal", {0, false}, {}, false},
+        {"after the journal", {1, false}, {RecoveryResult::nothingLanded}, false},
+        {"between the season and the mark", {2, false}, {RecoveryResult::undone}, false},
+        {"after the mark", {2, true}, {RecoveryResult::complete}, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        killedSave(c.writer);
+        if (c.writer.at == 2 && !c.writer.afterIt) {
+            // The fault itself: the season changed, the header not marked.
+            EXPECT_EQ(readBytes(second()), seasonSaved());
+            EXPECT_EQ(readBytes(first()), firstBytes_);
+        }
+        EXPECT_EQ(saveJournals(dir_.slash()).size(), 1u) << c.name;
+        const std::vector<InterruptedSave> found = recoverInterruptedSaves(dir_.slash());
+        std::vector<RecoveryResult> results;
+        for (const InterruptedSave& save : found)
+            results.push_back(save.result);
+        EXPECT_EQ(results, c.found) << c.name;
+        if (c.found == std::vector{RecoveryResult::undone}) {
+            EXPECT_EQ(found[0].putBack, std::vector<std::string>{"SECOND.DAT record 2"});
+        }
+        EXPECT_EQ(readBytes(second()), c.landed ? seasonSaved() : secondBytes_) << c.name;
+        EXPECT_EQ(readBytes(first()), c.landed ? headerMarked() : firstBytes_) << c.name;
+        EXPECT_EQ(saveJournals(dir_.slash()), std::vector<std::string>{}) << c.name;
+    }
+}
+
+TEST_F(InterruptedSaveTest, TheNextSaveUndoesAKilledOneFirst) {
+    killedSave({2, false});
+    // Another save in the folder: of the third record's mark alone.
+    SaveOptions options;
+    options.journalFolder = dir_.slash();
+    EXPECT_EQ(saveGuarded({{first(), length, 3, {}, {}, mark, 'Y'}}, options).result,
+              GuardedSaveResult::written);
+    std::vector<uint8_t> expected = firstBytes_;
+    expected[2 * length + mark] = 'Y';
+    EXPECT_EQ(readBytes(first()), expected);
+    EXPECT_EQ(readBytes(second()), secondBytes_);
+    EXPECT_EQ(saveJournals(dir_.slash()), std::vector<std::string>{});
+}
+
+TEST_F(InterruptedSaveTest, ARecordWrittenAgainSinceKeepsTheLaterSave) {
+    killedSave({2, false});
+    // A later save wrote the season again before the journal was found.
+    std::vector<uint8_t> later = seasonSaved();
+    later[length + 3] ^= 0x5a;
+    writeBytes(second(), later);
+    const std::vector<InterruptedSave> found = recoverInterruptedSaves(dir_.slash());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].result, RecoveryResult::changedSince);
+    EXPECT_EQ(readBytes(second()), later);
+    EXPECT_EQ(readBytes(first()), firstBytes_);
+    EXPECT_EQ(saveJournals(dir_.slash()), std::vector<std::string>{});
+}
+
+TEST_F(InterruptedSaveTest, TheJournalOfASaveStillRunningIsLeftAlone) {
+    int signal[2], go[2];
+    ASSERT_EQ(::pipe(signal), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    // The save stops before its last write (the mark) until the test says go.
+    const pid_t child = inChild([&] {
+        SaveOptions options;
+        options.journalFolder = dir_.slash();
+        options.writer = [&, done = 0](int fd, int64_t offset, const uint8_t* bytes,
+                                       std::size_t size) mutable {
+            char c = 's';
+            if (done++ == 2 && (::write(signal[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1))
+                return EIO;
+            return ::pwrite(fd, bytes, size, offset) == ssize_t(size) ? 0 : errno;
+        };
+        return saveGuarded({season(), header()}, options).result == GuardedSaveResult::written ? 0
+                                                                                               : 1;
+    });
+    ASSERT_GT(child, 0);
+    char c = 0;
+    ASSERT_EQ(::read(signal[0], &c, 1), 1);
+    // Between its writes, as a killed save would be: but it is alive, and its journal stays.
+    EXPECT_EQ(recoverInterruptedSaves(dir_.slash()).size(), 0u);
+    EXPECT_EQ(readBytes(second()), seasonSaved());
+    EXPECT_EQ(saveJournals(dir_.slash()).size(), 1u);
+    EXPECT_EQ(::write(go[1], "g", 1), 1);
+    EXPECT_EQ(exitCode(child), 0);
+    EXPECT_EQ(readBytes(second()), seasonSaved());
+    EXPECT_EQ(readBytes(first()), headerMarked());
+    EXPECT_EQ(saveJournals(dir_.slash()), std::vector<std::string>{});
     for (int fd : {signal[0], signal[1], go[0], go[1]})
         ::close(fd);
+}
+
+TEST_F(InterruptedSaveTest, AJournalThatIsNoneOfOursIsLeftAndTouchesNothing) {
+    // A journal that would put bytes into a file outside the folder, and one of nonsense.
+    TempDir outside;
+    writeBytes(outside.file("OTHER.DAT"), firstBytes_);
+    const std::vector<JournalRecord> leading{
+        {"FIRST.DAT", length, 1, recordOf(firstBytes_, 1), recordOf(firstBytes_, 1)}};
+    std::string text = encodeSaveJournal(leading);
+    text.replace(text.find("FIRST.DAT"), 9, "../" + outside.file("OTHER.DAT"));
+    std::ofstream(dir_.file(".gsedit-save-1-1")) << text;
+    std::ofstream(dir_.file(".gsedit-save-1-2")) << "nonsense\n";
+    const std::vector<InterruptedSave> found = recoverInterruptedSaves(dir_.slash());
+    ASSERT_EQ(found.size(), 2u);
+    for (const InterruptedSave& save : found) {
+        EXPECT_EQ(save.result, RecoveryResult::unreadable) << save.journal;
+        EXPECT_FALSE(save.reason.empty()) << save.journal;
+    }
+    EXPECT_EQ(readBytes(outside.file("OTHER.DAT")), firstBytes_);
+    EXPECT_EQ(saveJournals(dir_.slash()).size(), 2u);
+}
+
+TEST(SaveJournalTest, ReadsWhatItWritesAndRefusesAnythingElse) {
+    const std::vector<JournalRecord> records{
+        {"BATTER.DAT", 4, 1234567890123, {1, 2, 3, 4}, {5, 6, 0xfe, 0xff}},
+        {"HEADER.DAT", 2, 17, {0, 0xff}, {0x10, 0xff}},
+    };
+    const std::string text = encodeSaveJournal(records);
+    std::vector<JournalRecord> read;
+    std::string problem;
+    ASSERT_TRUE(parseSaveJournal(text, read, problem)) << problem;
+    EXPECT_EQ(read, records);
+
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string t = text;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const std::string empty = "gsedit save journal\nend\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"nothing", ""},
+        {"no record", empty},
+        {"no end", text.substr(0, text.size() - 4)},
+        {"a path", replaced("BATTER.DAT", "../BATTER.DAT")},
+        {"a hidden name", replaced("BATTER.DAT", ".gsedit-save-1-1")},
+        {"record 0", replaced(" 17 ", " 0 ")},
+        {"a leading zero", replaced(" 17 ", " 017 ")},
+        {"a negative length", replaced(" 2 17 ", " -2 17 ")},
+        {"bytes short of the length", replaced("00ff", "00")},
+        {"upper-case digits", replaced("fe", "FE")},
+        {"two spaces", replaced(" 17", "  17")},
+        {"a record twice", replaced("HEADER.DAT 2 17", "BATTER.DAT 2 1234567890123")},
+        {"a length beyond the limit", replaced(" 2 17 ", " 4097 17 ")},
+        {"too long", text + std::string(saveJournalSizeLimit, ' ')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(parseSaveJournal(c.text, read, problem)) << c.name;
+        EXPECT_FALSE(problem.empty()) << c.name;
+        EXPECT_TRUE(read.empty()) << c.name;
+    }
 }
 
 }  // namespace

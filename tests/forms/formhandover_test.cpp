@@ -93,6 +93,8 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
     b->work.numbers[31] = -123456;
     b->work.reals[0] = 0.25f;
     b->work.texts[15] = "page 3";
+    b->returnTo = FormReturn::leaderBoard;
+    b->keptState = {1, 0, 255, 7, 0};
     return b;
 }
 
@@ -117,6 +119,8 @@ TEST(HandOverBytes, EveryFieldSurvivesTheTrip) {
     EXPECT_EQ(received->lists.playerList[3], 34);
     EXPECT_EQ(received->lists.letterItems[2].full(), " C ");
     EXPECT_EQ(received->header.realName.full(), "George Herman       ");
+    EXPECT_EQ(received->returnTo, FormReturn::leaderBoard);
+    EXPECT_EQ(received->keptState, (std::vector<uint8_t>{1, 0, 255, 7, 0}));
 }
 
 TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
@@ -139,6 +143,12 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
     const std::vector<uint8_t> normalBytes = encodeHandOver(*normal);
     const std::size_t extraRowsAt = static_cast<std::size_t>(
         std::mismatch(good.begin(), good.end(), normalBytes.begin()).first - good.begin());
+    // And the program a form goes back to.
+    auto toBrowser = filledBlock();
+    toBrowser->returnTo = FormReturn::browser;
+    const std::vector<uint8_t> browserBytes = encodeHandOver(*toBrowser);
+    const std::size_t returnAt = static_cast<std::size_t>(
+        std::mismatch(good.begin(), good.end(), browserBytes.begin()).first - good.begin());
     const std::vector<Case> cases{
         {"all zero (a start without a block)",
          [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }},
@@ -167,6 +177,10 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
          }},
         {"a display mode other than normal (0) or compressed (1)",
          [extraRowsAt](std::vector<uint8_t>& b) { b[extraRowsAt - 2] = 2; }},
+        {"a way back other than the browser (0) or the Leader Board (1)",
+         [returnAt](std::vector<uint8_t>& b) { b[returnAt] = 2; }},
+        {"a count of kept bytes beyond their bound",
+         [returnAt](std::vector<uint8_t>& b) { b[returnAt + 5] = 0x7f; }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
@@ -257,6 +271,19 @@ TEST(HandOverBytes, MoreSeasonsThanTheBlockHoldsAreRefused) {
     EXPECT_EQ(received->stats.seasonCount(), 0);
 }
 
+TEST(HandOverBytes, MoreKeptBytesThanTheBlockHoldsAreRefused) {
+    auto atCapacity = filledBlock();
+    atCapacity->keptState.assign(handOverKeptCapacity, 0x5a);
+    auto received = std::make_unique<FormHandOver>();
+    EXPECT_TRUE(decodeHandOver(encodeHandOver(*atCapacity), *received));
+    EXPECT_EQ(received->keptState.size(), handOverKeptCapacity);
+
+    auto beyond = filledBlock();
+    beyond->keptState.assign(handOverKeptCapacity + 1, 0x5a);
+    EXPECT_FALSE(decodeHandOver(encodeHandOver(*beyond), *received));
+    EXPECT_TRUE(received->keptState.empty());
+}
+
 TEST(HandOverBytes, TheLargestBlockFitsTheCarrier) {
     auto b = filledBlock(handOverSeasonCapacity);
     b->lists.batterCount = b->lists.pitcherCount = b->lists.playerCount = maxPlayerListLength;
@@ -293,6 +320,7 @@ TEST(HandOverBytes, TheLargestBlockFitsTheCarrier) {
     b->displayItems.fill(text);
     b->formatItems.fill(text);
     b->work.texts.fill(std::string(FormWorkArea::textCapacity, 'w'));
+    b->keptState.assign(handOverKeptCapacity, 'k');
 
     const std::vector<uint8_t> bytes = encodeHandOver(*b);
     EXPECT_LE(bytes.size(), handOverCapacity);

@@ -179,9 +179,9 @@ TEST(ReportTexts, TitleAndKeyHelpFollowFormatCategoryAndDisplay) {
         {1, 0, 0, "Almanac Batting Report For ",
          "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections"},
         {2, 1, 1, "Single Year Pitching Report For ",
-         "[F5] Print Report (No Confirmation), [ESC] Return to Selections"},
+         "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections"},
         {3, 0, 1, "Matrix Batting Report For ",
-         "[F5] Print Report (No Confirmation), [ESC] Return to Selections"},
+         "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections"},
     };
     for (const Case& c : cases) {
         auto b = std::make_unique<FormHandOver>();

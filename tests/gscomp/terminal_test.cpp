@@ -240,10 +240,10 @@ TEST_F(ComparisonTerminal, SelectionChainAndEveryEscape) {
         std::string litText;
     };
     const Step steps[] = {
-        {"[ESC] Select Initial, [ENTER] Select Second Batter", 0, 52, "Mellish, Ollie"},
-        {"[ESC] Return to First Batter, [ENTER] Select Initial", 12, 44, " M "},
-        {"[ESC] Select Initial, [ENTER] Select First Batter", 0, 14, "Cranmore, Ned"},
-        {"[ESC] Return to Statistical Category, [ENTER] Select Initial", 12, 6, " C "},
+        {"[F1] Help, [ESC] Select Initial, [ENTER] Select Second Batter", 0, 52, "Mellish, Ollie"},
+        {"[F1] Help, [ESC] Return to First Batter, [ENTER] Select Initial", 12, 44, " M "},
+        {"[F1] Help, [ESC] Select Initial, [ENTER] Select First Batter", 0, 14, "Cranmore, Ned"},
+        {"[F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial", 12, 6, " C "},
         {"[ESC] Exit Player Lens Comparison, [ENTER] Select Statistical Category", 11, 36,
          "Batting"},
     };
@@ -489,7 +489,7 @@ TEST_F(ComparisonTerminal, ScrollLimitsAndBothViews) {
     EXPECT_EQ(u.firstValue(u.lineRow("DG")), "261");
 }
 
-TEST_F(ComparisonTerminal, KeyHelp) {
+TEST_F(ComparisonTerminal, HelpBeginsWithTheCursorHelpAndExplainsTheLines) {
     ASSERT_TRUE(open(false, hazlett, zell)) << describeScreen(user->s);
     User& u = *user;
     PtySession& s = u.s;
@@ -497,19 +497,23 @@ TEST_F(ComparisonTerminal, KeyHelp) {
     EXPECT_EQ(trimmed(cells(s, 23, 2, 79)),
               "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections");
     s.press(PtyKey::f1);
-    ASSERT_TRUE(s.waitForText("[ANY KEY] Continue")) << describeScreen(s);
+    ASSERT_TRUE(s.waitForText(" Help: Comparison ")) << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     const std::vector<std::string> help{"Home  = First Line",    "End   = Last  Line",
                                         "\x18     = Prior Line", "\x19     = Next  Line",
                                         "PgUp  = Career Totals", "PgDn  = Seasonal",
                                         "\x1B     = Inactive",   "\x1A     = Inactive"};
     for (std::size_t k = 0; k < help.size(); ++k) {
-        const int row = 10 + static_cast<int>(k);
-        EXPECT_EQ(cells(s, row, 29, 53),
-                  cp437ToUtf8("\xB3 " + help[k] + std::string(21 - help[k].size(), ' ') + " \xB3"));
-        EXPECT_TRUE(hasColours(s, row, 31, blue.whiteColour, blue.battingColour));
+        const int row = 4 + static_cast<int>(k);
+        EXPECT_EQ(cells(s, row, 7, 27),
+                  cp437ToUtf8(help[k] + std::string(21 - help[k].size(), ' ')));
+        EXPECT_TRUE(hasColours(s, row, 7, blue.whiteColour, blue.battingColour));
     }
-    s.type("x");
+    // The lines' abbreviations follow on the next page.
+    s.press(PtyKey::pageDown);
+    ASSERT_TRUE(s.waitForText("Page 2 of")) << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("plate appearances: AB + BB + HBP + SH + SF")) << describeScreen(s);
+    s.press(PtyKey::escape);
     ASSERT_TRUE(s.waitForText("[F1] Cursor Help")) << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     EXPECT_EQ(s.screenText(), before);
@@ -699,7 +703,7 @@ TEST_F(ComparisonTerminal, NamesTypedInTheInitialWindowsChooseBothPlayers) {
     EXPECT_TRUE(s.waitForText(" 1960-1965 ")) << describeScreen(s);
     s.press(PtyKey::enter);
     // "mayh" in the second player's initial window.
-    ASSERT_TRUE(s.waitForText("[ESC] Return to First Batter, [ENTER] Select Initial"))
+    ASSERT_TRUE(s.waitForText("[F1] Help, [ESC] Return to First Batter, [ENTER] Select Initial"))
         << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     s.type("mayh");

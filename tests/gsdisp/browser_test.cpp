@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "forms/formhandover.h"
 #include "lib/program/handoverblock.h"
+#include "tests/forms/carrier.h"
 #include "tests/gsdisp/minileague.h"
 
 namespace gs::testing {
@@ -67,25 +68,12 @@ ProgramEnd runGsdisp(FormHandOver& block) {
     });
 }
 
-// A start by the menu: no block in the carrier.
-void clearCarrier() {
-    const std::span<std::byte> bytes = handOverBytes(handOverCapacity);
-    std::fill(bytes.begin(), bytes.end(), std::byte{0});
-}
-
 // What a form does with the block: it sets returnFlag at its start and chains back.
 void formReturns() {
     auto block = std::make_unique<FormHandOver>();
     receiveHandOver(*block);
     block->returnFlag = 1;
     storeHandOver(*block);
-}
-
-// The block now in the carrier.
-std::unique_ptr<FormHandOver> carriedBlock() {
-    auto block = std::make_unique<FormHandOver>();
-    receiveHandOver(*block);
-    return block;
 }
 
 class BrowserTest : public ::testing::Test {
@@ -117,18 +105,21 @@ TEST_F(BrowserTest, ChainOfWindowsEndsInTheFormWithHeaderAndStatistics) {
             EXPECT_EQ(highlighted(c, twoPlayersPlace), " Abbott, Jim ");
             EXPECT_EQ(c.span(12, 16, 29), " Aaron, Hank  ");
             EXPECT_TRUE(contains(c.row(10), " Batter "));
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Initial, [ENTER] Select Batter"));
+            EXPECT_TRUE(
+                contains(c.row(23), "[F1] Help, [ESC] Select Initial, [ENTER] Select Batter"));
             c.pushKeys({key::down, key::enter});
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(highlighted(c, displayPlace), " Normal ");
             EXPECT_TRUE(contains(c.row(8), " Display "));
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Batter, [ENTER] Select Display"));
+            EXPECT_TRUE(
+                contains(c.row(23), "[F1] Help, [ESC] Select Batter, [ENTER] Select Display"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(highlighted(c, formatPlace), " Almanac ");
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Batter, [ENTER] Select Format"));
+            EXPECT_TRUE(
+                contains(c.row(23), "[F1] Help, [ESC] Select Batter, [ENTER] Select Format"));
             c.pushKey(key::enter);
         });
     const ProgramEnd end = runGsdisp(*block);
@@ -186,7 +177,7 @@ TEST_F(BrowserTest, EscapeGoesBackOneWindowAtATimeToTheMenu) {
             EXPECT_EQ(c.displayedPage(), 5);
             EXPECT_EQ(highlighted(c, Place{10, 64, 3, 10}), " 1927 ");
             EXPECT_EQ(c.span(13, 66, 75), " Seasonal ");
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Format, [ENTER] Select Year"));
+            EXPECT_TRUE(contains(c.row(23), "[F1] Help, [ESC] Select Format, [ENTER] Select Year"));
             c.pushKey(key::escape);
         })
         .then([](ScriptedConsole& c) {
@@ -237,8 +228,8 @@ TEST_F(BrowserTest, ReturnFromAFormHighlightsEveryChoiceAndSkipsTheCalculation) 
     EXPECT_EQ(c.cell(0, 39, 1).ch, 192);  // the frame ends on row 21 + 18
     EXPECT_EQ(c.cell(0, 40, 1).ch, 201);  // the key-help box takes rows 40 to 42
     EXPECT_EQ(c.cell(0, 42, 80).ch, 188);
-    EXPECT_EQ(pageZeroRow(c, 41).substr(2, 63),
-              "[F5] Print Report (No Confirmation), [ESC] Return to Selections");
+    EXPECT_EQ(pageZeroRow(c, 41).substr(2, 74),
+              "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections");
     EXPECT_TRUE(contains(pageZeroRow(c, 11), "Calculating Player Statistics"));
     EXPECT_EQ(carriedBlock()->extraRows, 18);
 
@@ -332,11 +323,13 @@ TEST_F(BrowserTest, PitcherHeaderAndTheCareerItemOfTheYearWindow) {
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(highlighted(c, onePlayerPlace), " Adams, Babe ");
             EXPECT_TRUE(contains(c.row(11), " Pitcher "));
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Initial, [ENTER] Select Pitcher"));
+            EXPECT_TRUE(
+                contains(c.row(23), "[F1] Help, [ESC] Select Initial, [ENTER] Select Pitcher"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Pitcher, [ENTER] Select Display"));
+            EXPECT_TRUE(
+                contains(c.row(23), "[F1] Help, [ESC] Select Pitcher, [ENTER] Select Display"));
             c.pushKey(key::enter);
         })
         .keys({key::down, key::enter})

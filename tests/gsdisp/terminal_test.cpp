@@ -88,11 +88,12 @@ void walk(PtySession& s, const std::vector<Step>& steps) {
 }
 
 const char* const categoryLevel = "[ENTER] Select Statistical Category";
-const char* const initialLevel = "[ESC] Return to Statistical Category, [ENTER] Select Initial";
-const char* const batterLevel = "[ESC] Select Initial, [ENTER] Select Batter";
-const char* const displayLevel = "[ESC] Select Batter, [ENTER] Select Display";
-const char* const formatLevel = "[ESC] Select Batter, [ENTER] Select Format";
-const char* const yearLevel = "[ESC] Select Format, [ENTER] Select Year";
+const char* const initialLevel =
+    "[F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial";
+const char* const batterLevel = "[F1] Help, [ESC] Select Initial, [ENTER] Select Batter";
+const char* const displayLevel = "[F1] Help, [ESC] Select Batter, [ENTER] Select Display";
+const char* const formatLevel = "[F1] Help, [ESC] Select Batter, [ENTER] Select Format";
+const char* const yearLevel = "[F1] Help, [ESC] Select Format, [ENTER] Select Year";
 
 TEST(BrowserTerminal, ChainToTheFormAndBackHighlightsEveryChoiceAndSkipsTheCalculation) {
     Installation inst;
@@ -211,7 +212,8 @@ TEST(BrowserTerminal, CompressedDisplayUsesFortyThreeRowsAndTheReturnTwentyFive)
     EXPECT_EQ(s.cellText(39, 1), "└") << describeScreen(s);
     EXPECT_EQ(s.cellText(40, 1), "╔");
     EXPECT_EQ(s.cellText(42, 80), "╝");
-    EXPECT_NE(s.rowText(41).find("[F5] Print Report (No Confirmation), [ESC] Return to Selections"),
+    EXPECT_NE(s.rowText(41).find(
+                  "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections"),
               std::string::npos);
     EXPECT_EQ(s.cellText(21, 1), "│");
 
@@ -262,8 +264,8 @@ TEST(BrowserTerminal, HeaderOfAHallOfFamePitcher) {
     s.type("b");
     s.press(PtyKey::enter);
     walk(s, {{"[ENTER] Select Pitcher", {PtyKey::enter}},
-             {"[ESC] Select Pitcher, [ENTER] Select Display", {PtyKey::enter}},
-             {"[ESC] Select Pitcher, [ENTER] Select Format", {PtyKey::enter}}});
+             {"[F1] Help, [ESC] Select Pitcher, [ENTER] Select Display", {PtyKey::enter}},
+             {"[F1] Help, [ESC] Select Pitcher, [ENTER] Select Format", {PtyKey::enter}}});
     ASSERT_TRUE(s.waitForText("FORM gsform1")) << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     const std::string position = " Pitcher ";

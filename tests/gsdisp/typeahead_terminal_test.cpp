@@ -15,8 +15,9 @@ namespace gs::test {
 namespace {
 
 const char* const categoryLevel = "[ENTER] Select Statistical Category";
-const char* const initialLevel = "[ESC] Return to Statistical Category, [ENTER] Select Initial";
-const char* const batterLevel = "[ESC] Select Initial, [ENTER] Select Batter";
+const char* const initialLevel =
+    "[F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial";
+const char* const batterLevel = "[F1] Help, [ESC] Select Initial, [ENTER] Select Batter";
 
 constexpr int nameColumn = 16;  // the first column of an item in the browser's player window
 constexpr int nameWidth = 22;

@@ -5,7 +5,12 @@
 // highlights when it comes back.
 #include "gsedit/editor.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +20,7 @@
 
 #include "console/console.h"
 #include "gsedit/editscreen.h"
+#include "tests/data/heldlock.h"
 #include "tests/gsedit/editleague.h"
 
 namespace gs::testing {
@@ -99,6 +105,13 @@ std::vector<int> entry(std::string_view typed) {
     return keys;
 }
 
+// The editor ended by starting the menu.
+void expectMenu(const ProgramEnd& end) {
+    EXPECT_EQ(end.kind, ProgramEnd::Kind::start);
+    EXPECT_EQ(end.program, "gsmenu");
+    EXPECT_FALSE(end.keepBlock);
+}
+
 class EditorTest : public ::testing::Test {
   protected:
     void TearDown() override { EXPECT_TRUE(c.scriptDone()) << "the editor ended early"; }
@@ -113,12 +126,6 @@ class EditorTest : public ::testing::Test {
             c.pushKey(key::escape);
         });
     }
-    void expectMenu(const ProgramEnd& end) {
-        EXPECT_EQ(end.kind, ProgramEnd::Kind::start);
-        EXPECT_EQ(end.program, "gsmenu");
-        EXPECT_FALSE(end.keepBlock);
-    }
-
     EditLeague league;
     ScriptedConsole c;
 };
@@ -130,7 +137,8 @@ TEST_F(EditorTest, BiographicalSaveRewritesOnlyTheEditedFieldAndTheMark) {
          EXPECT_TRUE(contains(c.row(2), "Edit Player Data"));
          EXPECT_EQ(c.row(17).substr(28, 24), "Current Data Set is EDIT");
          EXPECT_EQ(c.at(17, 29).foreground(), alertColour);
-         EXPECT_TRUE(contains(c.row(23), "  [ESC] Exit Edit Player Data, [ENTER] Select Data"));
+         EXPECT_TRUE(
+             contains(c.row(23), "  [F1] Help, [ESC] Exit Edit Player Data, [ENTER] Select Data"));
          EXPECT_TRUE(contains(c.row(10), " Data "));
          EXPECT_EQ(highlighted(c, dataPlace), " Biographical ");
          c.pushKey(key::enter);
@@ -139,15 +147,16 @@ TEST_F(EditorTest, BiographicalSaveRewritesOnlyTheEditedFieldAndTheMark) {
             EXPECT_TRUE(contains(c.row(2), "Edit Biographical Data"));
             EXPECT_EQ(c.span(10, 15, 21), "Initial");
             EXPECT_EQ(highlighted(c, bioInitialPlace), " A ");
-            EXPECT_TRUE(
-                contains(c.row(23), "  [ESC] Return to Select Data, [ENTER] Select Initial"));
+            EXPECT_TRUE(contains(
+                c.row(23), "  [F1] Help, [ESC] Return to Select Data, [ENTER] Select Initial"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(10), " Player "));
             EXPECT_EQ(highlighted(c, threePlayersPlace), " Aaron, Hank ");
             EXPECT_EQ(c.span(13, 30, 43), " Adams, Babe  ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Initial, [ENTER] Select Player"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Initial, [ENTER] Select Player"));
             c.pushKeys({key::down, key::down, key::enter});
         })
         .then([](ScriptedConsole& c) {
@@ -169,14 +178,15 @@ TEST_F(EditorTest, BiographicalSaveRewritesOnlyTheEditedFieldAndTheMark) {
             EXPECT_EQ(static_cast<unsigned char>(c.row(18)[40]), 0xB3);
             EXPECT_EQ(static_cast<unsigned char>(c.row(21)[40]), 0xC1);
             EXPECT_EQ(c.at(16, 41).foreground(), frameColour);
-            EXPECT_TRUE(contains(c.row(23), "  [F10] Save All Changes, [ESC] Cancel Changes"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [F10] Save All Changes, [ESC] Cancel Changes"));
             for (int k : entry("7"))
                 c.pushKey(k);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(c.span(18, 43, 70), "Enter a day between 1 and 29");
             EXPECT_EQ(c.span(19, 4, 20), "New Value    : ..");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Field Number"));
+            EXPECT_TRUE(contains(c.row(23), "  [F1] Help, [ESC] Select Field Number"));
             for (int k : entry("15"))
                 c.pushKey(k);
         })
@@ -218,27 +228,31 @@ TEST_F(EditorTest, StatisticalSaveRewritesTheSeasonAndMarksTheHeader) {
             EXPECT_TRUE(contains(c.row(11), " Category "));
             EXPECT_EQ(highlighted(c, categoryPlace), " Batting ");
             EXPECT_TRUE(contains(
-                c.row(23), "  [ESC] Return to Select Data, [ENTER] Select Statistical Category"));
+                c.row(23),
+                "  [F1] Help, [ESC] Return to Select Data, [ENTER] Select Statistical Category"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(c.span(10, 23, 29), "Initial");
             EXPECT_EQ(highlighted(c, statInitialPlace), " A ");
             EXPECT_TRUE(
-                contains(c.row(23), "  [ESC] Select Statistical Category, [ENTER] Select Initial"));
+                contains(c.row(23),
+                         "  [F1] Help, [ESC] Select Statistical Category, [ENTER] Select Initial"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(10), " Batter "));
             EXPECT_EQ(highlighted(c, twoBattersPlace), " Aaron, Hank ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Initial, [ENTER] Select Batter"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Initial, [ENTER] Select Batter"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(10), " Year "));
             EXPECT_EQ(highlighted(c, threeYearsPlace), " 1954 ");
             EXPECT_EQ(c.span(13, 65, 70), " 1956 ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Batter, [ENTER] Select Year"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Batter, [ENTER] Select Year"));
             c.pushKeys({key::down, key::enter});
         })
         .then([](ScriptedConsole& c) {
@@ -268,7 +282,7 @@ TEST_F(EditorTest, StatisticalSaveRewritesTheSeasonAndMarksTheHeader) {
             EXPECT_EQ(c.span(19, 35, 68), "When a value is unknown enter 9999");
             EXPECT_EQ(c.at(19, 35).foreground(), alertColour);
             EXPECT_EQ(c.span(19, 3, 21), "New Value    : ....");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Field Number"));
+            EXPECT_TRUE(contains(c.row(23), "  [F1] Help, [ESC] Select Field Number"));
             for (int k : entry("100"))
                 c.pushKey(k);
         })
@@ -336,12 +350,14 @@ TEST_F(EditorTest, PitchingInningsInThirdsAndTheLastField) {
         })
         .then([](ScriptedConsole& c) {
             EXPECT_TRUE(contains(c.row(11), " Pitcher "));  // one pitcher under A
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Initial, [ENTER] Select Pitcher"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Initial, [ENTER] Select Pitcher"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(highlighted(c, twoYearsPlace), " 1884 ");
-            EXPECT_TRUE(contains(c.row(23), "  [ESC] Select Pitcher, [ENTER] Select Year"));
+            EXPECT_TRUE(
+                contains(c.row(23), "  [F1] Help, [ESC] Select Pitcher, [ENTER] Select Year"));
             c.pushKey(key::enter);
         })
         .then([](ScriptedConsole& c) {
@@ -508,41 +524,162 @@ TEST_F(EditorTest, AFailedBiographicalWriteIsShownAndNothingIsClaimed) {
     EXPECT_TRUE(std::equal(after.begin(), after.end(), first.begin()));
 }
 
-TEST_F(EditorTest, AFailedSeasonWriteIsShownAndTheSeasonFileKept) {
+// The writes of the editor's saves, failing at one: write 0 of a statistical save is its
+// journal's, 1 the season's, 2 the header's mark.
+RecordWriter failingWrite(int failAt, int error) {
+    return [failAt, error, done = 0](int fd, int64_t offset, const uint8_t* bytes,
+                                     std::size_t size) mutable {
+        if (done++ == failAt) return error;
+        return ::pwrite(fd, bytes, size, offset) == static_cast<ssize_t>(size) ? 0 : errno;
+    };
+}
+
+// Hank Aaron's 1955 season (BATTER.DAT record 2, his seasons 1 to 3) edited and saved, and
+// the save refused: the box says why under "Changes have not been Saved", no file changes,
+// no journal stays, and the change is still on screen to try again or cancel.
+TEST(EditorRefusalTest, RefusedSeasonSavesSayWhyAndChangeNoFile) {
+    struct Case {
+        const char* name;
+        std::function<void(EditLeague&)> damage;  // done before the editor starts
+        RecordWriter writer;
+        bool held;  // another editor's save holds the season and never ends
+        std::vector<std::string> lines;
+    };
+    const auto header = [](int player, std::size_t offset, int value) {
+        return [=](EditLeague& league) {
+            auto bytes = league.bytes("HEADER.DAT");
+            putInt(bytes, (player - 1) * headerRecordLength + offset, value);
+            writeBytes(league.dataFile("HEADER.DAT"), bytes);
+        };
+    };
+    constexpr std::size_t lastYear = 66;
+    constexpr std::size_t batRecord = 69;
+    const Case cases[] = {
+        {"another editor's save is stuck",
+         {},
+         {},
+         true,
+         {"Another Editor's Save Did Not End in 2 Seconds",
+          "Another save holds BATTER.DAT record 2"}},
+        // His seasons moved onto Jim Abbott's and Ty Cobb's: 1955 would overwrite Cobb's 1905.
+        {"his first record points into other players' seasons",
+         header(league::aaron, batRecord, 4),
+         {},
+         false,
+         {std::string(seasonRecordsDamagedText),
+          "His seasons (BATTER.DAT records 4 to 6) overlap Jim Abbott's"}},
+        {"another player's first record points into his seasons",
+         header(league::cobb, batRecord, 3),
+         {},
+         false,
+         {std::string(seasonRecordsDamagedText),
+          "His seasons (BATTER.DAT records 1 to 3) overlap Ty Cobb's"}},
+        {"his career runs beyond the file",
+         header(league::aaron, lastYear, 1960),
+         {},
+         false,
+         {std::string(seasonRecordsDamagedText),
+          "BATTER.DAT holds 6 records; his seasons are records 1 to 7"}},
+        {"no space for the journal",
+         {},
+         failingWrite(0, ENOSPC),
+         false,
+         {std::string(journalNotWrittenText), "No space left on device"}},
+        {"no space for the season",
+         {},
+         failingWrite(1, ENOSPC),
+         false,
+         {std::string(seasonNotWrittenText), "No space left on device"}},
+        {"the mark beyond the file-size limit",
+         {},
+         failingWrite(2, EFBIG),
+         false,
+         {std::string(headerNotWrittenText), "File too large"}},
+    };
+    for (const Case& c : cases) {
+        EditLeague league;
+        if (c.damage) c.damage(league);
+        HeldLock stuck(league.dataFile("BATTER.DAT"), seasonRecordLength, seasonRecordLength);
+        if (!c.held) stuck.release();
+        const auto before = snapshot(league);
+        ScriptedConsole console;
+        BoxWatch boxes(console);
+        console.keys({key::down, key::enter})
+            .keys({key::enter})
+            .keys({key::enter})
+            .keys({key::enter})             // Hank Aaron
+            .keys({key::down, key::enter})  // 1955
+            .then([](ScriptedConsole& c) {
+                for (int k : entry("8"))
+                    c.pushKey(k);
+                for (int k : entry("44"))
+                    c.pushKey(k);
+            })
+            .then([](ScriptedConsole& c) { c.pushKey(key::f10); })
+            .then([](ScriptedConsole& c) {
+                EXPECT_EQ(c.span(12, 3, 20), "8 Home Runs   : 44");
+                EXPECT_EQ(c.span(18, 3, 19), "Field Number : ..");
+                c.pushKey(key::escape);
+            })
+            .keys({'Y'})
+            .then([](ScriptedConsole& c) {
+                EXPECT_EQ(highlighted(c, categoryPlace), " Batting ");
+                c.pushKey(key::escape);
+            })
+            .keys({key::escape});
+        EditorOptions options;
+        options.writer = c.writer;
+        options.saveWaitSeconds = 2;
+        expectMenu(runToEnd([&] { runGsedit(options); }));
+        EXPECT_TRUE(console.scriptDone()) << c.name;
+        EXPECT_TRUE(boxes.saw(notSavedText)) << c.name;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(boxes.saw(line)) << c.name << ": " << line;
+        EXPECT_EQ(boxes.saw(waitingText), c.held) << c.name;
+        EXPECT_FALSE(boxes.saw(savedText)) << c.name;
+        EXPECT_EQ(snapshot(league), before) << c.name;
+        EXPECT_EQ(saveJournals(league.path("EDIT")), std::vector<std::string>{}) << c.name;
+    }
+}
+
+// A save killed between the season and the header's mark, as the audit found it: the next
+// start of the editor undoes the season and says so.
+TEST_F(EditorTest, ASaveKilledBetweenSeasonAndMarkIsUndoneAtTheNextStart) {
     const auto before = snapshot(league);
+    const std::string folder = league.path("EDIT") + "/";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<uint8_t> season(seasonRecordLength, 0x2a);
+        SaveOptions options;
+        options.journalFolder = folder;
+        options.writer = [done = 0](int fd, int64_t offset, const uint8_t* bytes,
+                                    std::size_t size) mutable {
+            if (done++ == 2) ::kill(::getpid(), SIGKILL);  // before the mark
+            return ::pwrite(fd, bytes, size, offset) == static_cast<ssize_t>(size) ? 0 : errno;
+        };
+        saveGuarded({{folder + "BATTER.DAT", seasonRecordLength, 2, {}, season},
+                     {folder + "HEADER.DAT",
+                      headerRecordLength,
+                      league::aaron,
+                      {},
+                      {},
+                      headerEditMarkOffset,
+                      'Y'}},
+                    options);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NE(snapshot(league), before);  // the season changed, the header not marked
+
     BoxWatch boxes(c);
-    c.keys({key::down, key::enter})
-        .keys({key::enter})
-        .keys({key::enter})
-        .keys({key::enter})
-        .keys({key::down, key::enter})  // 1955: BATTER.DAT record 2
-        .then([this](ScriptedConsole& c) {
-            std::filesystem::resize_file(league.dataFile("BATTER.DAT"), seasonRecordLength);
-            for (int k : entry("8"))
-                c.pushKey(k);
-            for (int k : entry("44"))
-                c.pushKey(k);
-        })
-        .then([](ScriptedConsole& c) { c.pushKey(key::f10); })
-        .then([](ScriptedConsole& c) {
-            EXPECT_EQ(c.span(12, 3, 20), "8 Home Runs   : 44");
-            c.pushKey(key::escape);
-        })
-        .keys({'Y'})
-        .then([](ScriptedConsole& c) {
-            EXPECT_EQ(highlighted(c, categoryPlace), " Batting ");
-            c.pushKey(key::escape);
-        })
-        .keys({key::escape});
+    c.keys({key::escape});
     expectMenu(runEditorProgram());
-    EXPECT_TRUE(boxes.saw(notSavedText));
-    EXPECT_TRUE(boxes.saw(seasonNotWrittenText));
-    EXPECT_FALSE(boxes.saw(savedText));
-    const auto batting = league.bytes("BATTER.DAT");
-    ASSERT_EQ(batting.size(), static_cast<std::size_t>(seasonRecordLength));
-    EXPECT_TRUE(std::equal(batting.begin(), batting.end(), before.at("BATTER.DAT").begin()));
-    // The header's mark is written only after the season: a failed save leaves no mark.
-    EXPECT_EQ(league.bytes("HEADER.DAT"), before.at("HEADER.DAT"));
+    EXPECT_TRUE(boxes.saw(interruptedUndoneText));
+    EXPECT_TRUE(boxes.saw("Put back as before: BATTER.DAT record 2"));
+    EXPECT_EQ(snapshot(league), before);
+    EXPECT_EQ(saveJournals(folder), std::vector<std::string>{});
 }
 
 TEST_F(EditorTest, RefusalsAtTheFieldNumberAndValuePrompts) {
@@ -579,7 +716,7 @@ TEST_F(EditorTest, RefusalsAtTheFieldNumberAndValuePrompts) {
         .then([](ScriptedConsole& c) {
             EXPECT_EQ(c.tunes(), std::vector<int>(2, 2));
             EXPECT_EQ(c.span(19, 4, 19), "New Value    : .");
-            EXPECT_TRUE(contains(c.row(23), "[ESC] Select Field Number"));
+            EXPECT_TRUE(contains(c.row(23), "[F1] Help, [ESC] Select Field Number"));
             c.pushKey(key::escape);
         })
         .then([](ScriptedConsole& c) {

@@ -16,6 +16,7 @@
 
 #include "data/dataset.h"
 #include "data/records.h"
+#include "tests/data/heldlock.h"
 #include "tests/data/testfiles.h"
 #include "tests/harness/pty_harness.h"
 
@@ -78,15 +79,17 @@ class Installation {
 #define REQUIRE_INSTALLATION(inst) \
     ASSERT_TRUE((inst).made()) << "gsimport --demo did not make a program directory"
 
-const char* const dataLevel = "[ESC] Exit Edit Player Data, [ENTER] Select Data";
-const char* const bioInitialLevel = "[ESC] Return to Select Data, [ENTER] Select Initial";
-const char* const bioPlayerLevel = "[ESC] Select Initial, [ENTER] Select Player";
+const char* const dataLevel = "[F1] Help, [ESC] Exit Edit Player Data, [ENTER] Select Data";
+const char* const bioInitialLevel =
+    "[F1] Help, [ESC] Return to Select Data, [ENTER] Select Initial";
+const char* const bioPlayerLevel = "[F1] Help, [ESC] Select Initial, [ENTER] Select Player";
 const char* const categoryLevel = "[ESC] Return to Select Data, [ENTER] Select Statistical";
-const char* const statInitialLevel = "[ESC] Select Statistical Category, [ENTER] Select Initial";
-const char* const batterLevel = "[ESC] Select Initial, [ENTER] Select Batter";
-const char* const yearLevel = "[ESC] Select Batter, [ENTER] Select Year";
-const char* const editLevel = "[F10] Save All Changes, [ESC] Cancel Changes";
-const char* const valueLevel = "[ESC] Select Field Number";
+const char* const statInitialLevel =
+    "[F1] Help, [ESC] Select Statistical Category, [ENTER] Select Initial";
+const char* const batterLevel = "[F1] Help, [ESC] Select Initial, [ENTER] Select Batter";
+const char* const yearLevel = "[F1] Help, [ESC] Select Batter, [ENTER] Select Year";
+const char* const editLevel = "[F1] Help, [F10] Save All Changes, [ESC] Cancel Changes";
+const char* const valueLevel = "[F1] Help, [ESC] Select Field Number";
 
 // Waits for a level's key help and for the program to wait for a key, then presses keys.
 void at(PtySession& s, const char* help, std::vector<PtyKey> keys, Millis timeout = defaultWait) {
@@ -121,11 +124,17 @@ void toBiography(PtySession& s) {
     at(s, editLevel, {});
 }
 
-// Walks a fresh session to a season of the first batter: the year `downs` below the first.
-void toSeason(PtySession& s, int downs) {
+// Walks a session from the data screen to a season of the first batter, or of the batter
+// whose name is typed in the initial window: the year `downs` below the first.
+void toSeason(PtySession& s, int downs, const std::string& typed = "") {
     at(s, dataLevel, {PtyKey::down, PtyKey::enter});
     at(s, categoryLevel, {PtyKey::enter});
-    at(s, statInitialLevel, {PtyKey::enter});
+    if (typed.empty()) {
+        at(s, statInitialLevel, {PtyKey::enter});
+    } else {
+        at(s, statInitialLevel, {});
+        s.type(typed);
+    }
     at(s, batterLevel, {PtyKey::enter});
     at(s, yearLevel, {});
     for (int i = 0; i < downs; ++i)
@@ -444,9 +453,89 @@ TEST(EditorTerminal, WithTheSeasonFileUnwritableASaveChangesNoFile) {
     s.press(PtyKey::f10);
     ASSERT_TRUE(s.waitForText("Player Statistical File Not Written")) << describeScreen(s);
     EXPECT_TRUE(s.waitForText("Changes have not been Saved"));
+    EXPECT_TRUE(s.waitForText("Permission denied")) << describeScreen(s);
     ASSERT_TRUE(boxGone(s)) << describeScreen(s);
     EXPECT_TRUE(rowHas(s, 12, "Home Runs   : " + runs)) << describeScreen(s);
     EXPECT_EQ(inst.files(), before);
+}
+
+TEST(EditorTerminal, AnEditorWhoseSaveMeetsAStuckOneSaysItWaitsAndGivesUp) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    const int record = firstSeasonRecord(inst);
+    // Another editor's save holds the season and does not end.
+    gs::testing::HeldLock stuck(inst.dataFile("BATTER.DAT"),
+                                static_cast<int64_t>(record - 1) * seasonRecordLength,
+                                seasonRecordLength);
+    ASSERT_TRUE(stuck.held());
+    const auto before = inst.files();
+
+    PtySession s(inst.options());
+    toSeason(s, 0);
+    BattingSeason season;
+    ASSERT_TRUE(readBattingSeason(inst.dataSet(), record, season));
+    const int runs = season.field(bat::homeRuns) == 42 ? 43 : 42;
+    const std::string shown = "Home Runs   : " + std::to_string(runs);
+    setField(s, 8, std::to_string(runs), 12, shown);
+    s.press(PtyKey::f10);
+    ASSERT_TRUE(s.waitForText("Waiting for Another Editor's Save ...")) << describeScreen(s);
+    // A few seconds later it gives up, with the reason, and nothing is written.
+    ASSERT_TRUE(s.waitForText("Another Editor's Save Did Not End in 5 Seconds", messageWait))
+        << describeScreen(s);
+    EXPECT_TRUE(rowHas(s, 9, "Changes have not been Saved")) << describeScreen(s);
+    EXPECT_TRUE(rowHas(s, 11, "Another save holds BATTER.DAT record " + std::to_string(record)))
+        << describeScreen(s);
+    EXPECT_EQ(inst.files(), before);
+    // The screen takes keys again, the change kept; once the other save ends, F10 saves.
+    ASSERT_TRUE(boxGone(s)) << describeScreen(s);
+    EXPECT_TRUE(rowHas(s, 12, shown)) << describeScreen(s);
+    s.press(PtyKey::f10);
+    ASSERT_TRUE(s.waitForText("Waiting for Another Editor's Save ...")) << describeScreen(s);
+    stuck.release();
+    ASSERT_TRUE(s.waitForText("Changes have been Saved")) << describeScreen(s);
+    at(s, categoryLevel, {}, messageWait);
+    season.setField(bat::homeRuns, static_cast<int16_t>(runs));
+    auto expected = before;
+    replaceRecord(expected["BATTER.DAT"], record, season);
+    PlayerHeader header;
+    ASSERT_TRUE(readHeader(inst.dataSet(), firstOfList(inst, true), header));
+    replaceRecord(expected["HEADER.DAT"], firstOfList(inst, true), header);
+    EXPECT_EQ(header.editFlag.trimmed(), "Y");
+    EXPECT_EQ(inst.files(), expected);
+}
+
+TEST(EditorTerminal, ASeasonBeyondTheFileSizeLimitIsNotWrittenAndTheEditorGoesOn) {
+    Installation inst;
+    REQUIRE_INSTALLATION(inst);
+    // Dutch Mayhall's seasons lie beyond the first kilobytes of BATTER.DAT.
+    PlayerHeader header;
+    for (int h = 1; readHeader(inst.dataSet(), h, header); ++h)
+        if (header.lastName.trimmed() == "Mayhall") break;
+    ASSERT_EQ(header.lastName.trimmed(), "Mayhall");
+    const int64_t offset = static_cast<int64_t>(header.batRecord - 1) * seasonRecordLength;
+    const int64_t blocks = offset / 512;  // the shell's limit counts blocks of 512 bytes
+    ASSERT_GE(blocks, 4) << "his seasons begin too early in the demo's BATTER.DAT";
+    const auto before = inst.files();
+
+    // The editor under a file-size limit that ends before his seasons.
+    PtyOptions o = inst.options();
+    o.arguments = {"-c", "ulimit -f " + std::to_string(blocks) + " && exec " + o.program};
+    o.program = "/bin/sh";
+    PtySession s(o);
+    toSeason(s, 0, "mayh");
+    setField(s, 3, "99", 7, "Games       : 99");
+    s.press(PtyKey::f10);
+    ASSERT_TRUE(s.waitForText("Player Statistical File Not Written")) << describeScreen(s);
+    EXPECT_TRUE(rowHas(s, 9, "Changes have not been Saved")) << describeScreen(s);
+    EXPECT_TRUE(rowHas(s, 11, "File too large")) << describeScreen(s);
+    ASSERT_TRUE(boxGone(s)) << describeScreen(s);
+    EXPECT_TRUE(rowHas(s, 7, "Games       : 99")) << describeScreen(s);
+    EXPECT_EQ(inst.files(), before);
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitForText("OK (Y/N)? ")) << describeScreen(s);
+    ASSERT_TRUE(s.waitForQuiet());
+    s.type("y");
+    at(s, categoryLevel, {});
 }
 
 TEST(EditorTerminal, NameTypedInTheInitialWindowsReachesHisScreens) {
@@ -463,13 +552,7 @@ TEST(EditorTerminal, NameTypedInTheInitialWindowsReachesHisScreens) {
     // Statistical, batting: the same through the category's initial window.
     s.press(PtyKey::escape);
     at(s, bioInitialLevel, {PtyKey::escape});
-    at(s, dataLevel, {PtyKey::down, PtyKey::enter});
-    at(s, categoryLevel, {PtyKey::enter});
-    at(s, statInitialLevel, {});
-    s.type("mayh");
-    at(s, batterLevel, {PtyKey::enter});
-    at(s, yearLevel, {PtyKey::enter});
-    at(s, editLevel, {});
+    toSeason(s, 0, "mayh");
     EXPECT_TRUE(rowHas(s, 2, "Dutch Mayhall")) << describeScreen(s);
 }
 

@@ -1,15 +1,17 @@
 // The year-by-year form on the headless console: keys and their refusals, the column
-// screens and headings, row labels, dim values and the key-help pop-up.
+// screens and headings, row labels, dim values and the F1 help.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "console/headless.h"
+#include "forms/formhelp.h"
 #include "forms/sheetcaption.h"
 #include "gsform1/rowlabels.h"
 #include "gsform1/yearform.h"
 #include "lib/print/printjob.h"
+#include "tests/lib/helpcheck.h"
 #include "tests/print/formfixtures.h"
 
 namespace gs {
@@ -38,6 +40,7 @@ class FormTest : public ::testing::Test {
         return console.tunes() == std::vector<int>{2};
     }
     std::string row(int r) const { return console.screenRow(r); }
+    std::vector<Cell> pageCells() const { return testing::pageZeroCells(console); }
 
     HeadlessConsole console;
 };
@@ -117,23 +120,35 @@ TEST_F(FormTest, CompressedDisplayRefusesPagingKeys) {
     EXPECT_EQ(row(7).substr(2, 5), "1990 ");
     EXPECT_NE(row(28).find(" Years"), std::string::npos);
     EXPECT_EQ(console.cell(0, 39, 18).ch, 0xC1);
-    EXPECT_NE(row(41).find("[F5] Print Report (No Confirmation), [ESC] Return to Selections"),
-              std::string::npos);
-    // F1 is ignored in the compressed display.
-    console.setIdleHook([](HeadlessConsole&) { FAIL() << "F1 waited for a key"; });
+    EXPECT_NE(
+        row(41).find("[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections"),
+        std::string::npos);
+    // F1 shows the help over the 43-row screen too; ESC leaves every cell as it was.
+    const std::vector<Cell> before = pageCells();
+    std::string titleRow;
+    console.setIdleHook([&titleRow](HeadlessConsole& c) {
+        titleRow = c.screenRow(2);
+        c.pushKey(key::escape);
+        c.setIdleHook(nullptr);
+    });
     EXPECT_FALSE(refused(form, key::f1));
+    EXPECT_NE(titleRow.find(" Help: The Almanac, Year by Year "), std::string::npos) << titleRow;
     EXPECT_EQ(console.displayedPage(), 0);
+    EXPECT_EQ(pageCells(), before);
 }
 
-TEST_F(FormTest, KeyHelpInTheNormalDisplay) {
+TEST_F(FormTest, HelpBeginsWithTheCursorHelpAndLeavesTheScreenAsItWas) {
     auto block = makeBlock(seasonsFixture(0, 3));
     YearByYearForm form(*block);
     form.start();
+    const std::vector<Cell> before = pageCells();
     std::vector<std::string> shown;
-    console.setIdleHook([&shown](HeadlessConsole& c) {
-        for (int r = 10; r <= 17; ++r)
-            shown.push_back(c.screenRow(r).substr(29, 22));
-        c.pushKey('x');
+    Cell first;
+    console.setIdleHook([&](HeadlessConsole& c) {
+        for (int r = 4; r <= 11; ++r)
+            shown.push_back(c.screenRow(r).substr(6, 22));
+        first = c.cell(c.displayedPage(), 4, 7);
+        c.pushKey(key::escape);
         c.setIdleHook(nullptr);
     });
     EXPECT_FALSE(refused(form, key::f1));
@@ -142,9 +157,70 @@ TEST_F(FormTest, KeyHelpInTheNormalDisplay) {
     EXPECT_EQ(shown[2], "\x18     = Up    1 Year  ");
     EXPECT_EQ(shown[5], "PgDn  = Down  12 Years");
     EXPECT_EQ(shown[7], "\x1A     = Right 1 Screen");
-    EXPECT_NE(row(23).find("[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections"),
-              std::string::npos);
+    // White on the category colour, as the Cursor Help always was.
+    EXPECT_EQ(first.foreground(), testing::fixtureWhite);
+    EXPECT_EQ(first.background(), testing::fixtureBatting);
+    EXPECT_EQ(console.displayedPage(), 0);
+    EXPECT_EQ(pageCells(), before);
     EXPECT_EQ(block->window.choice, 3);  // the block's window record is not touched
+}
+
+// Every term on the heading of every column screen is in the help with its meaning, for
+// a batter, a catcher, a first baseman and a pitcher.
+TEST_F(FormTest, HelpExplainsEveryHeadingOfEveryColumnScreen) {
+    struct Case {
+        const char* name;
+        int category;
+        int position;
+    };
+    for (const Case& k : {Case{"batter", 0, 8}, Case{"catcher", 0, 2}, Case{"first baseman", 0, 3},
+                          Case{"pitcher", 1, 1}}) {
+        SCOPED_TRACE(k.name);
+        PlayerFixture p = seasonsFixture(k.category, 3);
+        p.primaryPosition = k.position;
+        auto block = makeBlock(p);
+        YearByYearForm form(*block);
+        form.start();
+        for (int screen = 1; screen <= form.screenCount(); ++screen) {
+            SCOPED_TRACE(screen);
+            const ScreenHelp help = form.help();
+            // The heading row, and the row labels of the career lines.
+            for (const std::string& term : sheet::headingTerms(row(5).substr(2, 76))) {
+                if (term == "Year" || term == "Age" || term == "\xB3") continue;
+                EXPECT_TRUE(testing::explains(help, term));
+            }
+            EXPECT_TRUE(testing::explains(help, "Years"));
+            if (k.category == 0) {
+                EXPECT_TRUE(testing::explains(help, screen == 5 ? "Yrs @ PP" : "Yrs Bat"));
+            }
+            if (k.position == 3 && screen == 5) {
+                EXPECT_TRUE(testing::explains(help, "N/A"));
+            }
+            form.handleKey(key::right);
+        }
+    }
+}
+
+// The help of the batting screen with SECA and RC/G: the terms of the screen shown come
+// first, the other screens' after the season and career lines.
+TEST_F(FormTest, HelpPutsTheColumnScreenShownFirst) {
+    auto block = makeBlock(seasonsFixture(0, 3));
+    YearByYearForm form(*block);
+    form.start();
+    form.handleKey(key::right);
+    form.handleKey(key::right);
+    const std::vector<std::string> lines = helpLines(form.help());
+    const auto at = [&lines](std::string_view start) {
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].rfind(start, 0) == 0) return static_cast<int>(k);
+        return -1;
+    };
+    ASSERT_GE(at("On this column screen"), 0);
+    EXPECT_LT(at("On this column screen"), at("  SECA  "));
+    EXPECT_LT(at("  RC/G  "), at("Season and career lines"));
+    EXPECT_LT(at("Season and career lines"), at("On the other column screens"));
+    EXPECT_LT(at("On the other column screens"), at("  PA  "));
+    EXPECT_EQ(testing::helpEntry(lines, "SECA"), "secondary average: (TB - H + SB + BB) / AB");
 }
 
 // ---------------------------------------------------------------- screens

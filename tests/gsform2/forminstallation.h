@@ -39,15 +39,15 @@ class FormInstallation : public DemoInstallation {
 // The help texts of the browser's levels.
 inline const char* const categoryLevel = "[ENTER] Select Statistical Category";
 inline const char* const initialLevel =
-    "[ESC] Return to Statistical Category, [ENTER] Select Initial";
+    "[F1] Help, [ESC] Return to Statistical Category, [ENTER] Select Initial";
 inline const char* const playerLevel = "[ESC] Select Initial, [ENTER] Select";
 inline const char* const displayLevel = "[ENTER] Select Display";
 inline const char* const formatLevel = "[ENTER] Select Format";
-inline const char* const yearLevel = "[ESC] Select Format, [ENTER] Select Year";
+inline const char* const yearLevel = "[F1] Help, [ESC] Select Format, [ENTER] Select Year";
 inline const char* const normalKeys =
     "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
 inline const char* const compressedKeys =
-    "[F5] Print Report (No Confirmation), [ESC] Return to Selections";
+    "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections";
 
 // One level of the browser: the help text it shows, then the keys pressed there.
 struct Step {

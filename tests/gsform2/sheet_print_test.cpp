@@ -401,7 +401,8 @@ TEST_F(SheetPrint, CompressedDisplayPrintsWithoutAsking) {
     EXPECT_NE(out.find(count("Games", "150")), std::string::npos);
     EXPECT_EQ(out.substr(out.size() - 5), " \b\f\r\n");
     EXPECT_EQ(text(11, 4, 16), "G     :   150");
-    EXPECT_EQ(text(41, 9, 71), "[F5] Print Report (No Confirmation), [ESC] Return to Selections");
+    EXPECT_EQ(text(41, 4, 77),
+              "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections");
 }
 
 TEST_F(SheetPrint, EscapeWhilePrintingStopsTheReport) {

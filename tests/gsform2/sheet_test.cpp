@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/formhelp.h"
 #include "gsform2/sheet.h"
 #include "tests/gsform2/sheetblock.h"
+#include "tests/lib/helpcheck.h"
 
 namespace gs {
 namespace {
@@ -254,7 +256,8 @@ TEST_F(SheetScreen, CompressedDisplayDoublesTheLineSpacing) {
     EXPECT_EQ(c.cell(0, 39, 20).ch, 193);
     EXPECT_EQ(c.cell(0, 5, 1).ch, 198);
     EXPECT_EQ(c.cell(0, 5, 80).ch, 181);
-    EXPECT_EQ(text(41, 9, 71), "[F5] Print Report (No Confirmation), [ESC] Return to Selections");
+    EXPECT_EQ(text(41, 4, 77),
+              "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections");
 }
 
 TEST_F(SheetScreen, PitchingGroupsInBothDisplays) {
@@ -359,40 +362,72 @@ TEST_F(SheetScreen, SeasonalRowShowsWholeCounts) {
     EXPECT_EQ(text(10, 4, 16), "PA    :   624");
 }
 
-TEST_F(SheetScreen, KeyHelpInTheNormalDisplayOnly) {
-    SheetPlayer p;
-    p.seasons = battingSeasons(2);
-    auto b = sheetBlock(p);
-    SingleSeasonSheet sheet(*b);
-    sheet.start();
-    std::string shown;
-    c.setIdleHook([&shown](HeadlessConsole& h) {
-        for (int row = 9; row <= 18; ++row)
-            shown += h.screenRow(row) + "\n";
-        shown += h.screenRow(23);
-        h.pushKey('x');
-    });
-    EXPECT_TRUE(sheet.handleKey(key::f1));
-    c.setIdleHook({});
-    for (const std::string line :
-         {"Home  = First Year", "End   = Seasonal", "\x18     = Inactive", "\x19     = Inactive",
-          "PgUp  = Prior Year", "PgDn  = Next  Year", "\x1B     = Inactive", "\x1A     = Inactive"})
-        EXPECT_NE(shown.find(line), std::string::npos) << line;
-    EXPECT_NE(shown.find("[ANY KEY] Continue"), std::string::npos);
-    EXPECT_EQ(text(23, 9, 71), "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections");
-    EXPECT_EQ(c.displayedPage(), 0);
-    EXPECT_EQ(sheet.currentRow(), 1);
+TEST_F(SheetScreen, HelpBeginsWithTheCursorHelpInBothDisplays) {
+    for (const bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed);
+        SheetPlayer p;
+        p.seasons = battingSeasons(2);
+        p.compressed = compressed;
+        auto b = sheetBlock(p);
+        sizeFor(*b);
+        SingleSeasonSheet sheet(*b);
+        sheet.start();
+        const std::vector<std::string> rows =
+            firstHelpPage([&sheet] { EXPECT_TRUE(sheet.handleKey(key::f1)); });
+        ASSERT_EQ(rows.size(), 22u);
+        EXPECT_NE(rows[0].find(" Help: The Almanac, Single Year "), std::string::npos);
+        EXPECT_EQ(rows[1].substr(4, 11), "Cursor Help");
+        const std::vector<std::string> lines{"Home  = First Year",  "End   = Seasonal",
+                                             "\x18     = Inactive", "\x19     = Inactive",
+                                             "PgUp  = Prior Year",  "PgDn  = Next  Year",
+                                             "\x1B     = Inactive", "\x1A     = Inactive"};
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            EXPECT_EQ(rows[k + 2].substr(6, lines[k].size()), lines[k]);
+        EXPECT_EQ(sheet.currentRow(), 1);
+        EXPECT_TRUE(takeTunes().empty());
+    }
+}
 
-    SheetPlayer q = p;
-    q.compressed = true;
-    auto compressed = sheetBlock(q);
-    sizeFor(*compressed);
-    SingleSeasonSheet packed(*compressed);
-    packed.start();
-    const std::string before = c.screenRow(20);
-    EXPECT_TRUE(packed.handleKey(key::f1));  // no window, no wait for a key
-    EXPECT_EQ(c.screenRow(20), before);
-    EXPECT_TRUE(takeTunes().empty());
+// Every label on the sheet, and the career lines' captions, are in the help with their
+// meanings: a batter, a catcher, a first baseman and a pitcher.
+TEST_F(SheetScreen, HelpExplainsEveryLabelOfTheSheet) {
+    struct Case {
+        const char* name;
+        int category;
+        int position;
+    };
+    for (const Case& k : {Case{"batter", 0, 4}, Case{"catcher", 0, 2}, Case{"first baseman", 0, 3},
+                          Case{"pitcher", 1, 1}}) {
+        SCOPED_TRACE(k.name);
+        SheetPlayer p;
+        p.category = k.category;
+        p.primaryPosition = k.position;
+        p.seasons = {k.category == 1 ? testing::pitchingSeason(66) : battingSeason(66)};
+        auto b = sheetBlock(p);
+        c.clear();  // nothing left of the case before
+        SingleSeasonSheet sheet(*b);
+        sheet.start();
+        const ScreenHelp help = sheet.help();
+        int terms = 0;
+        for (int row = 6; row <= 20; ++row) {
+            // Each of the four groups: "ABBR  : value".
+            std::string rest = c.screenRow(row).substr(1, 78);
+            for (std::size_t bar;
+                 (bar = rest.find('\xB3')) != std::string::npos || !rest.empty();) {
+                const std::string cell = rest.substr(0, bar);
+                rest = bar == std::string::npos ? "" : rest.substr(bar + 1);
+                if (cell.find(':') == std::string::npos) continue;
+                EXPECT_TRUE(testing::explains(help, sheet::labelTerm(cell))) << cell;
+                ++terms;
+            }
+        }
+        EXPECT_GT(terms, 30);
+        for (const char* caption : {"Career Totals", "Career in Seasonal Notation"})
+            EXPECT_TRUE(testing::explains(help, caption));
+        if (k.position == 3) {
+            EXPECT_TRUE(testing::explains(help, "N/A"));
+        }
+    }
 }
 
 TEST_F(SheetScreen, EscapeHandsBackTheBlockWithOnlyReturnFlagSet) {
@@ -405,7 +440,7 @@ TEST_F(SheetScreen, EscapeHandsBackTheBlockWithOnlyReturnFlagSet) {
     sheet.start();
     c.pushKey(key::enter);  // confirms the print job
     sheet.handleKey(key::f5);
-    c.pushKey('x');  // closes the key help
+    c.pushKey(key::escape);  // closes the help
     sheet.handleKey(key::f1);
     sheet.handleKey(key::pageDown);
     EXPECT_FALSE(sheet.handleKey(key::escape));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,24 @@ class SheetTest : public ::testing::Test {
     }
     // Makes the console the size of the block's display.
     void sizeFor(const FormHandOver& b) { c.setRows(b.compressedMode != 0 ? 43 : 25); }
+    std::vector<Cell> pageCells() const { return pageZeroCells(c); }
+    // Rows 2 to 23 of the first page of the help that `press` (F1) opens, closed with ESC;
+    // the sheet's page 0 is checked to be as it was, cell for cell.
+    std::vector<std::string> firstHelpPage(const std::function<void()>& press) {
+        const std::vector<Cell> before = pageCells();
+        std::vector<std::string> rows;
+        c.setIdleHook([&rows](HeadlessConsole& h) {
+            for (int r = 2; r <= 23; ++r)
+                rows.push_back(h.screenRow(r));
+            h.pushKey(key::escape);
+            h.setIdleHook(nullptr);
+        });
+        press();
+        c.setIdleHook(nullptr);
+        EXPECT_EQ(c.displayedPage(), 0);
+        EXPECT_TRUE(pageCells() == before) << "the help left the screen changed";
+        return rows;
+    }
 
     HeadlessConsole c;
 };

@@ -47,8 +47,8 @@ TEST(SheetTerminal, UserStepsThroughTheSheetPrintsItAndGoesBack) {
 
     s.press(PtyKey::f1);
     EXPECT_TRUE(s.waitForText("PgUp  = Prior Year")) << describeScreen(s);
-    EXPECT_TRUE(s.waitForText("[ANY KEY] Continue"));
-    s.press(PtyKey::enter);
+    EXPECT_TRUE(s.waitForText("[ESC] Close Help"));
+    s.press(PtyKey::escape);
     EXPECT_TRUE(s.waitUntil([&] { return !onScreen(s, "PgUp  = Prior Year"); }))
         << describeScreen(s);
 

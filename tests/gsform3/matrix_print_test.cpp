@@ -399,7 +399,8 @@ TEST_F(MatrixPrint, CompressedDisplayPrintsWithoutAskingAndEscapeStopsIt) {
     ASSERT_GE(out.size(), terminated.size());
     EXPECT_EQ(out.substr(out.size() - terminated.size()), terminated);
     EXPECT_EQ(text(8, 2, 12), " G      150");
-    EXPECT_EQ(text(41, 9, 71), "[F5] Print Report (No Confirmation), [ESC] Return to Selections");
+    EXPECT_EQ(text(41, 4, 77),
+              "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections");
 }
 
 }  // namespace

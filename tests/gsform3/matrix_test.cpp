@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "forms/formhelp.h"
 #include "gsform3/matrix.h"
 #include "tests/gsform2/sheetblock.h"
+#include "tests/lib/helpcheck.h"
 
 namespace gs {
 namespace {
 
+using form3::fieldingNote;
 using form3::MatrixSheet;
 using testing::battingSeason;
 using testing::battingSeasons;
@@ -168,8 +171,8 @@ TEST_F(MatrixScreen, CompressedShowsEveryLineAndRefusesTheArrows) {
         if (k.lastRow < 38) {
             EXPECT_EQ(line(k.lastRow + 1), std::string(78, ' ')) << k.position;
         }
-        EXPECT_EQ(text(41, 9, 71),
-                  "[F5] Print Report (No Confirmation), [ESC] Return to Selections");
+        EXPECT_EQ(text(41, 4, 77),
+                  "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections");
         EXPECT_EQ(c.cell(0, 39, 1).ch, 192);
         const std::string before = line(20);
         for (const int arrow : {key::up, key::down, key::left, key::right}) {
@@ -252,28 +255,72 @@ TEST_F(MatrixScreen, EndThenPageUpTwiceGivesTheLastSeasonsAge) {
     EXPECT_NE(c.cell(0, 5, 78).background(), 5);
 }
 
-TEST_F(MatrixScreen, KeyHelpListsTheScreenKeys) {
+TEST_F(MatrixScreen, HelpBeginsWithTheCursorHelp) {
     SheetPlayer p;
     p.seasons = battingSeasons(2);
     auto b = sheetBlock(p, 3);
     MatrixSheet sheet(*b);
     sheet.start();
-    std::string shown;
-    c.setIdleHook([&shown](HeadlessConsole& h) {
-        for (int row = 9; row <= 18; ++row)
-            shown += h.screenRow(row) + "\n";
-        h.pushKey('x');
-    });
-    EXPECT_TRUE(sheet.handleKey(key::f1));
-    c.setIdleHook({});
-    for (const std::string help :
-         {"Home  = First Year", "End   = Seasonal", "\x18     = Up    Screen",
-          "\x19     = Down  Screen", "PgUp  = Prior Year ", "PgDn  = Next  Year",
-          "\x1A     = Inactive", "\x1B     = Inactive"})
-        EXPECT_NE(shown.find(help), std::string::npos) << help;
-    EXPECT_EQ(text(23, 9, 71), "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections");
+    const std::vector<std::string> rows =
+        firstHelpPage([&sheet] { EXPECT_TRUE(sheet.handleKey(key::f1)); });
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_NE(rows[0].find(" Help: The Almanac, Matrix "), std::string::npos);
+    const std::vector<std::string> lines{"Home  = First Year",      "End   = Seasonal",
+                                         "\x18     = Up    Screen", "\x19     = Down  Screen",
+                                         "PgUp  = Prior Year ",     "PgDn  = Next  Year",
+                                         "\x1A     = Inactive",     "\x1B     = Inactive"};
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EXPECT_EQ(rows[k + 2].substr(6, lines[k].size()), lines[k]);
     EXPECT_EQ(sheet.screenNumber(), 1);
     EXPECT_EQ(line(7), battingHeading);
+}
+
+// Every line label, column heading and other statistic of every screen is in the help
+// with its meaning: a batter, a catcher, a starter and a reliever, and the compressed
+// display.
+TEST_F(MatrixScreen, HelpExplainsEveryLineAndColumnOfEveryScreen) {
+    struct Case {
+        const char* name;
+        int category;
+        int position;
+        bool compressed;
+    };
+    for (const Case& k :
+         {Case{"batter", 0, 4, false}, Case{"catcher", 0, 2, false}, Case{"starter", 1, 1, false},
+          Case{"reliever", 1, 12, false}, Case{"compressed batter", 0, 4, true}}) {
+        SCOPED_TRACE(k.name);
+        SheetPlayer p;
+        p.category = k.category;
+        p.primaryPosition = k.position;
+        p.compressed = k.compressed;
+        p.seasons = {k.category == 1 ? pitchingSeason(66) : battingSeason(66)};
+        auto b = sheetBlock(p, 3);
+        sizeFor(*b);
+        c.clear();  // nothing left of the case before
+        MatrixSheet sheet(*b);
+        sheet.start();
+        const int otherColumn = k.category == 1 ? 66 : 65;
+        for (int screen = 1; screen <= (k.compressed ? 1 : 3); ++screen) {
+            SCOPED_TRACE(screen);
+            const ScreenHelp help = sheet.help();
+            for (const std::string& term : sheet::headingTerms(line(7))) {
+                if (term == "Count" || term == "Other" || term == "Stats") continue;
+                EXPECT_TRUE(testing::explains(help, term));
+            }
+            for (int row = 8; row <= 20 + (k.compressed ? 18 : 0); ++row) {
+                const std::string label = text(row, 2, 6);
+                if (label != "     ") {
+                    EXPECT_TRUE(testing::explains(help, label)) << row;
+                }
+                // The fielding note stands where the other statistic would.
+                const std::string other = text(row, otherColumn, otherColumn + 6);
+                if (other != "       " && line(row).find(fieldingNote) == std::string::npos) {
+                    EXPECT_TRUE(testing::explains(help, other)) << row;
+                }
+            }
+            sheet.handleKey(key::down);
+        }
+    }
 }
 
 TEST_F(MatrixScreen, ShortGroundedIntoDPNameOnlyWhileTheMatrixRuns) {

@@ -48,7 +48,13 @@ TEST(MatrixTerminal, CompressedMatrixPrintsAtOnceAndPutsTheGidpNameBack) {
     EXPECT_NE(s.rowText(41).find(compressedKeys), std::string::npos);
     for (const PtyKey arrow : {PtyKey::up, PtyKey::down, PtyKey::left, PtyKey::right})
         EXPECT_TRUE(refused(s, arrow));
-    s.press(PtyKey::f1);  // no key help in the compressed display
+    // The help shows over the 43 rows too, and ESC takes it away.
+    s.press(PtyKey::f1);
+    ASSERT_TRUE(s.waitForText(" Help: The Almanac, Matrix ")) << describeScreen(s);
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitUntil([&] {
+        return s.screenText().find(" Help: The Almanac, Matrix ") == std::string::npos;
+    })) << describeScreen(s);
     s.press(PtyKey::pageDown);
     EXPECT_TRUE(s.waitForText("1961 : Detroit Tigers, American League (Age 22)"))
         << describeScreen(s);

@@ -4,7 +4,8 @@
 // so a step that waits for a particular screen is never used up by the search.
 //
 // Also a program directory holding a hand-made league as the data set "RANK", made the
-// current directory, with the session settings the programs derive from it.
+// current directory, with the session settings the programs derive from it, and the
+// league of batters most tests rank.
 #pragma once
 
 #include <deque>
@@ -16,6 +17,7 @@
 #include "console/headless.h"
 #include "data/session.h"
 #include "gsrank/ranking.h"
+#include "lib/dialogue/keys.h"
 #include "lib/program/startup.h"
 #include "tests/gsrank/rankfixture.h"
 #include "tests/hub/headless_user.h"
@@ -87,6 +89,33 @@ class BoardUser : public HeadlessConsole {
     std::deque<std::pair<Condition, Action>> steps_;
     std::function<void(BoardUser&)> watcher_;
 };
+
+// The board's key-help bar.
+inline const std::string boardHelp =
+    "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
+// Enough ESC keys to walk back from anywhere to the menu.
+inline const std::vector<int> escapes(14, key::escape);
+
+// n batters of one 1960 season each, home runs 60 down by one, except that the 11th has as
+// many as the 10th; named Ba01 .. in list order.
+inline League batters(int n) {
+    League league;
+    for (int k = 1; k <= n; ++k) {
+        const std::string two = (k < 10 ? "0" : "") + std::to_string(k);
+        LeaguePlayer p{"Al", "Ba" + two, 2 + k % 9, 1960};
+        const int hr = k == 11 ? 51 : 61 - k;
+        p.batting = {season(66, {{bat::games, 100},
+                                 {bat::atBats, 400},
+                                 {bat::hits, 100},
+                                 {bat::doubles, k == 3 ? 9999 : 20},
+                                 {bat::homeRuns, hr}})};
+        league.add(p);
+    }
+    LeaguePlayer pitcher{"Pat", "Pitcher", 1, 1960};
+    pitcher.pitching = {season(66, {{pit::games, 30}, {pit::inningsPitchedX10, 2003}})};
+    league.add(pitcher);
+    return league;
+}
 
 // The setup of the RANK data set (colour scheme Black, first season 1960 unless history is
 // asked for).

@@ -100,7 +100,7 @@ class BoardPrint : public ::testing::Test {
         for (int k : keys)
             u.pushKey(k);
         u.setSecondsSinceMidnight(13.5 * 3600);
-        EXPECT_TRUE(screen->handleKey(key::f5));
+        EXPECT_EQ(screen->handleKey(key::f5), BoardAction::stay);
     }
     std::string portFile() const {
         std::ifstream in(dir->path("LPT1.PRN"), std::ios::binary);

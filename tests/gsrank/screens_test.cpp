@@ -12,62 +12,40 @@
 #include "console/picture.h"
 #include "gsrank/board.h"
 #include "gsrank/boardtexts.h"
+#include "gsrank/help.h"
 #include "gsrank/selection.h"
 #include "lib/dialogue/keyhelp.h"
 #include "tests/gsrank/boarduser.h"
+#include "tests/lib/helpcheck.h"
 
 namespace gs::rank {
 namespace {
 
+using testing::batters;
+using testing::boardHelp;
 using testing::BoardUser;
+using testing::escapes;
 using testing::League;
-using testing::LeaguePlayer;
 using testing::RankDirectory;
 using testing::runToEnd;
-using testing::season;
 
 // The key-help bar of each window of the chain, in order, and of the board.
 const std::vector<std::string> chainHelp{
     "[ESC] Exit Player Lens Leader Board, [ENTER] Select Statistical Category",
-    "[ESC] Select Statistical Categories, [ENTER] Select Top",
-    "[ESC] Select Top, [ENTER] Select League",
+    "[F1] Help, [ESC] Select Statistical Categories, [ENTER] Select Top",
+    "[F1] Help, [ESC] Select Top, [ENTER] Select League",
     "[ESC] Return to Previous Selections, [ENTER] Select Batting Stance",
-    "[ESC] Select Batting Stance, [ENTER] Select Position",
-    "[ESC] Select Position, [ENTER] Select Start Year",
-    "[ESC] Select Start Year, [ENTER] Select End Year",
-    "[ESC] Return to Previous Selections, [ENTER] Select Order",
-    "[ESC] Select Order, [ENTER] Select Statistic",
-    "[ESC] Select Statistic, [ENTER] Select Period",
-    "[ESC] Select Period, [ENTER] Select Minimum At Bats",
+    "[F1] Help, [ESC] Select Batting Stance, [ENTER] Select Position",
+    "[F1] Help, [ESC] Select Position, [ENTER] Select Start Year",
+    "[F1] Help, [ESC] Select Start Year, [ENTER] Select End Year",
+    "[F1] Help, [ESC] Return to Previous Selections, [ENTER] Select Order",
+    "[F1] Help, [ESC] Select Order, [ENTER] Select Statistic",
+    "[F1] Help, [ESC] Select Statistic, [ENTER] Select Period",
+    "[F1] Help, [ESC] Select Period, [ENTER] Select Minimum At Bats",
     "[ESC] Select Minimum At Bats, [ENTER] Select Minimum Seasonal Years",
 };
-const std::string boardHelp = "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
 constexpr int categoryWindow = 0, hand = 3, startYear = 5, endYear = 6, period = 9, minimum = 10,
               minimumYears = 11;
-
-// Enough ESC keys to walk back from anywhere to the menu.
-const std::vector<int> escapes(14, key::escape);
-
-// n batters of one 1960 season each, home runs 60 down by one, except that the 11th has as
-// many as the 10th; named Ba01 .. in list order.
-League batters(int n) {
-    League league;
-    for (int k = 1; k <= n; ++k) {
-        const std::string two = (k < 10 ? "0" : "") + std::to_string(k);
-        LeaguePlayer p{"Al", "Ba" + two, 2 + k % 9, 1960};
-        const int hr = k == 11 ? 51 : 61 - k;
-        p.batting = {season(66, {{bat::games, 100},
-                                 {bat::atBats, 400},
-                                 {bat::hits, 100},
-                                 {bat::doubles, k == 3 ? 9999 : 20},
-                                 {bat::homeRuns, hr}})};
-        league.add(p);
-    }
-    LeaguePlayer pitcher{"Pat", "Pitcher", 1, 1960};
-    pitcher.pitching = {season(66, {{pit::games, 30}, {pit::inningsPitchedX10, 2003}})};
-    league.add(pitcher);
-    return league;
-}
 
 // Walks the chain with ENTER from window `first` up to window `last` (indices in
 // chainHelp), choosing Seasonal Avg on the way when asked.
@@ -301,44 +279,69 @@ class BoardTest : public ::testing::Test {
     std::unique_ptr<BoardScreen> screen;
 };
 
-TEST_F(BoardTest, MoveKeysScrollTenRowsAtATimeWithinTheBoard) {
+// The screen row of the highlight bar: the row whose background is the board colour.
+int barRow(const BoardUser& u, int boardColour) {
+    int found = 0;
+    for (int row = boardRow::firstShownRow; row < boardRow::firstShownRow + 10; ++row) {
+        if (u.at(row, 40).background() == boardColour) {
+            EXPECT_EQ(found, 0) << "a second bar on row " << row;
+            found = row;
+        }
+    }
+    return found;
+}
+
+TEST_F(BoardTest, MoveKeysMoveTheHighlightAndScrollWhenItLeavesTheRowsShown) {
     League league = batters(25);
     open(league, homeRuns(30));
     ASSERT_EQ(screen->board().rowCount, 25);
     struct Step {
         int key;
         int firstShown;
+        int highlighted;
         bool refused;
     } steps[] = {
-        {key::up, 1, true},
-        {key::home, 1, true},
-        {key::pageUp, 1, true},
-        {key::down, 2, false},
-        {key::pageDown, 12, false},
-        {key::pageDown, 16, false},
-        {key::down, 16, true},
-        {key::end, 16, true},
-        {key::pageDown, 16, true},
-        {key::up, 15, false},
-        {key::pageUp, 5, false},
-        {key::pageUp, 1, false},
-        {key::end, 16, false},
-        {key::home, 1, false},
-        {key::left, 1, true},
-        {key::right, 1, true},
-        {'x', 1, false},
-        {key::f10, 1, false},
+        {key::up, 1, 1, true},          {key::home, 1, 1, true},
+        {key::pageUp, 1, 1, true},      {key::down, 1, 2, false},
+        {key::pageDown, 11, 12, false}, {key::pageDown, 16, 22, false},
+        {key::down, 16, 23, false},     {key::end, 16, 25, false},
+        {key::down, 16, 25, true},      {key::end, 16, 25, true},
+        {key::pageDown, 16, 25, true},  {key::up, 16, 24, false},
+        {key::pageUp, 6, 14, false},    {key::pageUp, 1, 4, false},
+        {key::pageUp, 1, 1, false},     {key::end, 16, 25, false},
+        {key::home, 1, 1, false},       {key::left, 1, 1, true},
+        {key::right, 1, 1, true},       {'x', 1, 1, false},
+        {key::f10, 1, 1, false},
     };
     for (const Step& step : steps) {
         u.clearTunes();
-        EXPECT_TRUE(screen->handleKey(step.key));
+        EXPECT_EQ(screen->handleKey(step.key), BoardAction::stay);
         EXPECT_EQ(screen->firstShown(), step.firstShown) << "key " << step.key;
+        EXPECT_EQ(screen->highlighted(), step.highlighted) << "key " << step.key;
         EXPECT_EQ(u.tunes(), step.refused ? std::vector<int>{2} : std::vector<int>{})
             << "key " << step.key;
         EXPECT_EQ(rankAt(9), step.firstShown == 11 ? "   " : formatNumber("###", step.firstShown))
             << "key " << step.key;
+        EXPECT_EQ(barRow(u, screen->boardColour()),
+                  boardRow::firstShownRow + step.highlighted - step.firstShown)
+            << "key " << step.key;
     }
-    EXPECT_FALSE(screen->handleKey(key::escape));
+    // Down from the last line shown scrolls one row and keeps the bar on it.
+    for (int k = 1; k < 10; ++k)
+        screen->handleKey(key::down);
+    ASSERT_EQ(screen->highlighted(), 10);
+    screen->handleKey(key::down);
+    EXPECT_EQ(screen->firstShown(), 2);
+    EXPECT_EQ(screen->highlighted(), 11);
+    EXPECT_EQ(barRow(u, screen->boardColour()), 18);
+    // Up from the first line shown scrolls back.
+    for (int k = 0; k < 10; ++k)
+        screen->handleKey(key::up);
+    EXPECT_EQ(screen->firstShown(), 1);
+    EXPECT_EQ(screen->highlighted(), 1);
+    EXPECT_EQ(screen->handleKey(key::enter), BoardAction::openLeader);
+    EXPECT_EQ(screen->highlightedEntry().name.substr(0, 7), "Al Ba01");
+    EXPECT_EQ(screen->handleKey(key::escape), BoardAction::back);
 }
 
 TEST_F(BoardTest, EqualAmountsShowTheirRankOnceAlsoScrolledOffTheTop) {
@@ -351,15 +354,25 @@ TEST_F(BoardTest, EqualAmountsShowTheirRankOnceAlsoScrolledOffTheTop) {
     EXPECT_EQ(rankAt(10), " 12");
 }
 
-TEST_F(BoardTest, AShortBoardRefusesEveryMove) {
+TEST_F(BoardTest, AShortBoardMovesOnlyTheHighlight) {
     League league = batters(7);
     open(league, homeRuns(10));
     ASSERT_EQ(screen->board().rowCount, 7);
-    for (int k : {key::down, key::up, key::pageDown, key::pageUp, key::home, key::end, key::left,
-                  key::right}) {
+    struct Step {
+        int key;
+        int highlighted;
+        bool refused;
+    } steps[] = {{key::up, 1, true},    {key::home, 1, true},      {key::pageUp, 1, true},
+                 {key::down, 2, false}, {key::pageDown, 7, false}, {key::pageDown, 7, true},
+                 {key::end, 7, true},   {key::down, 7, true},      {key::home, 1, false},
+                 {key::end, 7, false},  {key::pageUp, 1, false},   {key::left, 1, true},
+                 {key::right, 1, true}};
+    for (const Step& step : steps) {
         u.clearTunes();
-        screen->handleKey(k);
-        EXPECT_EQ(u.tunes(), std::vector<int>{2}) << "key " << k;
+        screen->handleKey(step.key);
+        EXPECT_EQ(u.tunes(), step.refused ? std::vector<int>{2} : std::vector<int>{})
+            << "key " << step.key;
+        EXPECT_EQ(screen->highlighted(), step.highlighted) << "key " << step.key;
         EXPECT_EQ(screen->firstShown(), 1);
     }
     EXPECT_EQ(u.row(15).substr(2, 3), "  7");
@@ -371,6 +384,11 @@ TEST_F(BoardTest, RowsFramesAndColours) {
     LeaderBoardRequest r = homeRuns(10);
     r.statistic = 28;  // singles: the third player's doubles are unknown
     open(league, r);
+    // The highlight starts on row 1; Down moves it to row 2 and leaves row 1 plain.
+    for (int column = 2; column <= 79; ++column)
+        ASSERT_EQ(u.at(9, column).background(), s.battingColour) << column;
+    EXPECT_EQ(u.at(9, 54).foreground(), s.backColour);  // the dimmed amount too
+    screen->handleKey(key::down);
     // Singles 100 - 20 - 0 - hr: the unknown-doubles player tops the board, dimmed.
     EXPECT_EQ(u.row(9).substr(2, 76),
               "  1   3B   1960  Al Ba03 ..................        42    25  BOS AL  1960-60");
@@ -379,8 +397,18 @@ TEST_F(BoardTest, RowsFramesAndColours) {
     EXPECT_EQ(u.at(9, 22).foreground(), s.titleColour);    // name
     EXPECT_EQ(u.at(9, 30).foreground(), s.battingColour);  // dots
     EXPECT_EQ(u.at(9, 54).foreground(), s.dimColour);      // amount
-    EXPECT_EQ(u.at(10, 54).foreground(), s.titleColour);   // complete
+    EXPECT_EQ(u.at(11, 54).foreground(), s.titleColour);   // complete
     EXPECT_EQ(u.at(9, 58).foreground(), s.titleColour);    // age
+    EXPECT_EQ(u.at(9, 2).background(), s.backColour);
+    // The highlight bar across the board's width: the back colour on the board colour,
+    // the frame beside it as it was.
+    EXPECT_EQ(u.row(10).substr(2, 8), "  2   RF");
+    for (const int column : {2, 3, 22, 30, 54, 79})
+        EXPECT_EQ(u.at(10, column).background(), s.battingColour) << column;
+    for (const int column : {5, 22, 30, 54, 58})  // rank, name, dots, amount, age
+        EXPECT_EQ(u.at(10, column).foreground(), s.backColour) << column;
+    EXPECT_EQ(u.at(10, 1).background(), s.backColour);
+    EXPECT_EQ(u.at(10, 80).foreground(), s.battingColour);
     EXPECT_EQ(u.row(5), s.doubleRule);
     EXPECT_EQ(u.row(8), s.singleRule);
     EXPECT_EQ(u.row(19), s.singleRule);
@@ -392,6 +420,22 @@ TEST_F(BoardTest, RowsFramesAndColours) {
     EXPECT_NE(u.row(20).find("7 players (7 years) met the criteria"), std::string::npos);
     EXPECT_EQ(u.row(21).find("but only"), std::string::npos);
     EXPECT_NE(u.row(23).find(boardHelp), std::string::npos);
+}
+
+// The bar's text is the back colour on the board colour, except where the two are one
+// colour on a terminal of eight (Brown: brown and yellow), where it is the title colour;
+// in every scheme and on both boards the text stands apart from the bar there.
+TEST(BoardHighlight, TheBarsTextIsReadableInEverySchemeOnEightColours) {
+    for (int scheme = 0; scheme < colourSchemeCount; ++scheme) {
+        SetupRecord setup;
+        setup.colourScheme = static_cast<int16_t>(scheme);
+        const SessionSettings s = makeSessionSettings(setup, "/tmp/");
+        for (const int board : {s.battingColour, s.pitchingColour}) {
+            const int text = highlightTextColour(s, board);
+            EXPECT_NE(text & 7, board & 7) << "scheme " << scheme << " board " << board;
+            EXPECT_EQ(text, scheme == 2 ? s.titleColour : s.backColour) << "scheme " << scheme;
+        }
+    }
 }
 
 TEST_F(BoardTest, CareerRowsHaveNoAgeNorClubAndTheNoteTellsWhatIsMissing) {
@@ -411,25 +455,61 @@ TEST_F(BoardTest, CareerRowsHaveNoAgeNorClubAndTheNoteTellsWhatIsMissing) {
     EXPECT_EQ(u.row(21).find(" but only"), std::string::npos);  // every candidate is on it
 }
 
-TEST_F(BoardTest, KeyHelpPopUpOverTheBoard) {
+TEST_F(BoardTest, HelpOverTheBoardBeginsWithItsCursorHelpAndLeavesTheBoard) {
     League league = batters(7);
     open(league, homeRuns(10));
-    std::string bar, first, last;
-    u.atHelp("[ANY KEY] Continue",
-             [&](BoardUser& user) {
-                 bar = user.row(23);
-                 first = user.span(10, 30, 48);
-                 last = user.span(17, 30, 44);
-             },
-             {' '});
-    const std::string before = u.row(12);
-    EXPECT_TRUE(screen->handleKey(key::f1));
+    std::vector<Cell> before;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c)
+            before.push_back(u.at(r, c));
+    std::string title, first, last;
+    Cell colours;
+    u.when(
+        [](BoardUser& user) {
+            return user.row(2).find(" Help: Leader Board ") != std::string::npos;
+        },
+        [&](BoardUser& user) {
+            title = user.row(2);
+            first = user.span(4, 7, 25);
+            last = user.span(11, 7, 21);
+            colours = user.at(4, 7);
+            user.pushKey(key::escape);
+        });
+    EXPECT_EQ(screen->handleKey(key::f1), BoardAction::stay);
     EXPECT_TRUE(u.done());
     EXPECT_EQ(first, "Home = First Player");
-    EXPECT_EQ(last, "\x1A    = Inactive");
-    EXPECT_EQ(u.row(12), before);
-    EXPECT_NE(u.row(23).find(boardHelp), std::string::npos);
+    EXPECT_EQ(last, "Enter= Player's");
+    EXPECT_EQ(colours.foreground(), s.whiteColour);
+    EXPECT_EQ(colours.background(), s.battingColour);
+    std::vector<Cell> after;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c)
+            after.push_back(u.at(r, c));
+    EXPECT_TRUE(after == before) << "the board changed under its help";
     EXPECT_EQ(boardHelpLines()[2], "\x18    = Up    1 Player");
+}
+
+// The board's help explains its headings and every position and league its rows show,
+// on a single-season and on a career board.
+TEST_F(BoardTest, HelpExplainsTheHeadingsAndTheCodesOfTheRows) {
+    League league = batters(7);
+    for (const int p : {period::singleSeason, period::careerTotal}) {
+        SCOPED_TRACE(p);
+        open(league, homeRuns(10, p));
+        const ScreenHelp help = rank::boardScreenHelp(homeRuns(10, p));
+        for (const char* term : {"Pri Pos", "Tm", "Lg"})
+            EXPECT_TRUE(testing::explains(help, term));
+        if (p == period::careerTotal) {
+            EXPECT_TRUE(testing::explains(help, "No of Years"));
+            EXPECT_TRUE(testing::explains(help, "N/A"));
+        }
+        for (int row = 9; row <= 15; ++row) {
+            const std::string position = glossaryKey(u.row(row).substr(8, 2));
+            EXPECT_TRUE(testing::explains(help, position, GlossaryKind::position)) << row;
+        }
+    }
+    for (const char* league : {"AL", "NL", "AA", "UA", "PL", "FL"})
+        EXPECT_TRUE(testing::explains(rank::boardScreenHelp(homeRuns(10)), league));
 }
 
 TEST(RankProgram, TheSearchShowsItsProgressAndSummary) {

@@ -95,18 +95,26 @@ TEST(RankTerminal, SelectionsToABoardItsKeysAndBackToTheMenu) {
     EXPECT_NE(s.rowText(18).find("  10    C   1986  Harv Pellington"), std::string::npos);
     EXPECT_NE(s.rowText(20).find("115 players (1162 years) met the criteria excluding AB's"),
               std::string::npos);
-    EXPECT_EQ(s.colours(9, 5).foreground, 11);  // the rank in the batting colour of scheme Blue
+    EXPECT_EQ(s.colours(16, 5).foreground, 11);  // a rank in the batting colour of scheme Blue
 
+    // The highlight bar on row 1, in the board colour; PgDn takes it to the last of the
+    // ten rows, and then there is nothing to page to.
+    EXPECT_EQ(s.colours(9, 40).background, 11);
+    EXPECT_EQ(s.colours(9, 40).foreground, 1);
+    s.press(PtyKey::pageDown);
+    ASSERT_TRUE(s.waitUntil([&] { return s.colours(18, 40).background == 11; }))
+        << describeScreen(s);
+    EXPECT_EQ(s.colours(9, 40).background, 1);
     const int bells = s.bells();
-    s.press(PtyKey::pageDown);  // ten rows: nothing to page to
+    s.press(PtyKey::pageDown);
     ASSERT_TRUE(s.waitUntil([&] { return s.bells() > bells; }));
 
+    const std::string board = s.screenText();
     s.press(PtyKey::f1);
     ASSERT_TRUE(s.waitForText("Home = First Player"));
-    EXPECT_TRUE(s.waitForText("[ANY KEY] Continue"));
-    s.press(PtyKey::enter);
-    ASSERT_TRUE(s.waitForText("[F1] Cursor Help"));
-    EXPECT_EQ(s.screenText().find("Home = First Player"), std::string::npos);
+    EXPECT_TRUE(s.waitForText(" Help: Leader Board "));
+    s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitUntil([&] { return s.screenText() == board; })) << describeScreen(s);
 
     s.press(PtyKey::escape);
     ASSERT_TRUE(s.waitForText("[ENTER] Select Statistical Category"));

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "gsrank/boardtexts.h"
+#include "gsrank/catalogue.h"
+#include "gsrank/help.h"
 #include "gsrank/request.h"
+#include "tests/lib/helpcheck.h"
 
 namespace gs::rank {
 namespace {
@@ -345,6 +348,76 @@ TEST(Items, WindowItemValues) {
     EXPECT_EQ(emptyTeamText(6), "  --- PL");
     EXPECT_EQ(boardPositionCode(11), "OF");
     EXPECT_EQ(boardPositionCode(-1), "  ");
+}
+
+// The words of a text, split at its blanks.
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (const char ch : text + " ") {
+        if (ch != ' ') {
+            word += ch;
+        } else if (!word.empty()) {
+            out.push_back(word);
+            word.clear();
+        }
+    }
+    return out;
+}
+
+// The help of each selection window says what it chooses and the keys of its bar, and
+// explains the abbreviations its title and items show: the minimum windows' titles and the
+// Statistic window's labels of every category (PA, G, DP, W/L, / 9).
+TEST(Help, EverySelectionWindowExplainsItsTitleAndItsItems) {
+    const std::string bar = "  [F1] Help, [ESC] Select Order, [ENTER] Select Statistic";
+    for (const char* title :
+         {" Statistical Category ", " Top ", " League ", "", " Position ", " Start Year ",
+          " End Year ", " Order ", " Statistic ", " Period ", " Min Yrs "}) {
+        SCOPED_TRACE(title);
+        const ScreenHelp help = selectionWindowHelp(title, bar, LeaderBoardRequest{});
+        ASSERT_EQ(help.about.size(), 1u);
+        EXPECT_FALSE(help.about[0].empty());
+        EXPECT_EQ(testing::helpEntry(helpLines(help), "ENTER"), "Select Statistic");
+        EXPECT_EQ(testing::helpEntry(helpLines(help), "ESC"), "Select Order");
+    }
+    for (int category = boardCategory::batting; category <= boardCategory::pitching; ++category) {
+        SCOPED_TRACE(category);
+        LeaderBoardRequest request;
+        request.category = category;
+        // " Min AB ": Min and AB.
+        const std::string minimum(minimumTitle(category));
+        const ScreenHelp minimumHelp = selectionWindowHelp(minimum, bar, request);
+        for (const std::string& term : words(minimum))
+            EXPECT_TRUE(testing::explains(minimumHelp, term)) << minimum;
+        // Every capital abbreviation of a label, and "/ 9" as per nine innings.
+        const ScreenHelp help = selectionWindowHelp(" Statistic ", bar, request);
+        for (const BoardStatistic& statistic : statisticList(category)) {
+            const std::string label = glossaryKey(statistic.label);
+            for (const std::string& word : words(label)) {
+                // W/L is a term of its own; Hits/PA and Balks/9 are words and bases.
+                if (word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ/") == std::string::npos) {
+                    EXPECT_TRUE(testing::explains(help, word)) << label;
+                    continue;
+                }
+                std::size_t from = 0;
+                for (std::size_t slash = 0; slash != std::string::npos; from = slash + 1) {
+                    slash = word.find('/', from);
+                    const std::string part = word.substr(from, slash - from);
+                    const bool digits =
+                        !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+                    const bool capitals =
+                        !part.empty() &&
+                        part.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+                    if (digits) {
+                        EXPECT_TRUE(testing::explains(help, "/" + part)) << label;
+                    }
+                    if (capitals) {
+                        EXPECT_TRUE(testing::explains(help, part)) << label;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(ProgramTest, SelectionScreenRemembersTheReportAndEscapeStartsTheMenu) {
 
     EXPECT_EQ(rows[2].substr(32, 15), "Special Reports");
     EXPECT_EQ(rows[23].substr(1, 78),
-              "               [ESC] Exit Special Reports, [ENTER] Select Report              ");
+              "          [F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report        ");
     EXPECT_EQ(rows[18].substr(27, 25), "Current Data Set is SMALL");
     const std::vector<std::string> window{
         "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Report "

@@ -44,7 +44,7 @@ TEST(ReportsTerminal, ListPrintedToThePortAndEscapeToTheMenu) {
     PtySession s(inst.options());
     ASSERT_TRUE(s.started());
 
-    ASSERT_TRUE(s.waitForText("[ESC] Exit Special Reports, [ENTER] Select Report"))
+    ASSERT_TRUE(s.waitForText("[F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report"))
         << describeScreen(s);
     EXPECT_TRUE(s.waitForText("Special Reports"));
     EXPECT_TRUE(s.waitForText("Current Data Set is DEMO"));
@@ -76,7 +76,8 @@ TEST(ReportsTerminal, ListPrintedToThePortAndEscapeToTheMenu) {
     EXPECT_EQ(job.substr(0, 5), " \b\x0f\r\n");  // compressed pitch of the demo's printer
 
     // Back on the selection screen; ESC starts the menu.
-    ASSERT_TRUE(s.waitForText("[ESC] Exit Special Reports, [ENTER] Select Report", printWait));
+    ASSERT_TRUE(
+        s.waitForText("[F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report", printWait));
     EXPECT_TRUE(s.waitForText("Biographical Data by Last Name"));
     s.press(PtyKey::escape);
     EXPECT_TRUE(s.waitForText("Please Wait ..."));

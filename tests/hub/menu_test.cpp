@@ -131,8 +131,9 @@ TEST(MenuOpening, EscapeFromARememberedTaskLandsOnItsModuleAndTheTaskIsUsedOnce)
             })
             .then([&](ScriptedConsole& user) {
                 EXPECT_EQ(highlighted(user, *t.list), t.firstTask);
-                EXPECT_NE(user.row(23).find("[ESC] Return to Modules, [ENTER] Select Task"),
-                          std::string::npos);
+                EXPECT_NE(
+                    user.row(23).find("[F1] Help, [ESC] Return to Modules, [ENTER] Select Task"),
+                    std::string::npos);
                 user.pushKey(key::enter);
             });
         const ProgramEnd end = runMenuToEnd();

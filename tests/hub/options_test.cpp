@@ -121,8 +121,9 @@ TEST(OptionsDataDirectory, ChoosingADataSetCopiesItsControlRecordAndKeepsTheRest
             EXPECT_EQ(highlightedRow(user, directoryLeft + 2), 12);
             EXPECT_EQ(highlightedItem(user, directoryLeft + 2, 14), " DEMO         ");
             EXPECT_NE(user.row(10).find(" Directory "), std::string::npos);
-            EXPECT_NE(user.row(23).find("  [ESC] Return to Option, [ENTER] Select Directory"),
-                      std::string::npos);
+            EXPECT_NE(
+                user.row(23).find("  [F1] Help, [ESC] Return to Option, [ENTER] Select Directory"),
+                std::string::npos);
             user.pushKeys({key::up, key::enter});
         })
         .then([](ScriptedConsole& user) {
@@ -254,7 +255,8 @@ TEST(OptionsPrinter, EscapeInThePortWindowAsksForTheTypeAgainAndWritesNothing) {
     c.keys({key::down, key::enter})
         .then([](ScriptedConsole& user) {
             EXPECT_EQ(highlightedItem(user, 27, 13), " HP LaserJet ");
-            EXPECT_NE(user.row(23).find("  [ESC] Return to Option, [ENTER] Select Printer Type"),
+            EXPECT_NE(user.row(23).find(
+                          "  [F1] Help, [ESC] Return to Option, [ENTER] Select Printer Type"),
                       std::string::npos);
             user.pushKeys({key::down, key::enter});
         })
@@ -262,9 +264,10 @@ TEST(OptionsPrinter, EscapeInThePortWindowAsksForTheTypeAgainAndWritesNothing) {
             // The port window over the type window, its key help, the stored port lit.
             EXPECT_EQ(user.displayedPage(), 2);
             EXPECT_EQ(highlightedItem(user, 49, 7), " LPT1: ");
-            EXPECT_NE(user.row(23).find(
-                          "  [ESC] Select Printer Type, [ENTER] Select Printer Port Number"),
-                      std::string::npos);
+            EXPECT_NE(
+                user.row(23).find(
+                    "  [F1] Help, [ESC] Select Printer Type, [ENTER] Select Printer Port Number"),
+                std::string::npos);
             user.pushKey(key::escape);
         })
         .then([](ScriptedConsole& user) {
@@ -321,8 +324,9 @@ TEST(OptionsColours, MonoIsWrittenAndTheScreenRedrawnInIt) {
     c.keys({key::end, key::enter})
         .then([](ScriptedConsole& user) {
             EXPECT_EQ(highlightedItem(user, 37, 7), " Blue  ");
-            EXPECT_NE(user.row(23).find("  [ESC] Return to Option, [ENTER] Select Color"),
-                      std::string::npos);
+            EXPECT_NE(
+                user.row(23).find("  [F1] Help, [ESC] Return to Option, [ENTER] Select Color"),
+                std::string::npos);
             user.pushKeys({key::end, key::enter});
         })
         .then([](ScriptedConsole& user) {

@@ -143,7 +143,7 @@ TEST(HubMenu, MainScreenRowByRow) {
         rows.push_back(frameRow(r));
     rows.push_back(RowPicture());
     rows[1].centre("Grandstand Baseball Almanac");
-    rows[22].centre("[ESC] Exit Grandstand Baseball Almanac, [ENTER] Select Module");
+    rows[22].centre("[F1] Help, [ESC] Exit Grandstand Baseball Almanac, [ENTER] Select Module");
     const auto window =
         windowLines(32, {" Almanac       ", " Player Lens   ", " Utilities     "}, " Module ");
     for (std::size_t k = 0; k < window.size(); ++k)
@@ -168,7 +168,8 @@ TEST(HubMenu, RememberedLeaderBoardOpensItsTaskListAndEscapeLandsOnPlayerLens) {
     REQUIRE_INSTALLATION(inst);
     inst.configure(1, 22);
     PtySession s(inst.options("gsmenu"));
-    ASSERT_TRUE(s.waitForText("[ESC] Return to Modules, [ENTER] Select Task")) << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("[F1] Help, [ESC] Return to Modules, [ENTER] Select Task"))
+        << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     // The task list alone over the main screen: rows 10-13 from column 32.
     const auto window = windowLines(32, {" Comparison    ", " Leader Board  "}, " Task ");
@@ -242,7 +243,8 @@ TEST(HubMenu, TypingUThenEnterOpensTheUtilitiesAndATaskIsStartedAfterItsCodeIsWr
     s.type("U");
     ASSERT_TRUE(s.waitUntil([&] { return lit(s, 12, 34); })) << describeScreen(s);
     s.press(PtyKey::enter);
-    ASSERT_TRUE(s.waitForText("[ESC] Return to Modules, [ENTER] Select Task")) << describeScreen(s);
+    ASSERT_TRUE(s.waitForText("[F1] Help, [ESC] Return to Modules, [ENTER] Select Task"))
+        << describeScreen(s);
     ASSERT_TRUE(s.waitForQuiet());
     const auto window = windowLines(34, {" Edit      ", " Report    ", " Configure "}, " Task ");
     for (std::size_t k = 0; k < window.size(); ++k) {

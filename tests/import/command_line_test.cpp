@@ -21,10 +21,12 @@ std::string contentsOf(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs gsimport with arguments (already quoted for the shell) and collects its output.
-ProgramRun gsimport(const TempDir& dir, const std::string& arguments) {
+// Runs gsimport with arguments (already quoted for the shell), after the shell commands
+// before (a limit, say), and collects its output.
+ProgramRun gsimport(const TempDir& dir, const std::string& arguments,
+                    const std::string& before = "") {
     const std::filesystem::path out = dir.path() / "out.txt", err = dir.path() / "err.txt";
-    const std::string command = std::string("'") + GS_IMPORT_EXE + "' " + arguments + " >'" +
+    const std::string command = before + "'" + GS_IMPORT_EXE + "' " + arguments + " >'" +
                                 out.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
     ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contentsOf(out), contentsOf(err)};
@@ -107,7 +109,7 @@ TEST(ImportCommandLine, TheWholeHistoryIsOneWideSetAndARangeThatFitsIsClassic) {
     EXPECT_EQ(whole.out, "data set " + (dir.path() / "p" / "ALL").string() +
                              " written in the wide format: 2 players, 2 batters (2 batting "
                              "records), 0 pitchers (0 pitching records), seasons 1876 to 2000; "
-                             "SETUP.REC created\n");
+                             "SETUP.REC created for ALL\n");
     ProgramRun checked = gsimport(dir, "--check " + program + "ALL");
     EXPECT_EQ(checked.status, 0) << checked.out;
     EXPECT_EQ(checked.out, "data set " + (dir.path() / "p" / "ALL").string() +
@@ -139,6 +141,18 @@ TEST(ImportCommandLine, ARefusalIsOneLineAndWritesNothing) {
               "gsimport: the first year 1870 is before 1876, the first season a data set "
               "can hold; nothing written\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "p"));
+}
+
+// Under a file-size limit the write fails with its reason instead of the signal ending the
+// program, and what was written of the set is removed.
+TEST(ImportCommandLine, AFileSizeLimitGivesItsReasonAndLeavesNothing) {
+    TempDir dir;
+    const std::filesystem::path program = dir.path() / "p";
+    ProgramRun run = gsimport(dir, "--demo '" + program.string() + "'", "ulimit -f 2; ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "gsimport: cannot write the data set files in " + program.string() +
+                           ": File too large; nothing written\n");
+    EXPECT_TRUE(std::filesystem::is_empty(program));
 }
 
 }  // namespace

@@ -251,7 +251,9 @@ void writeLahmanFiles(const LahmanSource& source, const std::filesystem::path& d
         std::ofstream(directory / (table + ".csv"), std::ios::binary) << text;
 }
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "gsimport-" + std::to_string(getpid()) + "-" + std::to_string(counter++) +
@@ -259,7 +261,7 @@ TempDir::TempDir() {
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    path_ = std::filesystem::temp_directory_path() / name;
+    path_ = base / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }

@@ -75,10 +75,12 @@ std::string md5Of(const std::string& bytes);
 // Writes the tables of a source as the CSV files of a Lahman folder (People.csv ...).
 void writeLahmanFiles(const LahmanSource& source, const std::filesystem::path& directory);
 
-// A fresh empty directory under the test temporary directory, removed with the object.
+// A fresh empty directory under the test temporary directory (or under base), removed with
+// the object.
 class TempDir {
   public:
     TempDir();
+    explicit TempDir(const std::filesystem::path& base);
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }

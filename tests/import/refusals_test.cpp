@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "data/dataset.h"
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/import_commands.h"
+#include "tools/gsimport/setup_file.h"
 
 namespace gs::importer::testing {
 namespace {
@@ -196,32 +199,104 @@ TEST(ImportWriting, ANewProgramDirectoryGetsTheDataSetAndASetupFile) {
     EXPECT_EQ(fileBytes(std::filesystem::path(program) / "AL91" / "PITCHER.DAT"), "");
 }
 
-TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupIsLeftAlone) {
-    TempDir dir;
-    std::string summary, problem;
-    ImportRequest request = requestFor(dir);
-    ASSERT_TRUE(importDataSet(goodLeague().source(), request, summary, problem)) << problem;
-    // The user has since chosen other settings.
-    const std::filesystem::path setupPath = dir.path() / "SETUP.REC";
-    SetupRecord chosen = newSetupRecord("OTHER", ControlRecord{});
-    chosen.colourScheme = 3;
-    const auto chosenBytes = encode(chosen);
-    std::ofstream(setupPath, std::ios::binary)
-        .write(reinterpret_cast<const char*>(chosenBytes.data()), chosenBytes.size());
-    const std::string before = fileBytes(setupPath);
+// Replacing a set: only with force; SETUP.REC is left as the user had it unless it names the
+// set replaced, and then its copy of CONTROL.DAT (bytes 22 to 37), and only that, is
+// refreshed to the new counts (for a wide set, to their marks), and the summary says so.
+TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupFollowsTheSetItNames) {
+    const struct {
+        const char* named;
+        bool wide;  // replaced by the whole history, a wide set
+        const char* setupText;
+    } cases[] = {
+        {"OTHER", false, "; SETUP.REC left as it was"},
+        {"AL91", false,
+         "; SETUP.REC refreshed with the counts of AL91: 2 batters (was 1), 2 players "
+         "(was 1)"},
+        {"AL91", true,
+         "; SETUP.REC refreshed for the wide data set AL91: last year 2000 (was 1991), history "
+         "flag 1 (was 0), control word 3 1876 (was 1960), batters marked -1 (was 1), pitchers "
+         "marked -1 (was 0), players marked -1 (was 1)"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::string summary, problem;
+        ImportRequest request = requestFor(dir);
+        ASSERT_TRUE(importDataSet(goodLeague().source(), request, summary, problem)) << problem;
+        // The user has since chosen other settings.
+        const std::filesystem::path setupPath = dir.path() / "SETUP.REC";
+        const std::filesystem::path controlPath = dir.path() / "AL91" / "CONTROL.DAT";
+        SetupRecord chosen = newSetupRecord(c.named, ControlRecord{});
+        chosen.colourScheme = 3;
+        const auto chosenBytes = encode(chosen);
+        std::ofstream(setupPath, std::ios::binary)
+            .write(reinterpret_cast<const char*>(chosenBytes.data()), chosenBytes.size());
+        if (std::string(c.named) == "AL91") {
+            // As the configuration program leaves it: a copy of the set's CONTROL.DAT.
+            std::fstream(setupPath, std::ios::binary | std::ios::in | std::ios::out)
+                .seekp(22)
+                .write(fileBytes(controlPath).data(), 16);
+        }
+        const std::string before = fileBytes(setupPath);
 
-    FixtureLeague bigger = goodLeague();
-    bigger.person("more01", "Mo", "More").batting("more01", 1980, 1, "BOS");
-    EXPECT_FALSE(importDataSet(bigger.source(), request, summary, problem));
-    EXPECT_NE(problem.find("already exists (use --force to replace it)"), std::string::npos);
-    EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 75u);
+        FixtureLeague bigger = goodLeague();
+        bigger.person("more01", "Mo", "More").batting("more01", 1980, 1, "BOS");
+        EXPECT_FALSE(importDataSet(bigger.source(), request, summary, problem));
+        EXPECT_NE(problem.find("already exists (use --force to replace it)"), std::string::npos);
+        EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 75u);
 
-    request.force = true;
-    ASSERT_TRUE(importDataSet(bigger.source(), request, summary, problem)) << problem;
-    EXPECT_NE(summary.find("SETUP.REC left as it was"), std::string::npos);
-    EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), 150u);
-    EXPECT_EQ(fileBytes(setupPath), before);
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"AL91", "SETUP.REC"}));  // no leftovers
+        request.force = true;
+        request.wholeHistory = c.wide;
+        summary.clear();
+        ASSERT_TRUE(importDataSet(bigger.source(), request, summary, problem)) << problem;
+        EXPECT_NE(summary.find(c.setupText), std::string::npos) << summary;
+        EXPECT_EQ(fileBytes(dir.path() / "AL91" / "HEADER.DAT").size(), c.wide ? 162u : 150u);
+        ControlRecord control;
+        DataSetFormat format;
+        ASSERT_TRUE(readControl((dir.path() / "AL91" / "").string(), control, format));
+        SetupRecord copy;
+        copyControlIntoSetup(control, format, copy);
+        const auto copied = encode(copy);
+        const std::string after = fileBytes(setupPath);
+        EXPECT_EQ(after.substr(0, 22), before.substr(0, 22)) << c.named;
+        EXPECT_EQ(after.substr(22), std::string(c.named) == "AL91"
+                                        ? std::string(copied.begin() + 22, copied.end())
+                                        : before.substr(22))
+            << c.named;
+        if (std::string(c.named) == "AL91") {
+            // The player count: the new one, or a wide set's mark.
+            EXPECT_EQ(after.substr(32, 2),
+                      c.wide ? std::string("\xff\xff") : std::string("\x02\0", 2));
+        }
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"AL91", "SETUP.REC"}));  // no leftovers
+    }
+}
+
+// The check compares SETUP.REC's copy of CONTROL.DAT when SETUP.REC names the set, in
+// either format: a wide set's copy holds the counts' marks, not the counts.
+TEST(ImportWriting, TheCheckFindsAStaleCopyInSetup) {
+    for (const bool wide : {false, true}) {
+        TempDir dir;
+        std::string summary, problem;
+        ImportRequest request = requestFor(dir);
+        request.wholeHistory = wide;
+        ASSERT_TRUE(importDataSet(goodLeague().source(), request, summary, problem)) << problem;
+        std::ostringstream out, err;
+        EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 0) << out.str() << err.str();
+        // The set replaced by hand after SETUP.REC was made for it.
+        std::fstream(dir.path() / "SETUP.REC", std::ios::binary | std::ios::in | std::ios::out)
+            .seekp(32)
+            .put(9)
+            .put(0);  // playerCount
+        out.str("");
+        EXPECT_EQ(runCheck(dir.str(), "AL91", out, err), 1);
+        EXPECT_EQ(out.str(),
+                  "SETUP.REC names this data set, but its copy of CONTROL.DAT is out of date: 9 "
+                  "players where CONTROL.DAT has 1 (choose the data set again in Utilities > "
+                  "Configure > Data Directory)\n"
+                  "data set " +
+                      dir.str() + "/AL91 is not consistent\n")
+            << wide;
+    }
 }
 
 }  // namespace

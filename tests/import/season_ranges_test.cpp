@@ -14,7 +14,6 @@
 #include "data/dataset.h"
 #include "tests/import/fixture_league.h"
 #include "tools/gsimport/dataset_check.h"
-#include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/import_commands.h"
 #include "tools/gsimport/season_ranges.h"
 
@@ -278,59 +277,6 @@ TEST(SeasonRanges, NothingOfTheFamilyIsWrittenWhenOneSetFails) {
         EXPECT_NE(problem.find(c.message), std::string::npos) << c.what << ": " << problem;
         EXPECT_NE(problem.find("nothing written"), std::string::npos) << c.what;
         EXPECT_TRUE(dir.entries().empty()) << c.what;
-    }
-}
-
-// Installing a family: every set moved into place or none, an old set gone only when all the
-// new ones are in. Each folder holds one file telling which it is.
-TEST(SeasonRanges, AFamilyIsInstalledWholeOrNotAtAll) {
-    const auto makeSet = [](const fs::path& folder, const std::string& text) {
-        fs::create_directories(folder);
-        std::ofstream(folder / "WHICH") << text;
-    };
-    struct Case {
-        const char* what;
-        std::vector<std::string> ready;  // sets written in the scratch folder
-        bool replace;
-        bool installed;
-        std::vector<std::string> after;  // the program directory afterwards
-        const char* problem;
-    } cases[] = {
-        {"all three in place, the old A replaced",
-         {"A", "B", "C"},
-         true,
-         true,
-         {"A=new", "B=new", "C=new", "Z=old"},
-         ""},
-        {"C cannot be moved: A and B taken out again, the old A back",
-         {"A", "B"},
-         true,
-         false,
-         {"A=old", "Z=old"},
-         "cannot move the new data set into place"},
-        {"A may not be replaced: nothing moved",
-         {"A", "B", "C"},
-         false,
-         false,
-         {"A=old", "Z=old"},
-         "already exists"},
-    };
-    for (const Case& c : cases) {
-        TempDir program, scratch;
-        makeSet(program.path() / "A", "old");
-        makeSet(program.path() / "Z", "old");  // not of the family: never touched
-        for (const std::string& name : c.ready)
-            makeSet(scratch.path() / name, "new");
-        std::string problem;
-        EXPECT_EQ(
-            installDataSets(scratch.str(), program.str(), {"A", "B", "C"}, c.replace, problem),
-            c.installed)
-            << c.what;
-        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.what << ": " << problem;
-        std::vector<std::string> after;
-        for (const std::string& entry : program.entries())
-            after.push_back(entry + "=" + fileBytes(program.path() / entry / "WHICH"));
-        EXPECT_EQ(after, c.after) << c.what;  // no folder left aside either
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "lib/dialogue/keyhelp.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/dialogue/notice.h"
 #include "lib/program/openrecordfile.h"
@@ -251,67 +250,6 @@ TEST_F(Messages, OpenRecordFileCountsWholeRecordsAndCreatesMissingFiles) {
     int count = -1;
     EXPECT_FALSE(openRecordFile(dir.path() + "no/such/dir/X.DAT", file, count, 38));
     EXPECT_EQ(count, 0);
-}
-
-TEST_F(Messages, KeyHelpLeavesTheScreenButTheKeyHelpText) {
-    const KeyHelpColours colours{15, 15, 1, 11, 0};
-    const std::vector<std::string> help{" Up    ", " Down  ", " PgUp  ", " PgDn  ",
-                                        " Home  ", " End   ", " F5    ", " ESC   "};
-    // A form's screen: frame and key-help bar in the category colour.
-    paintBackground();
-    drawBox(11, 1, 22, 24, 1, 80, 92);
-    paintText(15, 1, 23, 1, "something else", 1);
-    const std::vector<Cell> before = pageCells(0);
-    WindowRecord w;
-    w.choice = 7;
-    w.mode = 2;
-    w.highFg = 3, w.highBg = 4;
-    bool barWhileOpen = false;
-    bool windowShown = false;
-    c.setIdleHook([&](HeadlessConsole& h) {
-        barWhileOpen = h.screenRow(23).find("[ANY KEY] Continue") != std::string::npos;
-        windowShown = h.displayedPage() == 1 && h.screenRow(10).substr(27, 9) == "\xB3  Up    ";
-        h.pushKey('x');
-    });
-    popUpKeyHelp(2, help, colours, w);
-    EXPECT_TRUE(barWhileOpen);
-    EXPECT_TRUE(windowShown);
-    EXPECT_EQ(c.displayedPage(), 0);
-    EXPECT_EQ(w.choice, 7);
-    EXPECT_EQ(w.frameFg, 15);
-    EXPECT_EQ(w.frameBg, 1);
-    EXPECT_EQ(w.textFg, 15);
-    EXPECT_EQ(w.textBg, 1);
-    EXPECT_EQ(w.highFg, 3);  // other colours as they were
-    EXPECT_EQ(w.highBg, 4);
-    const std::vector<Cell> after = pageCells(0);
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (i / 80 == 22) continue;  // row 23, the key-help text
-        ASSERT_EQ(after[i], before[i]) << "row " << i / 80 + 1 << " column " << i % 80 + 1;
-    }
-    const std::string helpText = std::string(standardKeyHelpText);
-    const int column = centredColumn(static_cast<int>(helpText.size()));
-    EXPECT_EQ(text(23, column, column + static_cast<int>(helpText.size()) - 1), helpText);
-}
-
-TEST_F(Messages, KeyHelpPlacesTheWindowByKindAndRowOffset) {
-    const KeyHelpColours colours{15, 15, 1, 14, 18};
-    const std::vector<std::string> help(8, " help ");
-    c.setRows(43);
-    for (int kind : {1, 2, 3}) {
-        SCOPED_TRACE(kind);
-        int leftSeen = 0;
-        c.setIdleHook([&](HeadlessConsole& h) {
-            const std::string row = h.screenRow(9);
-            leftSeen = static_cast<int>(row.find('\xDA')) + 1;
-            h.pushKey(' ');
-        });
-        WindowRecord w;
-        popUpKeyHelp(kind, help, colours, w);
-        EXPECT_EQ(leftSeen, kind == 2 ? 28 : 29);
-        EXPECT_EQ(text(40, 1, 1), "\xC9");  // the bar moved down by 18 rows
-        EXPECT_EQ(at(40, 1).foreground(), 14);
-    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Finding a player by typing his name: the prefix rule in the player window (case, blanks,
 // apostrophes, one letter again and again, Backspace, the pause, wrapping, no match), the
 // initial window opening a letter's list at the letters typed, and the namesakes' careers
-// on the bottom frame.
+// on the bottom frame. Finding a year by typing it in the year lists: four digits, the
+// beginning of a year, two digits as its end, a single digit's jump.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "data/playerlists.h"
 #include "data/recordfile.h"
 #include "lib/choice/playerchoice.h"
+#include "lib/choice/yearchoice.h"
 #include "lib/program/startup.h"
 #include "lib/screen/windows.h"
 #include "libtest.h"
@@ -70,6 +72,15 @@ NameList sampleNames() {
     return names;
 }
 
+// The lists a case types in.
+enum class List {
+    names,        // sampleNames()
+    startYears,   // the Leader Board's Start Year items 1960..2024, "   1960   "
+    endYears,     // its End Year items 2024 down to 1960
+    playerYears,  // the browser's year items " 1962 " .. " 1976 ", " Career ", " Seasonal "
+    history,      // Start Year items 1876..2024
+};
+
 struct PrefixCase {
     const char* name;
     int start;                  // the item highlighted first
@@ -77,7 +88,38 @@ struct PrefixCase {
     int chosen;                 // the item highlighted at ENTER
     int tunes;                  // refusal tunes sounded
     double clock = 9 * 3600.0;  // seconds since midnight at the start
+    List list = List::names;
 };
+
+// The items of a year list.
+std::vector<std::string> yearList(List list) {
+    std::vector<std::string> items;
+    const auto add = [&items](int year, std::string_view around) {
+        items.push_back(std::string(around) + std::to_string(year) + std::string(around));
+    };
+    switch (list) {
+        case List::startYears:
+            for (int year = 1960; year <= 2024; ++year)
+                add(year, "   ");
+            break;
+        case List::endYears:
+            for (int year = 2024; year >= 1960; --year)
+                add(year, "   ");
+            break;
+        case List::playerYears:
+            for (int year = 1962; year <= 1976; ++year)
+                add(year, " ");
+            items.insert(items.end(), {" Career ", " Seasonal "});
+            break;
+        case List::history:
+            for (int year = 1876; year <= 2024; ++year)
+                add(year, "   ");
+            break;
+        case List::names:
+            break;
+    }
+    return items;
+}
 
 void PrintTo(const PrefixCase& k, std::ostream* os) {
     *os << k.name;
@@ -93,8 +135,18 @@ TEST_P(Prefix, HighlightsTheItemAtEnter) {
     c.setSecondsSinceMidnight(k.clock);
     WindowRecord w;
     setWindowColours(w, session().windowColours);
-    const PlayerChoice chosen = choosePlayer(sampleNames(), browserChoiceLayout, "", w, k.start);
-    EXPECT_EQ(chosen.position, k.chosen);
+    if (k.list == List::names) {
+        const PlayerChoice chosen =
+            choosePlayer(sampleNames(), browserChoiceLayout, "", w, k.start);
+        EXPECT_EQ(chosen.position, k.chosen);
+    } else {
+        const std::vector<std::string> items = yearList(k.list);
+        placeSelection(w, {5, 46, 14, 0}, 0, k.start);
+        openYearList(w, items, " Start Year ", "");
+        ASSERT_GE(w.choice, 1);
+        EXPECT_EQ(items[static_cast<std::size_t>(w.choice - 1)],
+                  items[static_cast<std::size_t>(k.chosen - 1)]);
+    }
     EXPECT_EQ(c.tunes(), std::vector<int>(static_cast<std::size_t>(k.tunes), 2));
 }
 
@@ -174,7 +226,116 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"an accented capital finds its small letter", 1, {{0, keysOf("PE\245")}}, 12, 0},
         PrefixCase{"an accented small letter as typed", 1, {{0, keysOf("pe\244a")}}, 12, 0},
         PrefixCase{"accented capitals past the comma", 1, {{0, keysOf("PE\245A, JOS\220")}}, 12, 0},
-        PrefixCase{"an accented letter is not its plain one", 1, {{0, keysOf("pen")}}, 12, 1}),
+        PrefixCase{"an accented letter is not its plain one", 1, {{0, keysOf("pen")}}, 12, 1},
+        // Year lists: item 1 is 1960 in startYears, 2024 in endYears, 1876 in history.
+        PrefixCase{.name = "four digits are the year",
+                   .start = 1,
+                   .steps = {{0, keysOf("2001")}},
+                   .chosen = 2001 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "the year typed in a list running down",
+                   .start = 1,
+                   .steps = {{0, keysOf("1987")}},
+                   .chosen = 2024 - 1987 + 1,
+                   .tunes = 0,
+                   .list = List::endYears},
+        PrefixCase{.name = "the year typed digit by digit within the pause",
+                   .start = 1,
+                   .steps = {{0, keysOf("19")}, {shortWait, keysOf("8")}, {shortWait, keysOf("4")}},
+                   .chosen = 1984 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "the beginning of a year finds its first season",
+                   .start = 1,
+                   .steps = {{0, keysOf("199")}},
+                   .chosen = 1990 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "one digit jumps to the next year beginning with it",
+                   .start = 1,
+                   .steps = {{0, keysOf("2")}},
+                   .chosen = 2000 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "one digit after a pause jumps again",
+                   .start = 1,
+                   .steps = {{0, keysOf("2")}, {pause, keysOf("2")}},
+                   .chosen = 2001 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "two digits are the end of a year",
+                   .start = 1,
+                   .steps = {{0, keysOf("01")}},
+                   .chosen = 2001 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "the same digit twice is a year too",
+                   .start = 1,
+                   .steps = {{0, keysOf("22")}},
+                   .chosen = 2022 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "two digits a year begins with are its beginning",
+                   .start = 2009 - 1959,
+                   .steps = {{0, keysOf("19")}},
+                   .chosen = 1,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "the end of a year nearest to the highlight",
+                   .start = 1990 - 1875,
+                   .steps = {{0, keysOf("76")}},
+                   .chosen = 1976 - 1875,
+                   .tunes = 0,
+                   .list = List::history},
+        PrefixCase{.name = "of two equally near the later season",
+                   .start = 1951 - 1875,
+                   .steps = {{0, keysOf("01")}},
+                   .chosen = 2001 - 1875,
+                   .tunes = 0,
+                   .list = List::history},
+        PrefixCase{.name = "an end no season has is refused",
+                   .start = 5,
+                   .steps = {{0, keysOf("55")}},
+                   .chosen = 5,
+                   .tunes = 1,
+                   .list = List::startYears},
+        PrefixCase{.name = "a digit that begins no year leads nowhere alone",
+                   .start = 5,
+                   .steps = {{0, keysOf("0")}},
+                   .chosen = 5,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "five digits are refused and the year stays",
+                   .start = 1,
+                   .steps = {{0, keysOf("20011")}},
+                   .chosen = 2001 - 1959,
+                   .tunes = 1,
+                   .list = List::startYears},
+        PrefixCase{.name = "backspace takes back the last digit",
+                   .start = 1,
+                   .steps = {{0, keysOf("2001")}, {0, {backspace}}},
+                   .chosen = 2000 - 1959,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "a cursor key ends the year",
+                   .start = 1,
+                   .steps = {{0, keysOf("20")}, {0, {down}}, {0, keysOf("1")}},
+                   .chosen = 1,
+                   .tunes = 0,
+                   .list = List::startYears},
+        PrefixCase{.name = "the player's seasons by their end",
+                   .start = 1,
+                   .steps = {{0, keysOf("71")}},
+                   .chosen = 1971 - 1961,
+                   .tunes = 0,
+                   .list = List::playerYears},
+        PrefixCase{.name = "letters still find the career",
+                   .start = 1,
+                   .steps = {{0, keysOf("ca")}},
+                   .chosen = 16,
+                   .tunes = 0,
+                   .list = List::playerYears}),
     caseName<PrefixCase>);
 
 TEST(SearchKey, CapitalsWithoutBlanksOrApostrophes) {

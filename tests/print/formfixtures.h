@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "forms/formhandover.h"
 
 namespace gs::testing {
@@ -121,6 +122,15 @@ inline PlayerFixture seasonsFixture(int category, int seasons) {
     p.seasonalYears = 1.25f;
     p.fieldingYears = 1.25f;
     return p;
+}
+
+// Every cell of page 0 of a console, row by row.
+inline std::vector<Cell> pageZeroCells(const Console& console) {
+    std::vector<Cell> cells;
+    for (int r = 1; r <= console.rows(); ++r)
+        for (int c = 1; c <= screenColumns; ++c)
+            cells.push_back(console.cell(0, r, c));
+    return cells;
 }
 
 }  // namespace gs::testing

@@ -89,7 +89,8 @@ void walk(PtySession& s, const std::vector<Step>& steps) {
 }
 
 const std::string formKeys = "[F5] Print Report, [ESC] Return to Selections";
-const std::string anyKey = "[ANY KEY] Continue";
+// The F1 help over a screen: its footer on row 23, the bar's sides and bottom around it.
+const std::string helpKeys = "[ESC] Close Help";
 const std::string confirmKeys = "[ESC] Cancel Printing, [ENTER] Confirm Printing";
 
 class Terminal24 : public ::testing::TestWithParam<const char*> {
@@ -154,7 +155,10 @@ TEST_P(Terminal24, TheBrowserListsAndEveryFormAreWhole) {
               formKeys,
               {{2, "Gene Ackerly"}, {16, "9     Years"}, {17, "1.85  Yrs Bat"}},
               {PtyKey::f1}},
-             {"Right 1 Screen", anyKey, {{17, "Right 1 Screen"}}, {PtyKey::escape}},
+             {"Right 1 Screen",
+              helpKeys,
+              {{2, "Help: The Almanac, Year by Year"}, {11, "Right 1 Screen"}},
+              {PtyKey::escape}},
              {"Yrs Bat", formKeys, {}, {PtyKey::f5}},
              {"NOTE : All years will be printed", confirmKeys, {}, {PtyKey::escape}},
              {"Yrs Bat", formKeys, {}, {PtyKey::escape}}});
@@ -164,7 +168,7 @@ TEST_P(Terminal24, TheBrowserListsAndEveryFormAreWhole) {
          {{"Format", "[ENTER] Select Format", {}, {PtyKey::home, PtyKey::down, PtyKey::enter}},
           {"Seasonal", "[ENTER] Select Year", {{17, "Seasonal"}}, {PtyKey::home, PtyKey::enter}},
           {"Other  Stats", formKeys, {{19, "SO/BB : 10.000"}, {20, "CS    :     0"}}, {PtyKey::f1}},
-          {"Next  Year", anyKey, {}, {PtyKey::escape}},
+          {"Next  Year", helpKeys, {{2, "Help: The Almanac, Single Year"}}, {PtyKey::escape}},
           {"SO/BB", formKeys, {}, {PtyKey::escape}}});
     walk(s, toFormat);
     walk(s, {{"Format", "[ENTER] Select Format", {}, {PtyKey::end, PtyKey::enter}},
@@ -200,7 +204,7 @@ TEST_P(Terminal24, TheComparisonIsWhole) {
               formKeys,
               {{2, "Gene Ackerly"}, {2, "Lyle Aldergrove"}, {20, "BB    Walks"}, {20, "↓"}},
               {PtyKey::f1}},
-             {"PgDn  = Seasonal", anyKey, {{18, "└"}}, {PtyKey::escape}},
+             {"PgDn  = Seasonal", helpKeys, {{2, "┌"}, {23, "└"}}, {PtyKey::escape}},
              {"Career Totals", formKeys, {}, {}}});
 }
 
@@ -226,7 +230,7 @@ TEST_P(Terminal24, TheLeaderBoardWindowsAndBoardAreWhole) {
             {18, "Harv Pellington"},
             {20, "115 players (1162 years) met the criteria"}},
            {PtyKey::f1}},
-          {"Down  10 Players", anyKey, {}, {PtyKey::escape}},
+          {"Down  10 Players", helpKeys, {{2, "Help: Leader Board"}}, {PtyKey::escape}},
           {"The Ten Players", formKeys, {}, {PtyKey::f5}},
           {"Begin Printing", confirmKeys, {{20, "115 players"}}, {PtyKey::escape}},
           {"The Ten Players", formKeys, {}, {}}});
@@ -255,7 +259,7 @@ TEST_P(Terminal24, TheEditorScreensAreWholeWithTheCursorInTheField) {
     EXPECT_TRUE(cursorAt(18, 20));
     s.press(PtyKey::enter);
     walk(s, {{"New Value",
-              "[ESC] Select Field Number",
+              "[F1] Help, [ESC] Select Field Number",
               {{18, "Enter Players First and Middle Name"}},
               {}}});
     EXPECT_TRUE(cursorAt(19, 19)) << describeScreen(s);
@@ -277,7 +281,7 @@ TEST_P(Terminal24, TheEditorScreensAreWholeWithTheCursorInTheField) {
     EXPECT_TRUE(cursorAt(18, 18)) << describeScreen(s);
     s.type("1");
     s.press(PtyKey::enter);
-    walk(s, {{"Zero will reset all other Fields", "[ESC] Select Field Number", {}, {}}});
+    walk(s, {{"Zero will reset all other Fields", "[F1] Help, [ESC] Select Field Number", {}, {}}});
     EXPECT_TRUE(cursorAt(19, 18)) << describeScreen(s);
 }
 

@@ -1,13 +1,17 @@
 // Running the commands: request checks, the import pipeline, the check report.
 #include "tools/gsimport/import_commands.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "data/dataset.h"
+#include "data/session.h"
+#include "data/setupcopy.h"
 #include "tools/gsimport/dataset_check.h"
+#include "tools/gsimport/dataset_install.h"
 #include "tools/gsimport/dataset_layout.h"
 #include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/demo_league.h"
@@ -66,14 +70,38 @@ bool chooseFormat(const RangeCounter& counter, const ImportRequest& request, int
     return true;
 }
 
-// Removes a folder when it goes out of scope.
+// Removes a folder when it goes out of scope, unless it has been handed on.
 struct ScratchFolder {
-    fs::path path;
+    std::string path;
     ~ScratchFolder() {
-        std::error_code error;
-        fs::remove_all(path, error);
+        if (!path.empty()) removeTree(path);
     }
 };
+
+// The message for data-set files that cannot be written.
+std::string cannotWrite(const std::string& programDirectory, int error) {
+    return "cannot write the data set files in " + programDirectory + ": " + systemReason(error) +
+           "; nothing written";
+}
+
+// SETUP.REC's disagreement with the data set it names, as a line of the check; empty when
+// it names another set, agrees, or cannot be read.
+std::string staleSetupLine(const std::string& programDirectory, const std::string& name) {
+    SetupRecord setup;
+    const std::string setupPath = (fs::path(programDirectory) / setupFileName).string();
+    if (readSetupFile(setup, setupPath) != SetupFileState::read ||
+        dataSetFolderName(setup.dataSetName.trimmed()) != name)
+        return {};
+    ControlRecord control;
+    DataSetFormat format;
+    if (compareSetupCopy(setup, dataSetPath(programDirectory, name) + "/", control, format) !=
+        SetupCopyState::differs)
+        return {};
+    return std::string(setupFileName) + " names this data set, but its copy of " + controlFileName +
+           " is out of date: " +
+           describeSetupCopyDifferences(setupCopyDifferences(setup, control, format)) +
+           " (choose the data set again in Utilities > Configure > Data Directory)";
+}
 
 }  // namespace
 
@@ -129,26 +157,36 @@ bool importDataSet(const LahmanSource& source, const ImportRequest& request, std
     DataSetImage image;
     if (!chooseFormat(counter, request, firstYear, lastYear, format, note, problem) ||
         !assemblePlayers(tables, firstYear, lastYear, players, problem) ||
-        !layOutDataSet(players, firstYear, lastYear, image, problem, format) ||
-        !writeDataSet(image, request.programDirectory, request.name, request.force, problem)) {
+        !layOutDataSet(players, firstYear, lastYear, image, problem, format)) {
         return refuse();
     }
-    bool setupCreated = false;
-    if (!createSetupIfMissing(request.programDirectory, request.name, image.control, setupCreated,
-                              problem)) {
-        problem = "the data set was written, but " + problem;
+    const std::string& directory = request.programDirectory;
+    ProgramDirectoryLock lock;
+    if (!openProgramDirectory(directory, lock, summary, problem) ||
+        !mayWriteDataSet(dataSetPath(directory, request.name), request.force, problem))
+        return refuse();
+    const std::string folder = stagingFolder(directory, request.name);
+    if (const int error = writeDataSetFolder(image, folder)) {
+        problem = cannotWrite(directory, error);
+        return false;
+    }
+    SetupOutcome setup;
+    if (!installDataSets(directory, {{request.name, folder}}, request.force, request.name, setup,
+                         problem))
+        return false;
+    if (setup.kind == SetupOutcome::Kind::failed) {
+        problem = "the data set was written, but " + setup.text();
         return false;
     }
     const bool wide = format == DataSetFormat::wide;
-    summary = note + "data set " + dataSetPath(request.programDirectory, request.name) +
-              (wide ? " written in the wide format: " : " written: ") +
-              std::to_string(image.headers.size()) + " players, " +
-              std::to_string(image.control.batterCount) + " batters (" +
-              std::to_string(image.batting.size()) + " batting records), " +
-              std::to_string(image.control.pitcherCount) + " pitchers (" +
-              std::to_string(image.pitching.size()) + " pitching records), seasons " +
-              std::to_string(firstYear) + " to " + std::to_string(lastYear) +
-              (setupCreated ? "; SETUP.REC created" : "; SETUP.REC left as it was");
+    summary += note + "data set " + dataSetPath(directory, request.name) +
+               (wide ? " written in the wide format: " : " written: ") +
+               std::to_string(image.headers.size()) + " players, " +
+               std::to_string(image.control.batterCount) + " batters (" +
+               std::to_string(image.batting.size()) + " batting records), " +
+               std::to_string(image.control.pitcherCount) + " pitchers (" +
+               std::to_string(image.pitching.size()) + " pitching records), seasons " +
+               std::to_string(firstYear) + " to " + std::to_string(lastYear) + "; " + setup.text();
     return true;
 }
 
@@ -177,37 +215,50 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
             return false;
         }
     }
-    // Every set is written and checked in a scratch folder first; only when all of them pass
-    // are they moved into the program directory.
-    std::error_code error;
-    fs::create_directories(programDirectory, error);
-    const ScratchFolder scratch{fs::path(programDirectory) /
-                                (".all-partial-" + std::to_string(getpid()))};
-    fs::remove_all(scratch.path, error);
-    ControlRecord latestControl;
+    ProgramDirectoryLock lock;
+    if (!openProgramDirectory(programDirectory, lock, summary, problem)) {
+        problem += "; nothing written";
+        return false;
+    }
+    // Every set is written and checked in a hidden folder first; only when all of them pass
+    // are they installed.
+    ScratchFolder scratch{familyStagingFolder(programDirectory)};
+    if (::mkdir(scratch.path.c_str(), 0755) != 0) {
+        const int error = errno;
+        scratch.path.clear();
+        problem = cannotWrite(programDirectory, error);
+        return false;
+    }
+    std::vector<StagedSet> staged;
     for (const SeasonRange& range : family) {
         const LahmanTables upTo = seasonsUpTo(tables, range.lastYear);
         std::vector<ImportedPlayer> players;
         DataSetImage image;
+        const std::string folder = (fs::path(scratch.path) / range.name).string();
         if (!assemblePlayers(upTo, range.firstYear, range.lastYear, players, problem) ||
-            !layOutDataSet(players, range.firstYear, range.lastYear, image, problem) ||
-            !writeDataSet(image, scratch.path.string(), range.name, false, problem)) {
+            !layOutDataSet(players, range.firstYear, range.lastYear, image, problem)) {
             problem = "data set " + range.name + ": " + problem + "; nothing written";
             return false;
         }
-        latestControl = image.control;
-        const std::vector<std::string> faults = checkDataSet((scratch.path / range.name).string());
+        if (const int error = writeDataSetFolder(image, folder)) {
+            problem = cannotWrite(programDirectory, error);
+            return false;
+        }
+        const std::vector<std::string> faults = checkDataSet(folder);
         if (!faults.empty()) {
             problem = "data set " + range.name + " would not pass the check (" + faults.front() +
                       "); nothing written";
             return false;
         }
+        staged.push_back({range.name, folder});
     }
-    std::vector<std::string> names;
-    for (const SeasonRange& range : family)
-        names.push_back(range.name);
-    if (!installDataSets(scratch.path.string(), programDirectory, names, force, problem)) {
-        problem += "; nothing written";
+    scratch.path.clear();  // the install's from here on
+    SetupOutcome setup;
+    const SeasonRange& latest = family.back();
+    if (!installDataSets(programDirectory, staged, force, latest.name, setup, problem))
+        return false;
+    if (setup.kind == SetupOutcome::Kind::failed) {
+        problem = "the data sets were written, but " + setup.text();
         return false;
     }
     for (const SeasonRange& range : family) {
@@ -215,17 +266,9 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
                    std::to_string(range.firstYear) + " to " + std::to_string(range.lastYear) +
                    ", " + countsText(range.counts) + "\n";
     }
-    bool setupCreated = false;
-    const SeasonRange& latest = family.back();
-    if (!createSetupIfMissing(programDirectory, latest.name, latestControl, setupCreated,
-                              problem)) {
-        problem = "the data sets were written, but " + problem;
-        return false;
-    }
-    summary +=
-        std::to_string(family.size()) + " data sets hold the seasons " +
-        std::to_string(earliestSeason) + " to " + std::to_string(latest.lastYear) +
-        (setupCreated ? "; SETUP.REC created for " + latest.name : "; SETUP.REC left as it was");
+    summary += std::to_string(family.size()) + " data sets hold the seasons " +
+               std::to_string(earliestSeason) + " to " + std::to_string(latest.lastYear) + "; " +
+               setup.text();
     return true;
 }
 
@@ -239,6 +282,7 @@ int runAllImport(const std::string& csvDirectory, const std::string& programDire
     }
     if (!importWholeHistory(source, programDirectory, force, largestRecordCount, summary,
                             problem)) {
+        out << summary;
         err << "gsimport: " << problem << "\n";
         return 1;
     }
@@ -255,6 +299,7 @@ int runLahmanImport(const std::string& csvDirectory, const ImportRequest& reques
         return 1;
     }
     if (!importDataSet(source, request, summary, problem)) {
+        out << summary;
         err << "gsimport: " << problem << "\n";
         return 1;
     }
@@ -268,6 +313,7 @@ int runDemoImport(const std::string& programDirectory, bool force, std::ostream&
                                 demoDataSetName};
     std::string problem, summary;
     if (!importDataSet(demoLeagueSource(), request, summary, problem)) {
+        out << summary;
         err << "gsimport: " << problem << "\n";
         return 1;
     }
@@ -279,11 +325,22 @@ int runCheck(const std::string& programDirectory, const std::string& name, std::
              std::ostream& err) {
     const std::string path = dataSetPath(programDirectory, name);
     std::error_code error;
+    // An install interrupted here is finished or undone first, so that the check sees the
+    // sets as the next program will; while another gsimport writes here, it is left to it.
+    ProgramDirectoryLock lock;
+    std::string notes, problem;
+    if (fs::is_directory(programDirectory, error) && lock.take(programDirectory, problem)) {
+        if (!recoverInterruptedInstall(programDirectory, notes, problem))
+            err << "gsimport: " << problem << "\n";
+        out << notes;
+    }
     if (!isValidDataSetName(name) || !fs::is_directory(path, error)) {
         err << "gsimport: there is no data set " << path << "\n";
         return 1;
     }
-    const std::vector<std::string> problems = checkDataSet(path);
+    std::vector<std::string> problems = checkDataSet(path);
+    const std::string setupLine = staleSetupLine(programDirectory, name);
+    if (!setupLine.empty()) problems.push_back(setupLine);
     for (const std::string& line : problems)
         out << line << "\n";
     if (!problems.empty()) {

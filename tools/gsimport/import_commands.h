@@ -30,19 +30,22 @@ struct ImportRequest {
 // set of that name already present without force. False with the message.
 bool checkRequest(const ImportRequest& request, std::string& problem);
 
-// Makes the data set of request from source and creates SETUP.REC when the program
-// directory has none. The format: classic when the seasons fit it, wide when they do not
-// (summary says so first) and always for the whole history, unless classicOnly refuses
-// what does not fit. On success summary says what was written; on failure problem says
-// why, and nothing was written.
+// Makes the data set of request from source and installs it (dataset_install.h): SETUP.REC
+// is created when the program directory has none and refreshed when it names the set. The
+// format: classic when the seasons fit it, wide when they do not (summary says so first)
+// and always for the whole history, unless classicOnly refuses what does not fit. On
+// success summary says what was written; on failure problem says why and what is in place.
+// What an interrupted gsimport had left in the program directory is mended first, and
+// summary then begins with a line for each thing mended, on failure too.
 bool importDataSet(const LahmanSource& source, const ImportRequest& request, std::string& summary,
                    std::string& problem);
 
 // Makes the whole history from earliestSeason to the latest season of source as a family of
 // data sets (planFamily), each named by its seasons. Every set is written and checked in a
-// scratch folder first and moved into the program directory only when all of them pass;
-// otherwise nothing is written. SETUP.REC, when missing, is created for the latest set.
-// On success summary has one line per set (seasons and record counts) and a closing line.
+// hidden folder first and installed only when all of them pass, all of them or none;
+// otherwise nothing is written. SETUP.REC, when missing, is created for the latest set, and
+// refreshed when it names one of the sets. On success summary has one line per set (seasons
+// and record counts) and a closing line; lines of an interrupted install mended come first.
 bool importWholeHistory(const LahmanSource& source, const std::string& programDirectory, bool force,
                         long recordLimit, std::string& summary, std::string& problem);
 
@@ -56,7 +59,9 @@ int runLahmanImport(const std::string& csvDirectory, const ImportRequest& reques
 // gsimport --demo [--force] PROGRAM_DIR
 int runDemoImport(const std::string& programDirectory, bool force, std::ostream& out,
                   std::ostream& err);
-// gsimport --check PROGRAM_DIR NAME: 0 only when the data set has no inconsistency.
+// gsimport --check PROGRAM_DIR NAME: 0 only when the data set has no inconsistency, and
+// SETUP.REC, when it names the set, holds the set's control words. An interrupted install
+// in PROGRAM_DIR is finished or undone first.
 int runCheck(const std::string& programDirectory, const std::string& name, std::ostream& out,
              std::ostream& err);
 

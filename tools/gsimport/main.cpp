@@ -1,6 +1,7 @@
 // gsimport: makes data sets from the Lahman Baseball Database or the demo league, and checks
 // data sets. This file only reads the command line; the commands live in import_commands.
 #include <charconv>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ int refuse(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with "File too large", which the import reports
+    // and cleans up after, instead of ending the program silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     enum class Command { none, lahman, demo, check } command = Command::none;
     std::string csvDirectory;
     gs::importer::ImportRequest request;

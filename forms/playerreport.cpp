@@ -1,15 +1,16 @@
 // The report frame, the header lines and the statistics run before a form starts.
-#include "gsdisp/report.h"
+#include "forms/playerreport.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
 #include "data/files.h"
 #include "data/recordfile.h"
 #include "forms/reporttexts.h"
-#include "gsdisp/choices.h"
 #include "lib/program/startup.h"
 #include "lib/screen/blankrows.h"
 #include "lib/screen/box.h"
@@ -30,6 +31,19 @@ void paintRightAligned(int fg, int bg, int row, const std::string& text) {
 }
 
 }  // namespace
+
+int shownSeasonCount(const PlayerHeader& header) {
+    const int span = header.lastYear - header.firstYear + 1;
+    return std::clamp(span, 0, handOverSeasonCapacity);
+}
+
+std::string formProgramName(int formNumber) {
+    return "gsform" + std::to_string(std::clamp(formNumber, 1, 3));
+}
+
+bool statisticsNeeded(const FormHandOver& b) {
+    return b.chosenHeader != b.lastComputedHeader;
+}
 
 void paintReportFrame(FormHandOver& b) {
     b.categoryColour =
@@ -88,7 +102,25 @@ bool computeReportStatistics(FormHandOver& b) {
     return true;
 }
 
-void runReport(FormHandOver& b) {
+void prepareAlmanacReport(FormHandOver& b, const SessionSettings& session, int headerNumber,
+                          const PlayerHeader& header, int category, FormReturn returnTo,
+                          std::vector<uint8_t> keptState) {
+    b = FormHandOver{};
+    loadConstantTables(b);
+    copySettings(session, b);
+    b.category = static_cast<int16_t>(category);
+    b.formNumber = 1;
+    b.chosenHeader = static_cast<int16_t>(headerNumber);
+    b.previousHeader = b.chosenHeader;
+    b.header = header;
+    b.seasonCount = static_cast<int16_t>(shownSeasonCount(header));
+    b.startRow = 1;
+    b.selectedYear = header.firstYear;
+    b.returnTo = returnTo;
+    b.keptState = std::move(keptState);
+}
+
+void runPlayerReport(FormHandOver& b) {
     paintReportFrame(b);
     if (statisticsNeeded(b)) {
         b.lastComputedHeader = b.chosenHeader;
