@@ -594,8 +594,26 @@ BoardSource boardSource(const std::string& d, const DataSetCounts& counts) {
 }
 
 BoardSource boardSource(const SessionSettings& s) {
-    return BoardSource{s.sortIndexPath, s.headerPath,        s.batterPath,
-                       s.pitcherPath,   s.setup.batterCount, s.setup.pitcherCount};
+    DataSetCounts counts;
+    std::string problem;
+    if (!dataSetCounts(s.dataSetPath, s.setup, counts, problem))
+        counts = {DataSetFormat::classic, s.setup.batterCount, s.setup.pitcherCount,
+                  s.setup.playerCount};
+    return BoardSource{s.sortIndexPath,    s.headerPath,        s.batterPath, s.pitcherPath,
+                       counts.batterCount, counts.pitcherCount, counts.format};
+}
+
+int earliestSeasonStored(const BoardSource& source) {
+    RecordImage headers;
+    const int length = recordLengths(source.format).header;
+    if (headers.load(source.headerPath, length) != RecordImage::Status::loaded) return 0;
+    const RecordSpan span = headers.span();
+    int earliest = 0;
+    for (int n = 1; n <= span.count; ++n) {
+        const int first = HeaderView{span.record(n), source.format}.firstYear();
+        if (first > 0 && (earliest == 0 || first < earliest)) earliest = first;
+    }
+    return earliest != 0 ? std::max(earliest, 1876) : 0;
 }
 
 void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals) {

@@ -100,7 +100,13 @@ struct BoardSource {
 };
 // The files of the set at dataSetPath (ending in "/") with its counts and format.
 BoardSource boardSource(const std::string& dataSetPath, const DataSetCounts& counts);
+// The session's data set, its format and counts as dataSetCounts finds them (SETUP.REC's
+// counts, as a classic set's always were, when it cannot tell).
 BoardSource boardSource(const SessionSettings& session);
+
+// The earliest first season of a career HEADER.DAT holds, from 1876 on; 0 when the file
+// cannot be read or holds none.
+int earliestSeasonStored(const BoardSource& source);
 
 // The data set as the search reads it, held in memory: the record files of the lists and
 // the season file of the request's category (BATTER.DAT for batting, baserunning and

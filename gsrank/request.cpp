@@ -35,6 +35,12 @@ int firstSeasonOf(int historyFlag) {
     return historyFlag != 0 ? 1876 : 1960;
 }
 
+StartYears startYearsOf(const SetupRecord& setup, int earliestStored) {
+    const int first = firstSeason(setup);
+    if (!firstSeasonRecorded(setup) || earliestStored <= 0) return {first, first};
+    return {std::min(first, earliestStored), first};
+}
+
 bool pitcherFlag(int filter) {
     return filter == positionFilter::pitcher || filter == positionFilter::starter ||
            filter == positionFilter::reliever;

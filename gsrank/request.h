@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/records.h"
+
 namespace gs::rank {
 
 // What one ranked row stands for.
@@ -55,8 +57,21 @@ struct LeaderBoardRequest {
     bool operator==(const LeaderBoardRequest&) const = default;
 };
 
-// 1876 when the data set covers the seasons from 1876 on (historyFlag non-zero), else 1960.
+// 1876 when the data set covers the seasons from 1876 on (historyFlag non-zero), else 1960:
+// the first season of a set made before sets recorded their own.
 int firstSeasonOf(int historyFlag);
+
+// The seasons of the Start Year window: the first one it offers and the one it opens on.
+struct StartYears {
+    int first = 0;
+    int opening = 0;
+};
+// A set that records its first season (firstSeasonRecorded) opens the window on it, and
+// offers the seasons it holds before it too, the earlier careers of its players, from the
+// earliest first season of a career it stores (earliestStored; 0 or a later season: none
+// before). A set made before sets recorded their first season offers and opens on the
+// season its historyFlag gives, as it always did.
+StartYears startYearsOf(const SetupRecord& setup, int earliestStored);
 
 // The pitcher flag: the position filter is Pitcher, Starter or Reliever.
 bool pitcherFlag(int positionFilter);

@@ -13,6 +13,7 @@
 #include "data/codes.h"
 #include "data/dataset.h"
 #include "data/recordimage.h"
+#include "gsrank/boardtexts.h"
 #include "gsrank/ranking.h"
 #include "tools/gsimport/import_commands.h"
 
@@ -355,6 +356,69 @@ TEST(WholeHistoryBoards, ClubsOfEveryEra) {
         r.league = l.league;
         EXPECT_EQ(leaders(r, 3), l.first) << "league " << l.league;
     }
+}
+
+// The Start Year window of two sets of the classic family: MLB8003 (1980-2003) opens on
+// 1980 and reaches 1949, the first season of the earliest career it stores; MLB0421
+// (2004-2021) opens on 2004, and its default single-season board is of 2004 on.
+TEST(FamilyStartYears, EachSetOpensOnItsFirstSeasonAndReachesItsEarlierCareers) {
+    const std::string csv = GS_LAHMAN_DIR;
+    if (!fs::exists(fs::path(csv) / "Teams.csv"))
+        GTEST_SKIP() << "SKIPPED: the family's start years need the Lahman files at " << csv;
+    const fs::path dir =
+        fs::temp_directory_path() / ("gsrank-family-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    importer::LahmanSource source;
+    std::string summary, problem;
+    ASSERT_TRUE(importer::loadLahmanDirectory(csv, source, problem)) << problem;
+    ASSERT_TRUE(importer::importWholeHistory(source, dir.string(), false,
+                                             importer::largestRecordCount, summary, problem))
+        << problem;
+    const struct {
+        const char* name;
+        int first, opening, last;
+    } sets[] = {{"MLB8003", 1949, 1980, 2003}, {"MLB0421", 0, 2004, 2021}};
+    for (const auto& set : sets) {
+        const std::string d = (dir / set.name).string() + "/";
+        ControlRecord control;
+        DataSetFormat format;
+        ASSERT_TRUE(readControl(d, control, format)) << set.name;
+        SetupRecord setup;
+        setup.lastYear = control.lastYear;
+        setup.historyFlag = control.historyFlag;
+        setup.controlWord3 = control.controlWord3;
+        const BoardSource board = boardSource(
+            d, {format, control.batterCount, control.pitcherCount, control.playerCount});
+        const StartYears years = startYearsOf(setup, earliestSeasonStored(board));
+        if (set.first != 0) {
+            EXPECT_EQ(years.first, set.first) << set.name;
+        }
+        EXPECT_LT(years.first, years.opening) << set.name;  // earlier careers are reachable
+        EXPECT_EQ(years.opening, set.opening) << set.name;
+        EXPECT_EQ(control.lastYear, set.last) << set.name;
+    }
+    // MLB0421's default single-season board: between 2004 and 2021, without Bonds's 73 of
+    // 2001 that the set holds among the earlier careers of its players.
+    const std::string d = (dir / "MLB0421").string() + "/";
+    ControlRecord control;
+    DataSetFormat format;
+    ASSERT_TRUE(readControl(d, control, format));
+    LeaderBoardRequest r = homeRuns(period::singleSeason);
+    r.startYear = 2004;
+    r.endYear = control.lastYear;
+    EXPECT_EQ(titleLine3(r), " between 2004 and 2021");
+    SearchMonitor quiet;
+    LeaderBoard board;
+    ASSERT_EQ(runLeaderBoard(r,
+                             boardSource(d, {format, control.batterCount, control.pitcherCount,
+                                             control.playerCount}),
+                             quiet, board),
+              SearchOutcome::ranked);
+    EXPECT_EQ(trimmed(board.table[0].name), "Giancarlo Stanton");
+    EXPECT_EQ(board.table[0].amount, 59);
+    EXPECT_EQ(board.table[0].yearOrCount, 2017);
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
 }
 
 }  // namespace
