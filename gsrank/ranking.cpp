@@ -157,6 +157,8 @@ class Search {
             if (k == inningsTotal_) inningsAt_ = f;
         }
         foldCareer_ = careerFold(foldCount_);
+        direct_ = statistic_ != nullptr ? directTotal(*statistic_) : 0;
+        directOffset_ = static_cast<std::size_t>(2 * (direct_ + 1));  // field direct_ + 2
     }
 
     // The table of innings with thirds of every innings x 10 a season can hold.
@@ -240,6 +242,7 @@ class Search {
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
             if (!anyLeague_ && !acceptsLeague(team1, team2, r_.league)) continue;
+            if (single_ && ranking && direct_ != 0 && !mayBeatLastRow(stored)) continue;
             if (runsCreated && !single_) clearMarks(totals);
             addFields(s, totals);
             if (games > 0) ++counted;
@@ -323,6 +326,18 @@ class Search {
     }
     static constexpr std::size_t teamOffset1 = 2 * (bat::team1 - 1);
     static constexpr std::size_t teamOffset2 = 2 * (bat::team2 - 1);
+
+    // For a single-season unit whose statistic is one total as it stands: whether the
+    // season's amount, its stored count, beats the table's last row. Every other test only
+    // keeps a unit off the board, so a season that does not is let go before its fields
+    // are folded. An unknown count gives an amount of 0 with a mark, never ranked.
+    bool mayBeatLastRow(const uint8_t* stored) const {
+        const int value = storedInt(stored + directOffset_);
+        if (value == unknownCount) return false;
+        const float amount =
+            direct_ == inningsTotal_ ? inningsWithThirds(value) : static_cast<float>(value);
+        return better(amount, rows_[rows_.size() - 2].amount);
+    }
 
     // The qualification minimum of a unit: its qualifying total (per seasons equivalent
     // for a seasonal average, a test skipped when that is 0) at least the minimum.
@@ -581,6 +596,8 @@ class Search {
     int foldCount_ = 0;
     std::size_t inningsAt_ = 24;  // the place of innings among them; 24: none
     CareerFold foldCareer_ = nullptr;
+    int direct_ = 0;  // the total the statistic's value is as it stands; 0: none
+    std::size_t directOffset_ = 0;
     bool marked_ = true;  // a mark of a total a unit reads may be set
     const std::vector<float>& innings_ = inningsTable();
 };
@@ -657,19 +674,16 @@ int seasonsDisplayValue(int category, const SeasonTotals& t) {
     return static_cast<int>(std::clamp(std::nearbyint(hundredths + 0.5), -32768.0, 32767.0));
 }
 
-void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
+namespace {
+
+// The candidate pass over list entries 1..n of a set of the format.
+template <DataSetFormat Format>
+void listCandidates(const LeaderBoardRequest& r, const BoardData& data, int n,
                     std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
-    candidates.clear();
-    playerSeasonsInRange = 0;
     const bool pitching = r.category == boardCategory::pitching;
-    // A list position beyond the index names no player (header 0, cleared, in no season):
-    // the list is read no further than the index goes, whatever the count says.
-    const int n =
-        std::clamp(pitching ? data.pitcherCount : data.batterCount, 0, data.sortIndex.count);
-    candidates.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
-        const int listed = listedHeader(data.sortIndex, i, pitching, data.format);
-        const HeaderView h = headerAt(data.headers, listed, data.format);
+        const int listed = listedHeader(data.sortIndex, i, pitching, Format);
+        const HeaderView h = headerAt(data.headers, listed, Format);
         const int firstYear = h.firstYear(), lastYear = h.lastYear();
         if (firstYear > r.endYear || lastYear < r.startYear) continue;
         if (!positionAccepted(r.positionFilter, h.primaryPosition())) continue;
@@ -684,6 +698,25 @@ void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
         c.header = listed;
         putCandidateName(h, c);
         playerSeasonsInRange += seasonsInRange(firstYear, lastYear, r.startYear, r.endYear);
+    }
+}
+
+}  // namespace
+
+void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
+                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
+    candidates.clear();
+    playerSeasonsInRange = 0;
+    const bool pitching = r.category == boardCategory::pitching;
+    // A list position beyond the index names no player (header 0, cleared, in no season):
+    // the list is read no further than the index goes, whatever the count says.
+    const int n =
+        std::clamp(pitching ? data.pitcherCount : data.batterCount, 0, data.sortIndex.count);
+    candidates.reserve(static_cast<std::size_t>(n));
+    if (data.format == DataSetFormat::wide) {
+        listCandidates<DataSetFormat::wide>(r, data, n, candidates, playerSeasonsInRange);
+    } else {
+        listCandidates<DataSetFormat::classic>(r, data, n, candidates, playerSeasonsInRange);
     }
 }
 

@@ -77,11 +77,33 @@ StartYears startYearsOf(const SetupRecord& setup, int earliestStored);
 bool pitcherFlag(int positionFilter);
 
 // Whether a primary position passes the position filter.
-bool positionAccepted(int positionFilter, int primaryPosition);
+inline bool positionAccepted(int filter, int p) {
+    switch (filter) {
+        case positionFilter::all:
+            return true;
+        case positionFilter::nonPitcher:
+            return p != 1 && p != 12;
+        case positionFilter::pitcher:
+            return p == 1 || p == 12;
+        case positionFilter::starter:
+            return p == 1;
+        case positionFilter::reliever:
+            return p == 12;
+        case positionFilter::infield:
+            return p != 2 && !(p >= 7 && p <= 11);
+        case positionFilter::outfield:
+            return !(p >= 1 && p <= 6) && p != 10 && p != 12;
+        default:
+            return p == filter;  // catcher to designated hitter
+    }
+}
 
 // Whether the player's hand passes: bats for batting and baserunning, throws for fielding
-// and pitching; any hand ('A') passes everyone.
-bool handAccepted(int category, char hand, char bats, char throws);
+// and pitching; any hand ('A') passes everyone. (Categories 1 and 2: batting, baserunning.)
+inline bool handAccepted(int category, char hand, char bats, char throws) {
+    if (hand == 'A') return true;
+    return (category == 1 || category == 2 ? bats : throws) == hand;
+}
 
 // Whether a season's teams lie in the chosen league: always for any league; otherwise
 // team1 of the league (the league column of the team table) and team2 0 or also of it.
@@ -89,7 +111,11 @@ bool handAccepted(int category, char hand, char bats, char throws);
 bool acceptsLeague(int team1, int team2, int league);
 
 // Number of seasons of [firstYear, lastYear] that lie in [startYear, endYear].
-int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear);
+inline int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear) {
+    const int from = firstYear > startYear ? firstYear : startYear;
+    const int to = lastYear < endYear ? lastYear : endYear;
+    return to >= from ? to - from + 1 : 0;
+}
 
 // Number of entries of each threshold list.
 constexpr int thresholdEntryCount = 8;
