@@ -230,7 +230,7 @@ class Search {
         const int to = fromYear <= toYear ? static_cast<int>(toYear) : 0;
         const uint8_t* stored =
             from <= to ? seasons_.record(static_cast<int>(first + from)) : nullptr;
-        if (!single_ && !runsCreated && foldCareer_ != nullptr) {
+        if (!single_ && !runsCreated && foldCareer_ != nullptr && to - from < wholeSumSeasons) {
             counted = (this->*foldCareer_)(stored, to - from + 1, totals);
             if (ranking) rankUnit(c, totals, counted, 0, 0, false);
             return;
@@ -265,11 +265,16 @@ class Search {
 
     // The totals of a career (or of a seasonal average) over its records in range, from the
     // first on, as the season-by-season fold of addFields forms them, for a unit that reads
-    // Count totals: the sums are kept apart, not in the totals, until the last season, each
-    // formed in season order. Gives the number of seasons counted.
+    // Count totals: the sums are kept apart, not in the totals, until the last season.
+    // Counts are summed as integers: a single-precision sum of whole numbers is exact while
+    // it stays below 2^24, which a career of up to wholeSumSeasons seasons of 16-bit counts
+    // cannot pass, so it is the season-by-season sum whatever the order. Innings, which
+    // hold thirds, are summed in season order. Gives the number of seasons counted.
+    static constexpr int wholeSumSeasons = 511;  // 511 x 32767 < 2^24
     template <int Count>
     int foldCareer(const uint8_t* stored, int seasons, SeasonTotals& totals) {
-        std::array<float, Count> sums{};
+        std::array<int32_t, Count> sums{};
+        float innings = 0;
         std::array<bool, Count> unknown{};
         std::array<std::size_t, Count> offsets;
         for (std::size_t f = 0; f < offsets.size(); ++f)
@@ -290,16 +295,17 @@ class Search {
                 const int value = storedInt(stored + offsets[f]);
                 if (value == unknownCount) {
                     unknown[f] = true;
+                } else if (f == inningsAt) {
+                    innings += inningsWithThirds(value);
                 } else {
-                    sums[f] +=
-                        f == inningsAt ? inningsWithThirds(value) : static_cast<float>(value);
+                    sums[f] += value;
                 }
             }
         }
         for (int i = 0; i < Count; ++i) {
             const auto f = static_cast<std::size_t>(i);
             const auto k = static_cast<std::size_t>(folded_[f]);
-            totals.value[k] = sums[f];
+            totals.value[k] = f == inningsAt ? innings : static_cast<float>(sums[f]);
             if (unknown[f]) {
                 totals.unknown[k] = 1;
                 marked_ = true;
