@@ -108,6 +108,41 @@ int listedHeader(const RecordSpan& sortIndex, int i, bool pitching, DataSetForma
     return storedInt(entry + (pitching ? 2 : 0));
 }
 
+// The counts of a season runs created reads, each read once: unknown ones count as 0.
+RunsCreatedInputs runsCreatedInputsOf(const SeasonView& s) {
+    const int ab = s.field(bat::atBats), h = s.field(bat::hits), bb = s.field(bat::walks),
+              hbp = s.field(bat::hitByPitch), sh = s.field(bat::sacrificeHits),
+              sf = s.field(bat::sacrificeFlies), d = s.field(bat::doubles),
+              tr = s.field(bat::triples), hr = s.field(bat::homeRuns);
+    RunsCreatedInputs in;
+    auto take = [&in](int input, int v) {
+        in.unknown[input] = v == unknownCount;
+        in.value[input] = in.unknown[input] ? 0 : v;
+    };
+    take(rcinput::atBats, ab);
+    take(rcinput::hits, h);
+    take(rcinput::walks, bb);
+    take(rcinput::intentionalWalks, s.field(bat::intentionalWalks));
+    take(rcinput::hitByPitch, hbp);
+    take(rcinput::sacrificeHits, sh);
+    take(rcinput::sacrificeFlies, sf);
+    take(rcinput::stolenBases, s.field(bat::stolenBases));
+    take(rcinput::caughtStealing, s.field(bat::caughtStealing));
+    take(rcinput::groundedIntoDP, s.field(bat::groundedIntoDP));
+    auto known = [](int v) { return v == unknownCount ? 0 : v; };
+    const auto& v = in.value;
+    in.value[rcinput::plateAppearances] = v[rcinput::atBats] + v[rcinput::walks] +
+                                          v[rcinput::hitByPitch] + v[rcinput::sacrificeHits] +
+                                          v[rcinput::sacrificeFlies];
+    in.unknown[rcinput::plateAppearances] = ab == unknownCount || bb == unknownCount ||
+                                            hbp == unknownCount || sh == unknownCount ||
+                                            sf == unknownCount;
+    in.value[rcinput::totalBases] = v[rcinput::hits] + known(d) + 2 * known(tr) + 3 * known(hr);
+    in.unknown[rcinput::totalBases] =
+        h == unknownCount || d == unknownCount || tr == unknownCount || hr == unknownCount;
+    return in;
+}
+
 // The running sums of runs created over the seasons of a unit.
 struct RunsCreatedSums {
     double factorSum = 0;
@@ -145,6 +180,8 @@ class Search {
                               request.statistic == runsCreatedPerGameStatistic)),
           most_(request.order != order::least),
           anyLeague_(request.league == anyLeague),
+          boundedRunsCreated_(runsCreatedWanted_ && request.statistic == runsCreatedStatistic &&
+                              request.period == period::careerTotal && most_),
           gamesOffset_(2 * ((fielding_ ? bat::defensiveGames : bat::games) - 1)),
           qualifying_(qualifyingTotals(request.category)),
           inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
@@ -206,10 +243,54 @@ class Search {
             foldSeasons(c, false);
             if (!meetsMinimum(totals_)) return;
         }
+        if (boundedRunsCreated_ && !careerMayBeatLastRow(c)) return;
         foldSeasons(c, true);
     }
 
   private:
+    // The candidate's records in range that the file holds (a season without a record is
+    // one not played): record firstRecord + (year - firstYear) from 1 to the count; the
+    // first of them, and the years from..to (to < from: none).
+    struct Records {
+        const uint8_t* first = nullptr;
+        int from = 1;
+        int to = 0;
+    };
+    Records recordsInRange(const CandidatePlayer& c) const {
+        const long long first = c.firstRecord - static_cast<long long>(c.firstYear);
+        const long long fromYear = std::max<long long>({c.firstYear, r_.startYear, 1 - first});
+        const long long toYear =
+            std::min<long long>({c.lastYear, r_.endYear, seasons_.count - first});
+        // Within the career's years when there is any, so within an int.
+        if (fromYear > toYear) return {};
+        return {seasons_.record(static_cast<int>(first + fromYear)), static_cast<int>(fromYear),
+                static_cast<int>(toYear)};
+    }
+
+    // For a career of runs created ranked most first: whether it can beat the table's last
+    // row, by the bound of runsCreatedBound over the seasons the fold takes. The bound
+    // passes each season's runs created by more than their rounding in single precision
+    // (its factors are more than 0.5% above any version's, and a season below 0 is within
+    // it), so a career whose bound does not beat the last row cannot either and is let go
+    // before its runs created are formed. A season without a bound leaves the career to
+    // be formed.
+    bool careerMayBeatLastRow(const CandidatePlayer& c) const {
+        const double last = rows_[rows_.size() - 2].amount;
+        const Records records = recordsInRange(c);
+        double bound = 0;
+        const uint8_t* stored = records.first;
+        for (int year = records.from; year <= records.to; ++year, stored += seasonRecordLength) {
+            if (storedInt(stored + gamesOffset_) == 0) continue;
+            if (!anyLeague_ && !acceptsLeague(storedInt(stored + teamOffset1),
+                                              storedInt(stored + teamOffset2), r_.league))
+                continue;
+            const double season = runsCreatedBound(runsCreatedInputsOf(SeasonView{stored}));
+            if (season < 0) return true;
+            bound += season;
+        }
+        return bound > last;
+    }
+
     // The candidate's seasons in range folded into totals_; with ranking, each season is
     // ranked (single season) or the career is ranked after the last (runs created formed
     // when wanted); without, the totals are only formed.
@@ -219,17 +300,9 @@ class Search {
         const bool runsCreated = runsCreatedWanted_ && ranking;
         RunsCreatedSums sums;
         int counted = 0;
-        // The years in range whose records the file holds (a season without a record is
-        // one not played): record firstRecord + (year - firstYear) from 1 to the count.
-        const long long first = c.firstRecord - static_cast<long long>(c.firstYear);
-        const long long fromYear = std::max<long long>({c.firstYear, r_.startYear, 1 - first});
-        const long long toYear =
-            std::min<long long>({c.lastYear, r_.endYear, seasons_.count - first});
-        // Within the career's years when there is any, so within an int.
-        const int from = fromYear <= toYear ? static_cast<int>(fromYear) : 1;
-        const int to = fromYear <= toYear ? static_cast<int>(toYear) : 0;
-        const uint8_t* stored =
-            from <= to ? seasons_.record(static_cast<int>(first + from)) : nullptr;
+        const Records records = recordsInRange(c);
+        const int from = records.from, to = records.to;
+        const uint8_t* stored = records.first;
         if (!single_ && !runsCreated && foldCareer_ != nullptr && to - from < wholeSumSeasons) {
             counted = (this->*foldCareer_)(stored, to - from + 1, totals);
             if (ranking) rankUnit(c, totals, counted, 0, 0, false);
@@ -424,38 +497,8 @@ class Search {
                         RunsCreatedSums& sums) const {
         if (single_) sums = RunsCreatedSums{};
         sums.touched = true;
-        // The counts runs created reads, each read once: unknown ones count as 0.
-        const int ab = s.field(bat::atBats), h = s.field(bat::hits), bb = s.field(bat::walks),
-                  hbp = s.field(bat::hitByPitch), sh = s.field(bat::sacrificeHits),
-                  sf = s.field(bat::sacrificeFlies), d = s.field(bat::doubles),
-                  tr = s.field(bat::triples), hr = s.field(bat::homeRuns);
-        RunsCreatedInputs in;
-        auto take = [&in](int input, int v) {
-            in.unknown[input] = v == unknownCount;
-            in.value[input] = in.unknown[input] ? 0 : v;
-        };
-        take(rcinput::atBats, ab);
-        take(rcinput::hits, h);
-        take(rcinput::walks, bb);
-        take(rcinput::intentionalWalks, s.field(bat::intentionalWalks));
-        take(rcinput::hitByPitch, hbp);
-        take(rcinput::sacrificeHits, sh);
-        take(rcinput::sacrificeFlies, sf);
-        take(rcinput::stolenBases, s.field(bat::stolenBases));
-        take(rcinput::caughtStealing, s.field(bat::caughtStealing));
-        take(rcinput::groundedIntoDP, s.field(bat::groundedIntoDP));
-        auto known = [](int v) { return v == unknownCount ? 0 : v; };
+        const RunsCreatedInputs in = runsCreatedInputsOf(s);
         const auto& v = in.value;
-        in.value[rcinput::plateAppearances] = v[rcinput::atBats] + v[rcinput::walks] +
-                                              v[rcinput::hitByPitch] + v[rcinput::sacrificeHits] +
-                                              v[rcinput::sacrificeFlies];
-        in.unknown[rcinput::plateAppearances] = ab == unknownCount || bb == unknownCount ||
-                                                hbp == unknownCount || sh == unknownCount ||
-                                                sf == unknownCount;
-        in.value[rcinput::totalBases] = v[rcinput::hits] + known(d) + 2 * known(tr) + 3 * known(hr);
-        in.unknown[rcinput::totalBases] =
-            h == unknownCount || d == unknownCount || tr == unknownCount || hr == unknownCount;
-
         const RunsCreatedResult rc = computeRunsCreated(in, year, s.field(bat::team1));
         float& runsCreated = totals.value[total::runsCreated];
         runsCreated = single_ ? rc.runsCreated : runsCreated + rc.runsCreated;
@@ -593,6 +636,7 @@ class Search {
     bool runsCreatedWanted_;
     bool most_;
     bool anyLeague_;
+    bool boundedRunsCreated_;  // a career board of the most runs created
     std::size_t
         gamesOffset_;  // of the games that make a season count: defensive games for fielding
     std::array<std::size_t, 2> qualifying_;       // the totals of the minimum; 0: none

@@ -7,6 +7,7 @@
 // of 1955 on (1, 27) hold for every later season.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -58,6 +59,17 @@ inline RunsCreatedResult computeRunsCreated(const RunsCreatedInputs& in, int yea
 
 // Runs Created by a given version (1..14; any other gives 0 with no unknown inputs).
 inline RunsCreatedResult runsCreatedByVersion(const RunsCreatedInputs& in, int version, int year);
+
+// A bound no version's runs created of the inputs passes, in size either way: B' x
+// max(OB, 0.02), where B' = 1.03 (TB + SB) + 0.27 (BB + HBP) + 0.86 SH + 0.53 SF, every
+// factor more than the largest any version gives its count in B, and OB = (H + BB + HBP) /
+// (AB + BB + HBP). It holds for inputs whose counts are all at least 0, with no more hits
+// than at bats, no more intentional walks than walks, no more caught stealing and double
+// plays than times on base, and plate appearances of at least their parts: then B is at
+// least 0, A is at most H + BB + HBP and C at least AB + BB + HBP, and A / C is at least
+// -0.02 (only versions 8 and 10 can go below 0). -1 for any other inputs, which have no
+// such bound.
+inline double runsCreatedBound(const RunsCreatedInputs& in);
 
 // The definitions. Each version forms integer sums first, multiplies them by its factors
 // (kept as 32-bit reals, as the era formulas were tabulated) and combines A / C * B in
@@ -232,10 +244,31 @@ inline RunsCreatedResult runsCreatedByVersion(const RunsCreatedInputs& in, int v
     const uint32_t marks =
         (version == 11 && year <= 1886) ? version11EarlyMarks : versionMarks[version];
     uint32_t unknown = 0;
+#pragma GCC unroll 16
     for (int i = 0; i < rcinput::count; ++i)
         unknown |= static_cast<uint32_t>(in.unknown[i]) << i;
     result.unknownCount = std::popcount(marks & unknown);
     return result;
+}
+
+inline double runsCreatedBound(const RunsCreatedInputs& in) {
+    const auto& v = in.value;
+    for (int i = 0; i < rcinput::count; ++i) {
+        if (v[static_cast<std::size_t>(i)] < 0) return -1;
+    }
+    const long onBase = long{v[rcinput::hits]} + v[rcinput::walks] + v[rcinput::hitByPitch];
+    const long parts = long{v[rcinput::atBats]} + v[rcinput::walks] + v[rcinput::hitByPitch] +
+                       v[rcinput::sacrificeHits] + v[rcinput::sacrificeFlies];
+    if (v[rcinput::hits] > v[rcinput::atBats] || v[rcinput::intentionalWalks] > v[rcinput::walks] ||
+        long{v[rcinput::caughtStealing]} + v[rcinput::groundedIntoDP] > onBase ||
+        v[rcinput::plateAppearances] < parts)
+        return -1;
+    const double advance = 1.03 * (v[rcinput::totalBases] + v[rcinput::stolenBases]) +
+                           0.27 * (v[rcinput::walks] + v[rcinput::hitByPitch]) +
+                           0.86 * v[rcinput::sacrificeHits] + 0.53 * v[rcinput::sacrificeFlies];
+    const long times = long{v[rcinput::atBats]} + v[rcinput::walks] + v[rcinput::hitByPitch];
+    const double onBaseShare = times != 0 ? static_cast<double>(onBase) / times : 0.0;
+    return advance * std::max(onBaseShare, 0.02);
 }
 
 }  // namespace gs
