@@ -69,7 +69,12 @@ void putCandidateName(const HeaderView& h, CandidatePlayer& c) {
     const std::string_view firstField = h.firstName(), lastField = h.lastName();
     static_assert(firstWidth + 1 + lastWidth <= sizeof c.name);
     const std::size_t first = trimmedLength(firstField), last = trimmedLength(lastField);
-    c.name.fill(' ');
+    static constexpr auto blanks = [] {
+        std::array<char, sizeof c.name> all{};
+        all.fill(' ');
+        return all;
+    }();
+    std::memcpy(c.name.data(), blanks.data(), blanks.size());
     std::memcpy(c.name.data(), firstField.data(), firstWidth);
     std::memcpy(c.name.data() + first + 1, lastField.data(), lastWidth);
     const std::size_t whole = first + 1 + last;
