@@ -329,8 +329,16 @@ bool dataSetCounts(const std::string& dataSetPath, const SetupRecord& setup, Dat
                   (shape.controlPresent ? "is classic" : "is missing");
         return false;
     }
-    out = {DataSetFormat::classic, setup.batterCount, setup.pitcherCount, setup.playerCount};
+    out = setupCounts(setup);
     return true;
+}
+
+DataSetCounts setupCounts(const SetupRecord& setup) {
+    // A negative count (a wide set's mark, or a damaged word) is no players: the lists were
+    // always cut to no length there.
+    const auto count = [](int16_t stored) { return std::max<int32_t>(stored, 0); };
+    return {DataSetFormat::classic, count(setup.batterCount), count(setup.pitcherCount),
+            count(setup.playerCount)};
 }
 
 int seasonRecord(const PlayerHeader& header, Category category, int year) {

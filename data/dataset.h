@@ -110,7 +110,11 @@ struct DataSetCounts {
     int32_t batterCount = 0;
     int32_t pitcherCount = 0;
     int32_t playerCount = 0;
+    bool operator==(const DataSetCounts&) const = default;
 };
+// The counts SETUP.REC holds, as a classic set's: a negative count (a wide set's mark or a
+// damaged word) reads as no players.
+DataSetCounts setupCounts(const SetupRecord& setup);
 // The counts of the set at dataSetPath: for a wide set those of its CONTROL.DAT, for a
 // classic set SETUP.REC's copies, as programs always took them. False with examineDataSet's
 // message when the set is not well formed, or when SETUP.REC marks a wide set and the set's

@@ -2,7 +2,6 @@
 #include "data/playerlists.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "data/files.h"
 #include "data/recordfile.h"
@@ -12,9 +11,9 @@ namespace gs {
 
 namespace {
 
-// A stored count cut into the size a list can have.
-int16_t listLength(int16_t stored) {
-    return static_cast<int16_t>(std::clamp<int>(stored, 0, maxPlayerListLength));
+// The length a list of a stored count gets over a sort index of `records` records.
+std::size_t listLength(int32_t stored, int records) {
+    return static_cast<std::size_t>(std::clamp(stored, 0, std::max(records, classicRecordLimit)));
 }
 
 }  // namespace
@@ -22,11 +21,11 @@ int16_t listLength(int16_t stored) {
 int PlayerLists::count(int column) const {
     switch (column) {
         case listColumn::batters:
-            return batterCount;
+            return static_cast<int>(batterList.size());
         case listColumn::pitchers:
-            return pitcherCount;
+            return static_cast<int>(pitcherList.size());
         case listColumn::allPlayers:
-            return playerCount;
+            return static_cast<int>(playerList.size());
         default:
             return 0;
     }
@@ -34,13 +33,14 @@ int PlayerLists::count(int column) const {
 
 int PlayerLists::entry(int column, int position) const {
     if (position < 1 || position > count(column)) return 0;
+    const auto p = static_cast<std::size_t>(position - 1);
     switch (column) {
         case listColumn::batters:
-            return batterList[position - 1];
+            return batterList[p];
         case listColumn::pitchers:
-            return pitcherList[position - 1];
+            return pitcherList[p];
         default:
-            return playerList[position - 1];
+            return playerList[p];
     }
 }
 
@@ -51,33 +51,33 @@ int PlayerLists::initial(int letter, int column) const {
 
 PlayerListsStatus loadPlayerLists(const SessionSettings& session, PlayerLists& lists) {
     if (!fileExists(session.sortIndexPath)) return PlayerListsStatus::sortIndexMissing;
-    lists.batterCount = listLength(session.setup.batterCount);
-    lists.pitcherCount = listLength(session.setup.pitcherCount);
-    lists.playerCount = listLength(session.setup.playerCount);
-    lists.batterList.fill(0);
-    lists.pitcherList.fill(0);
-    lists.playerList.fill(0);
+    const RecordLengths lengths = recordLengths(session.dataSet.format);
     {
-        RecordFile file;
-        std::vector<SortIndexRecord> records;
-        if (!file.open(session.sortIndexPath, sortIndexRecordLength) || !file.readAll(records)) {
+        RecordImage file;
+        if (file.load(session.sortIndexPath, lengths.sortIndex) != RecordImage::Status::loaded) {
             return PlayerListsStatus::sortIndexMissing;
         }
-        const int last =
-            std::min<int>({static_cast<int>(records.size()),
-                           std::max({lists.batterCount, lists.pitcherCount, lists.playerCount})});
-        for (int i = 1; i <= last; ++i) {
-            const SortIndexRecord& record = records[i - 1];
-            if (i <= lists.batterCount) lists.batterList[i - 1] = record.batterByName;
-            if (i <= lists.pitcherCount) lists.pitcherList[i - 1] = record.pitcherByName;
-            if (i <= lists.playerCount) lists.playerList[i - 1] = record.playerByName;
+        const int records = file.count();
+        const DataSetCounts& counts = session.dataSet;
+        lists.batterList.assign(listLength(counts.batterCount, records), 0);
+        lists.pitcherList.assign(listLength(counts.pitcherCount, records), 0);
+        lists.playerList.assign(listLength(counts.playerCount, records), 0);
+        const std::size_t last = std::min<std::size_t>(
+            static_cast<std::size_t>(records),
+            std::max({lists.batterList.size(), lists.pitcherList.size(), lists.playerList.size()}));
+        SortIndexRecord record;
+        for (std::size_t i = 0; i < last; ++i) {
+            file.read(static_cast<int>(i) + 1, record);
+            if (i < lists.batterList.size()) lists.batterList[i] = record.batterByName;
+            if (i < lists.pitcherList.size()) lists.pitcherList[i] = record.pitcherByName;
+            if (i < lists.playerList.size()) lists.playerList[i] = record.playerByName;
         }
     }
 
     if (!fileExists(session.initialIndexPath)) return PlayerListsStatus::initialIndexMissing;
     {
         RecordImage file;
-        if (file.load(session.initialIndexPath, initialIndexRecordLength) !=
+        if (file.load(session.initialIndexPath, lengths.initialIndex) !=
             RecordImage::Status::loaded) {
             return PlayerListsStatus::initialIndexMissing;
         }

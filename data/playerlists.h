@@ -1,21 +1,20 @@
 // The player lists of a data set: the batters, the pitchers and all players in name order
 // (header record numbers), the initial table that cuts each list into letter blocks, and
-// the 26 letter items. Loaded once at program start from SORTIDX.DAT and HEADPTRS.DAT.
+// the 26 letter items. Loaded once at program start from SORTIDX.DAT and HEADPTRS.DAT, in
+// the set's format.
 //
-// PlayerLists is a plain fixed-size block (no pointers), so a program can keep it inside a
-// block that survives a program switch. Positions are 1-based as in the data set.
+// Each list is as long as its count: the lists are sized when they are loaded, so that a
+// wide data set's lists hold every player it has. Positions are 1-based as in the data set.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "data/records.h"
 #include "data/session.h"
 
 namespace gs {
-
-// The largest list a data set can hold (record numbers are 16-bit).
-constexpr int maxPlayerListLength = 32767;
 
 // Columns of the initial table: which list a letter block belongs to.
 namespace listColumn {
@@ -25,16 +24,13 @@ constexpr int allPlayers = 3;
 }  // namespace listColumn
 
 struct PlayerLists {
-    int16_t batterCount = 0;
-    int16_t pitcherCount = 0;
-    int16_t playerCount = 0;
     // Position p of each list is element p - 1.
-    std::array<int16_t, maxPlayerListLength> batterList{};
-    std::array<int16_t, maxPlayerListLength> pitcherList{};
-    std::array<int16_t, maxPlayerListLength> playerList{};
+    std::vector<int32_t> batterList;
+    std::vector<int32_t> pitcherList;
+    std::vector<int32_t> playerList;
     // Entry (k, c) at [k - 1][c - 1]: the list position of the last player of initial k in
     // the list of column c.
-    std::array<std::array<int16_t, 3>, 26> initialTable{};
+    std::array<std::array<int32_t, 3>, 26> initialTable{};
     // Item k: a space, the letter with code 64 + k, a space.
     std::array<FixedText<3>, 26> letterItems;
 
@@ -51,9 +47,12 @@ struct PlayerLists {
 // What loading found missing.
 enum class PlayerListsStatus { loaded, sortIndexMissing, initialIndexMissing };
 
-// Fills the lists from the data set of the session: SORTIDX.DAT records 1 to the largest
-// of the setup's three counts (counts outside 0..32767 are cut into it), the three records
-// of HEADPTRS.DAT and the letter items. Stops at the first file that is missing.
+// Fills the lists from the data set of the session, in its format and with its counts
+// (session.dataSet): SORTIDX.DAT records 1 to the largest of the three counts, the three
+// records of HEADPTRS.DAT and the letter items. A negative count gives an empty list; a
+// count beyond both the records of SORTIDX.DAT and the classic limit is cut to the larger
+// of the two, so that a damaged count asks for no more memory than the file could fill.
+// Positions beyond the file's records hold 0. Stops at the first file that is missing.
 PlayerListsStatus loadPlayerLists(const SessionSettings& session, PlayerLists& lists);
 
 }  // namespace gs

@@ -107,6 +107,7 @@ SessionSettings makeSessionSettings(const SetupRecord& setup, std::string_view p
                                     DataSetLineForm form) {
     SessionSettings s;
     s.setup = setup;
+    s.dataSet = setupCounts(setup);
     static_cast<SchemeColours&>(s) = schemeColours(setup.colourScheme);
 
     static_cast<DataSetPaths&>(s) = dataSetPaths(programDirectory, setup.dataSetName.trimmed());

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/dataset.h"
 #include "data/records.h"
 
 namespace gs {
@@ -108,6 +109,9 @@ PrinterStrings printerStrings(int printerType, int printerPort);
 // strings are the structs the hand-over block and the print state take whole.
 struct SessionSettings : SchemeColours, DataSetPaths, DrawingStrings, PrinterStrings {
     SetupRecord setup;
+    // The data set's format and list counts: those SETUP.REC holds, until the start-up of a
+    // program that reads the data set puts those of the examined set in their place.
+    DataSetCounts dataSet;
     // Frame, text, highlight, title and footer colours given to every window.
     std::array<ColourPair, 5> windowColours{};
     std::string dataSetLine;

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -271,28 +272,47 @@ void shorts(Io& io, Array& a) {
         io.i16(v);
 }
 
+// Longest list that travels: no longer one can fit the carrier.
+constexpr std::size_t listCapacity = handOverCapacity / sizeof(int32_t);
+
 template <class Io, class Lists>
 void transferLists(Io& io, Lists& l) {
-    for (auto* v : {&l.batterCount, &l.pitcherCount, &l.playerCount})
-        io.i16(*v);
-    if constexpr (!std::is_const_v<Lists>) {
-        for (auto* v : {&l.batterCount, &l.pitcherCount, &l.playerCount}) {
-            if (*v < 0) io.fail();
-        }
+    for (auto* list : {&l.batterList, &l.pitcherList, &l.playerList}) {
+        const std::size_t n = io.count(list->size(), listCapacity);
+        fit(io, *list, n);
+        for (std::size_t i = 0; i < n && !io.failed(); ++i)
+            io.i32((*list)[i]);
     }
-    if (io.failed()) return;
-    // Only the positions in use travel; the rest of each list stays zero.
-    const std::pair<decltype(&l.batterList), int> lists[] = {{&l.batterList, l.batterCount},
-                                                             {&l.pitcherList, l.pitcherCount},
-                                                             {&l.playerList, l.playerCount}};
-    for (const auto& [list, n] : lists) {
-        for (int i = 0; i < n; ++i)
-            io.i16((*list)[i]);
+    for (auto& row : l.initialTable) {
+        for (auto& v : row)
+            io.i32(v);
     }
-    for (auto& row : l.initialTable)
-        shorts(io, row);
     for (auto& item : l.letterItems)
         io.fixed(item);
+}
+
+// A value of two travels as 0 (the first) or 1 (the second).
+template <class Two>
+void transferEither(Writer& io, const Two& v, Two /*first*/, Two second) {
+    io.i16(static_cast<int16_t>(v == second ? 1 : 0));
+}
+template <class Two>
+void transferEither(Reader& io, Two& v, Two first, Two second) {
+    int16_t stored = 0;
+    io.i16(stored);
+    if (stored != 0 && stored != 1) io.fail();  // no other value is ever written
+    v = stored == 1 ? second : first;
+}
+
+// The data set's format (classic 0, wide 1), then its counts.
+template <class Io, class Counts>
+void transferCounts(Io& io, Counts& c) {
+    transferEither(io, c.format, DataSetFormat::classic, DataSetFormat::wide);
+    for (auto* v : {&c.batterCount, &c.pitcherCount, &c.playerCount})
+        io.i32(*v);
+    if constexpr (!std::is_const_v<Counts>) {
+        if (c.batterCount < 0 || c.pitcherCount < 0 || c.playerCount < 0) io.fail();
+    }
 }
 
 template <class Io, class Setup>
@@ -305,19 +325,9 @@ void transferSetup(Io& io, Setup& s) {
     }
 }
 
-// A header's 32-bit record numbers travel in 16 bits, as the block has always held them.
-void transferShort(Writer& io, const int32_t& v) {
-    io.i16(static_cast<int16_t>(v));
-}
-void transferShort(Reader& io, int32_t& v) {
-    int16_t stored = 0;
-    io.i16(stored);
-    v = stored;
-}
-
 template <class Io, class Header>
 void transferHeader(Io& io, Header& h) {
-    transferShort(io, h.idNumber);
+    io.i32(h.idNumber);
     io.fixed(h.firstName);
     io.fixed(h.lastName);
     io.fixed(h.realName);
@@ -329,19 +339,22 @@ void transferHeader(Io& io, Header& h) {
         io.i16(*v);
     }
     io.fixed(h.hallOfFame);
-    transferShort(io, h.batRecord);
-    transferShort(io, h.pitRecord);
+    io.i32(h.batRecord);
+    io.i32(h.pitRecord);
     io.fixed(h.editFlag);
     io.fixed(h.headerSpare);
 }
 
 template <class Io, class Window>
 void transferWindow(Io& io, Window& w) {
-    for (auto* v : {&w.mode, &w.edgeType, &w.top, &w.left, &w.rows, &w.width, &w.count, &w.frameFg,
-                    &w.frameBg, &w.textFg, &w.textBg, &w.highFg, &w.highBg, &w.titleFg, &w.titleBg,
-                    &w.footFg, &w.footBg, &w.choice}) {
+    for (auto* v : {&w.mode, &w.edgeType, &w.top, &w.left, &w.rows, &w.width})
+        io.i16(*v);
+    io.i32(w.count);
+    for (auto* v : {&w.frameFg, &w.frameBg, &w.textFg, &w.textBg, &w.highFg, &w.highBg, &w.titleFg,
+                    &w.titleBg, &w.footFg, &w.footBg}) {
         io.i16(*v);
     }
+    io.i32(w.choice);
 }
 
 // A program-wide int travels in 32 bits.
@@ -354,17 +367,6 @@ void transferInt(Reader& io, int& v) {
     v = stored;
 }
 
-// The category travels as 0 or 1.
-void transferCategory(Writer& io, const Category& c) {
-    io.i16(static_cast<int16_t>(c == Category::pitching ? 1 : 0));
-}
-void transferCategory(Reader& io, Category& c) {
-    int16_t v = 0;
-    io.i16(v);
-    if (v != 0 && v != 1) io.fail();  // no other value is ever written
-    c = v == 1 ? Category::pitching : Category::batting;
-}
-
 // The table's size travels first so that the reader can shape it before its elements.
 void transferTableShape(Writer& io, const StatTable& t) {
     io.count(static_cast<std::size_t>(t.seasonCount()), handOverSeasonCapacity);
@@ -375,7 +377,7 @@ void transferTableShape(Reader& io, StatTable& t) {
 
 template <class Io, class Stats>
 void transferStatistics(Io& io, Stats& s) {
-    transferCategory(io, s.category);
+    transferEither(io, s.category, Category::batting, Category::pitching);
     transferInt(io, s.firstYear);
     transferInt(io, s.primaryPosition);
     transferTableShape(io, s.table);
@@ -396,17 +398,6 @@ void transferStatistics(Io& io, Stats& s) {
     io.f64(s.seasonalHundredths, 100.0 * handOverYearsLimit);
     io.f64(s.fieldingHundredths, 100.0 * handOverYearsLimit);
     io.f32(s.careerOutsFactor, handOverRealLimit);
-}
-
-// The way back travels as 0 (the browser) or 1 (the Leader Board).
-void transferReturn(Writer& io, const FormReturn& r) {
-    io.i16(static_cast<int16_t>(r));
-}
-void transferReturn(Reader& io, FormReturn& r) {
-    int16_t v = 0;
-    io.i16(v);
-    if (v != 0 && v != 1) io.fail();  // no other program opens a form
-    r = v == 1 ? FormReturn::leaderBoard : FormReturn::browser;
 }
 
 // The kept bytes of the program that opened the form: a count and the bytes.
@@ -439,6 +430,7 @@ void transfer(Io& io, Block& b) {
     io.i16(b.headingBackColour);
     transferWindow(io, b.window);
     transferSetup(io, b.setup);
+    transferCounts(io, b.dataSet);
     for (auto* s : {&b.normalPitch, &b.compressedPitch, &b.printerReset, &b.printerPortName,
                     &b.formFeed, &b.lineEnd, &b.carriageReturn, &b.emptyText, &b.doubleRule,
                     &b.singleRule, &b.shortRule, &b.verticalBar, &b.longRule}) {
@@ -455,12 +447,15 @@ void transfer(Io& io, Block& b) {
     io.text(b.dataSetLine, settingText);
 
     transferLists(io, b.lists);
-    for (auto* v :
-         {&b.rememberedCategory, &b.rememberedLetter, &b.rememberedPlayer, &b.rememberedFormat,
-          &b.rememberedDisplay, &b.rememberedYear, &b.categoryChanged, &b.samePlayer,
-          &b.chosenHeader, &b.previousHeader, &b.lastComputedHeader}) {
+    for (auto* v : {&b.rememberedCategory, &b.rememberedLetter})
+        io.i16(*v);
+    io.i32(b.rememberedPlayer);
+    for (auto* v : {&b.rememberedFormat, &b.rememberedDisplay, &b.rememberedYear,
+                    &b.categoryChanged, &b.samePlayer}) {
         io.i16(*v);
     }
+    for (auto* v : {&b.chosenHeader, &b.previousHeader, &b.lastComputedHeader})
+        io.i32(*v);
 
     for (auto* v : {&b.category, &b.formNumber, &b.compressedMode, &b.extraRows})
         io.i16(*v);
@@ -499,7 +494,8 @@ void transfer(Io& io, Block& b) {
     texts(io, b.displayItems);
     texts(io, b.formatItems);
 
-    transferReturn(io, b.returnTo);
+    // The way back: the browser (0) or the Leader Board (1).
+    transferEither(io, b.returnTo, FormReturn::browser, FormReturn::leaderBoard);
     transferKept(io, b.keptState);
     transferWork(io, b.work);
     io.i16(b.returnFlag);
@@ -579,6 +575,7 @@ void copySettings(const SessionSettings& s, FormHandOver& b) {
     static_cast<PrinterStrings&>(b) = s;
     setWindowColours(b.window, s.windowColours);
     b.setup = s.setup;
+    b.dataSet = s.dataSet;
     b.displayThresholds = gs::displayThresholds;
     b.dataSetLine = s.dataSetLine;
 }
@@ -595,6 +592,7 @@ void restoreSettings(const FormHandOver& b, SessionSettings& s) {
                         {w.titleFg, w.titleBg},
                         {w.footFg, w.footBg}}};
     s.setup = b.setup;
+    s.dataSet = b.dataSet;
     s.dataSetLine = b.dataSetLine;
 }
 
@@ -609,12 +607,27 @@ void receiveHandOver(FormHandOver& block) {
 }
 
 bool storeHandOver(const FormHandOver& block) {
-    const std::vector<uint8_t> bytes = encodeHandOver(block);
+    std::vector<uint8_t> bytes = encodeHandOver(block);
     const std::span<uint8_t> carrier = carrierBytes();
     std::fill(carrier.begin(), carrier.end(), uint8_t{0});
+    if (bytes.size() > carrier.size()) {
+        // The lists of a very large data set: the browser loads them again on its return.
+        auto withoutLists = std::make_unique<FormHandOver>(block);
+        withoutLists->lists.batterList.clear();
+        withoutLists->lists.pitcherList.clear();
+        withoutLists->lists.playerList.clear();
+        bytes = encodeHandOver(*withoutLists);
+    }
     if (bytes.size() > carrier.size()) return false;
     std::copy(bytes.begin(), bytes.end(), carrier.begin());
     return true;
+}
+
+bool listsLeftBehind(const FormHandOver& b) {
+    const PlayerLists& l = b.lists;
+    const DataSetCounts& c = b.dataSet;
+    return l.batterList.empty() && l.pitcherList.empty() && l.playerList.empty() &&
+           (c.batterCount > 0 || c.pitcherCount > 0 || c.playerCount > 0);
 }
 
 void chainWithHandOver(const FormHandOver& block, std::string_view program) {

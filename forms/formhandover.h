@@ -48,9 +48,10 @@ inline constexpr int16_t compressedExtraRows = 18;
 inline constexpr float handOverRealLimit = 1e12f;
 inline constexpr float handOverYearsLimit = handOverSeasonCapacity * 32767.0f;
 
-// Bytes the block takes in the carrier; every block whose texts and lists keep within their
-// bounds fits.
-inline constexpr std::size_t handOverCapacity = 576 * 1024;
+// Bytes the block takes in the carrier: every block whose texts and kept bytes keep within
+// their bounds fits with the player lists of the whole history (20,790 players); lists
+// longer than the room left stay behind (storeHandOver).
+inline constexpr std::size_t handOverCapacity = 1024 * 1024;
 // Longest texts that travel: paths, the other settings and every other text.
 inline constexpr std::size_t handOverPathCapacity = 4096;
 inline constexpr std::size_t handOverSettingCapacity = 1024;
@@ -90,6 +91,7 @@ struct FormHandOver : SchemeColours, DataSetPaths, DrawingStrings, PrinterString
     int16_t headingBackColour = 0;  // band of row 5: 0 for schemes Blue and Brown
     WindowRecord window;            // the window record with the session's colour pairs
     SetupRecord setup;
+    DataSetCounts dataSet;  // the data set's format and counts, as the start-up found them
     std::array<float, 4> displayThresholds{};  // 1.0, .95, .995, .9995
     // Also kept so that a program back from a chain can rebuild its session settings.
     std::string dataSetLine;
@@ -98,15 +100,15 @@ struct FormHandOver : SchemeColours, DataSetPaths, DrawingStrings, PrinterString
     PlayerLists lists;
     int16_t rememberedCategory = 0;  // 1 batting, 2 pitching
     int16_t rememberedLetter = 0;    // 1..26
-    int16_t rememberedPlayer = 0;    // position in the letter's block
+    int32_t rememberedPlayer = 0;    // position in the letter's block
     int16_t rememberedFormat = 0;    // 1..3
     int16_t rememberedDisplay = 0;   // 1..2
     int16_t rememberedYear = 0;      // item of the year window
     int16_t categoryChanged = 0;
     int16_t samePlayer = 0;
-    int16_t chosenHeader = 0;
-    int16_t previousHeader = 0;
-    int16_t lastComputedHeader = 0;  // header whose statistics are in `stats` (0: none)
+    int32_t chosenHeader = 0;
+    int32_t previousHeader = 0;
+    int32_t lastComputedHeader = 0;  // header whose statistics are in `stats` (0: none)
 
     // --- The report -----------------------------------------------------------------------
     int16_t category = 0;        // 0 batting, 1 pitching
@@ -175,9 +177,14 @@ void restoreSettings(const FormHandOver& block, SessionSettings& session);
 // The block this program was chained with, or an empty block (returnFlag 0) when it was
 // started any other way or the block that came is not of this layout.
 void receiveHandOver(FormHandOver& block);
-// Puts the block into the carrier, so that the next chainProgram takes it along. False
-// (and an empty block left in the carrier) if it does not fit.
+// Puts the block into the carrier, so that the next chainProgram takes it along. Player
+// lists too long for the carrier are left out (the block arrives with empty lists, which the
+// browser loads again); false (and an empty block left in the carrier) if even then it
+// does not fit.
 bool storeHandOver(const FormHandOver& block);
+// True when the block came without the player lists of its data set (storeHandOver left
+// them out): every list empty, though the data set has players.
+bool listsLeftBehind(const FormHandOver& block);
 // Stores the block and chains to the program.
 [[noreturn]] void chainWithHandOver(const FormHandOver& block, std::string_view program);
 
@@ -195,6 +202,6 @@ bool decodeHandOver(std::span<const uint8_t> bytes, FormHandOver& out);
 
 // The layout's identification, written at the front of every encoded block.
 inline constexpr uint32_t handOverMagic = 0x4F484746;  // "FGHO"
-inline constexpr uint16_t handOverVersion = 3;
+inline constexpr uint16_t handOverVersion = 4;
 
 }  // namespace gs

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "data/dataset.h"
 #include "data/files.h"
 #include "data/recordfile.h"
 #include "forms/reporttexts.h"
@@ -92,13 +93,13 @@ bool computeReportStatistics(FormHandOver& b) {
     PlayerHeader header = b.header;
     const int n = shownSeasonCount(header);
     header.lastYear = static_cast<int16_t>(header.firstYear + n - 1);
-    const int first = pitching ? header.pitRecord : header.batRecord;
+    const Category category = pitching ? Category::pitching : Category::batting;
+    // A record that cannot be read stays a season not played.
     std::vector<SeasonRecord> seasons(n);
     for (int r = 0; r < n; ++r)
-        seasonFile.read(first + r, seasons[r]);  // unread: not played
+        seasonFile.read(seasonRecord(header, category, header.firstYear + r), seasons[r]);
     seasonFile.close();
-    computePlayerStatistics(header, pitching ? Category::pitching : Category::batting, seasons,
-                            b.stats);
+    computePlayerStatistics(header, category, seasons, b.stats);
     return true;
 }
 
@@ -110,7 +111,7 @@ void prepareAlmanacReport(FormHandOver& b, const SessionSettings& session, int h
     copySettings(session, b);
     b.category = static_cast<int16_t>(category);
     b.formNumber = 1;
-    b.chosenHeader = static_cast<int16_t>(headerNumber);
+    b.chosenHeader = headerNumber;
     b.previousHeader = b.chosenHeader;
     b.header = header;
     b.seasonCount = static_cast<int16_t>(shownSeasonCount(header));

@@ -20,7 +20,7 @@ int printerPortOf(const FormHandOver& b) {
 }
 
 void preparePrintState(const FormHandOver& b, WindowRecord& window, int extraRows) {
-    usePrinter(printerPortOf(b), b, b, b.categoryColour, b.setup.playerCount, window);
+    usePrinter(printerPortOf(b), b, b, b.categoryColour, b.dataSet.playerCount, window);
     PrintState& ps = printState();
     ps.extraRows = extraRows;
     ps.statTable = &b.stats.table;

@@ -66,18 +66,23 @@ void browseAndHandOver(FormHandOver& block, const SessionSettings& session, int 
     if (!decodeHandOver(encodeHandOver(block), received)) std::abort();
 }
 
-// The setup's list lengths cut to a little beyond the records the input holds: the reports
-// and searches take the lengths as they stand, so a stored 32767 over a few records would
-// make every input a long run of missing records, slow enough to pass for a hang, and
-// teach nothing that a length a little beyond the file does not.
-void boundCounts(SetupRecord& setup, const std::string& dataSetPath) {
+// The list lengths, the setup's and the session's, cut to a little beyond the records the
+// input holds: the reports and searches take the lengths as they stand, so a stored 32767
+// over a few records would make every input a long run of missing records, slow enough to
+// pass for a hang, and teach nothing that a length a little beyond the file does not.
+void boundCounts(SessionSettings& session) {
+    const RecordLengths lengths = recordLengths(session.dataSet.format);
     RecordFile headers;
     RecordFile index;
-    headers.open(dataSetPath + headerFileName, headerRecordLength);
-    index.open(dataSetPath + sortIndexFileName, sortIndexRecordLength);
+    headers.open(session.headerPath, lengths.header);
+    index.open(session.sortIndexPath, lengths.sortIndex);
     const int bound = std::max(headers.count(), index.count()) + 64;
+    SetupRecord& setup = session.setup;
     for (int16_t* count : {&setup.batterCount, &setup.pitcherCount, &setup.playerCount})
         *count = static_cast<int16_t>(std::min<int>(*count, bound));
+    DataSetCounts& counts = session.dataSet;
+    for (int32_t* count : {&counts.batterCount, &counts.pitcherCount, &counts.playerCount})
+        *count = std::min(*count, bound);
 }
 
 // The data layer's reads of a set in the format it is examined to have: its counts, and
@@ -122,9 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     SetupRecord setup;
     readSetupFile(setup, dir + setupFileName);
     setup.dataSetName.assign(dataSetFolder);
-    readAsExamined(setup, dir + dataSetFolder + "/");
-    boundCounts(setup, dir + dataSetFolder + "/");
-    const SessionSettings session = makeSessionSettings(setup, dir, DataSetLineForm::plain);
+    const std::string dataSetPath = dir + dataSetFolder + "/";
+    readAsExamined(setup, dataSetPath);
+    SessionSettings session = makeSessionSettings(setup, dir, DataSetLineForm::plain);
+    // The counts and format the start-up finds; a set it refuses is still read with the
+    // setup's counts, as a program that does not examine it would.
+    DataSetCounts counts;
+    std::string problem;
+    if (dataSetCounts(dataSetPath, setup, counts, problem)) session.dataSet = counts;
+    boundCounts(session);
 
     HeadlessRun run;
     static FormHandOver block;

@@ -151,6 +151,46 @@ std::string dataSetSeed(SeedWriter& out, const std::string& name,
     return program;
 }
 
+// The session of a program directory as a program that reads its data set starts with:
+// the format and counts of the set it examines.
+SessionSettings examinedSession(const std::string& program) {
+    SetupRecord setup;
+    readSetupFile(setup, program + setupFileName);
+    SessionSettings session = makeSessionSettings(setup, program);
+    std::string problem;
+    if (!dataSetCounts(session.dataSetPath, setup, session.dataSet, problem)) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::exit(1);
+    }
+    return session;
+}
+
+// The hand-over blocks the browser builds for the first players of each list of the data
+// set of a program directory, named NAME-COLUMN-POSITION; with `regressions`, those of the
+// past findings made from the first batter's block.
+void handOverSeeds(SeedWriter& out, const std::string& name, const std::string& program,
+                   bool regressions) {
+    HeadlessRun run;
+    static FormHandOver block;
+    const SessionSettings session = examinedSession(program);
+    startBlock(block, session);
+    loadPlayerLists(session, block.lists);
+    for (const int column : {listColumn::batters, listColumn::pitchers}) {
+        for (int position = 1; position <= std::min(3, block.lists.count(column)); ++position) {
+            if (!run.run([&] { browsePlayer(block, session, column, position); })) continue;
+            const std::vector<uint8_t> bytes = encodeHandOver(block);
+            out.write("handover",
+                      name + "-" + std::to_string(column) + "-" + std::to_string(position),
+                      std::string(bytes.begin(), bytes.end()));
+            if (regressions && column == listColumn::batters && position == 1) {
+                for (const auto& [input, crafted] : handOverRegressions(block))
+                    out.write("handover-regressions", input,
+                              std::string(crafted.begin(), crafted.end()));
+            }
+        }
+    }
+}
+
 // The Leader Board's seeds of a league: the choices of its most home runs in a season and
 // the board they give, kept as for a leader's form, and the hand-over block with which its
 // first leader's form is opened.
@@ -194,6 +234,7 @@ void leagueSeeds(SeedWriter& out, const std::string& name, const importer::Lahma
     wide.wholeHistory = true;
     const std::string wideProgram = dataSetSeed(out, name + "-wide", league, wide);
     out.write("setup", name + "-wide", fileBytes(wideProgram + setupFileName));
+    handOverSeeds(out, name + "-wide", wideProgram, false);
     importer::ImportRequest classic;
     classic.firstYear = importer::demoFirstYear;
     classic.lastYear = latestSeason(league);
@@ -212,25 +253,8 @@ void leagueSeeds(SeedWriter& out, const std::string& name, const importer::Lahma
                   std::string(bytes.begin(), bytes.end()));
     }
 
-    HeadlessRun run;
-    static FormHandOver block;
-    const SessionSettings session = makeSessionSettings(setup, program);
-    startBlock(block, session);
-    loadPlayerLists(session, block.lists);
-    for (const int column : {listColumn::batters, listColumn::pitchers}) {
-        for (int position = 1; position <= std::min(3, block.lists.count(column)); ++position) {
-            if (!run.run([&] { browsePlayer(block, session, column, position); })) continue;
-            const std::vector<uint8_t> bytes = encodeHandOver(block);
-            out.write("handover",
-                      name + "-" + std::to_string(column) + "-" + std::to_string(position),
-                      std::string(bytes.begin(), bytes.end()));
-            if (name == "cut1" && column == listColumn::batters && position == 1) {
-                for (const auto& [input, crafted] : handOverRegressions(block))
-                    out.write("handover-regressions", input,
-                              std::string(crafted.begin(), crafted.end()));
-            }
-        }
-    }
+    handOverSeeds(out, name, program, name == "cut1");
+    const SessionSettings session = examinedSession(program);
     boardSeeds(out, name, session);
     // The six reports as the printer port receives them, in one port file.
     HeadlessRun printing;

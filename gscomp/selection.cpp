@@ -115,7 +115,7 @@ void ComparisonProgram::categoryScreen() {
 // window; ESC there goes back to the category screen.
 void ComparisonProgram::playerScreen() {
     const SessionSettings& s = session();
-    if (!headerFile_.open(s.headerPath, headerRecordLength)) {
+    if (!headerFile_.open(s.headerPath, recordLengths(s.dataSet.format).header)) {
         missingFileNotice(headerMissingMessage, "gsmenu", s.headerPath);
     }
     drawFramePart(programTitle, s.titleColour, s.frameColour, s.backColour, framePart::mainFrame);
@@ -195,6 +195,7 @@ void ComparisonProgram::compare() {
 
 void runComparisonProgram() {
     performStartUp(DataSetLineForm::plain);
+    requireReadableDataSet();
     con().setRows(normalRows);  // every screen here is laid out for 25 rows
     ComparisonProgram program;
     program.run();

@@ -160,7 +160,7 @@ void Chain::initialScreen() {
     Console& c = con();
     c.setRows(normalRows);
     c.showPage(0);
-    if (!headerFile_.open(b_.headerPath, headerRecordLength)) {
+    if (!headerFile_.open(b_.headerPath, recordLengths(b_.dataSet.format).header)) {
         missingFileNotice(headerMissingMessage, "gsmenu", b_.headerPath);
     }
     drawFramePart(screenTitle, b_.titleColour, b_.frameColour, b_.backColour, framePart::mainFrame);
@@ -264,6 +264,7 @@ void Chain::startReport() {
 
 void startBrowser(FormHandOver& block) {
     performStartUp(DataSetLineForm::leadingSpace);
+    requireReadableDataSet();
     loadPlayerLists(block.lists);
     loadConstantTables(block);
     copySettings(session(), block);
@@ -277,6 +278,7 @@ void runBrowser(FormHandOver& block) {
         chain.categoryScreen();
     } else {
         restoreSettings(block, session());
+        if (listsLeftBehind(block)) loadPlayerLists(block.lists);
     }
     for (;;) {
         chain.initialScreen();

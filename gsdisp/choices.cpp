@@ -48,11 +48,11 @@ int openPlayerWindow(FormHandOver& b, int letter) {
 }
 
 void choosePlayerItem(FormHandOver& b, int position, int headerNumber, const PlayerHeader& header) {
-    b.chosenHeader = static_cast<int16_t>(headerNumber);
+    b.chosenHeader = headerNumber;
     b.samePlayer = b.chosenHeader == b.previousHeader ? 1 : 0;
     b.header = header;
     b.previousHeader = b.chosenHeader;
-    b.rememberedPlayer = static_cast<int16_t>(position);
+    b.rememberedPlayer = position;
     b.seasonCount = static_cast<int16_t>(shownSeasonCount(header));
 }
 

@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/dataset.h"
 #include "data/guardedsave.h"
+#include "data/recordfile.h"
 #include "gsedit/editscreen.h"
 #include "lib/screen/blankrows.h"
 #include "lib/screen/text.h"
@@ -35,7 +36,7 @@ class BioScreen : public EditScreen {
         : EditScreen(settings, options),
           h_(header),
           chosen_(chosenHeader),
-          started_(encode(header)) {}
+          started_(encodeRecord(header, settings.dataSet.format)) {}
 
   private:
     std::string_view title() const override { return "Edit Biographical Data"; }
@@ -101,13 +102,13 @@ class BioScreen : public EditScreen {
     bool save(std::vector<std::string>& why) override {
         PlayerHeader marked = h_;
         marked.editFlag.assign("Y");
-        const auto bytes = encode(marked);
+        const DataSetFormat format = s_.dataSet.format;
         GuardedRecord record{s_.headerPath,
-                             headerRecordLength,
+                             recordLengths(format).header,
                              chosen_,
-                             {started_.begin(), started_.end()},
-                             {bytes.begin(), bytes.end()},
-                             headerEditMarkOffset,
+                             started_,
+                             encodeRecord(marked, format),
+                             headerEditFlagOffset(format),
                              'Y'};
         const GuardedSaveOutcome outcome = saveGuarded({record}, saveOptions());
         if (outcome.result == GuardedSaveResult::written) {
@@ -120,7 +121,7 @@ class BioScreen : public EditScreen {
 
     PlayerHeader& h_;
     int chosen_;
-    std::array<uint8_t, headerRecordLength> started_;
+    std::vector<uint8_t> started_;  // the header as stored, in the set's format
 };
 
 }  // namespace

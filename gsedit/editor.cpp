@@ -4,7 +4,6 @@
 #include "gsedit/editor.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,7 +128,7 @@ class Editor {
     }
     // HEADER.DAT for the names and headers of the choice; its absence ends in the menu.
     void openHeaderFile() {
-        if (!headerFile_.open(s_.headerPath, headerRecordLength)) {
+        if (!headerFile_.open(s_.headerPath, recordLengths(s_.dataSet.format).header)) {
             missingFileNotice(headerFileMissingText, "gsmenu", s_.headerPath);
         }
     }
@@ -341,7 +340,7 @@ bool Editor::statisticalYear(const PlayerHeader& header, int headerNumber) {
     }
     choices_.statYear = v;
     const int editYear = header.firstYear + v - 1;
-    const int editRecord = (batting() ? header.batRecord : header.pitRecord) + v - 1;
+    const int editRecord = seasonRecord(header, category(), editYear);
     headerFile_.close();
     if (!fileExists(batting() ? s_.batterPath : s_.pitcherPath)) {
         missingFileNotice(seasonFileMissingText, "gsmenu",
@@ -368,10 +367,10 @@ void runEditor(const PlayerLists& lists, const EditorOptions& options) {
 
 void runGsedit(const EditorOptions& options) {
     performStartUp(DataSetLineForm::plain);
-    // The lists are large (three lists of up to 32767 entries): kept off the stack.
-    const auto lists = std::make_unique<PlayerLists>();
-    loadPlayerLists(*lists);
-    runEditor(*lists, options);
+    requireReadableDataSet();
+    PlayerLists lists;
+    loadPlayerLists(lists);
+    runEditor(lists, options);
 }
 
 }  // namespace gs

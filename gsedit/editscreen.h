@@ -35,9 +35,6 @@ std::vector<std::string> saveFailureLines(const GuardedSaveOutcome& outcome,
                                           const std::vector<std::string_view>& notWritten,
                                           double waitSeconds);
 
-// The offset of the edited mark in a header record.
-inline constexpr int headerEditMarkOffset = 73;
-
 // How an edit screen ended.
 enum class EditOutcome { saved, cancelled, unchanged };
 

@@ -144,8 +144,7 @@ class StatScreen : public EditScreen {
                                    {started_.begin(), started_.end()},
                                    {bytes.begin(), bytes.end()}};
         // The mark where the set's format keeps it.
-        DataSetFormat format = DataSetFormat::classic;
-        dataSetFormat(s_.dataSetPath, format);
+        const DataSetFormat format = s_.dataSet.format;
         const GuardedRecord header{s_.headerPath,
                                    recordLengths(format).header,
                                    chosen_,

@@ -180,7 +180,8 @@ class Options {
         }
         std::vector<std::string> items;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            items.push_back(" " + names[i] + " ");
+            const std::string folder = s_.basePath + FixedText<12>(names[i]).trimmed() + "/";
+            items.push_back(directoryItem(names[i], dataSetSeasons(folder)));
             if (names[i] == s_.setup.dataSetName.full()) currentDataSet_ = static_cast<int>(i) + 1;
         }
         keyHelp(directoryKeyHelp);
@@ -200,21 +201,25 @@ class Options {
         }
         const std::string dataSetPath = s_.basePath + name + "/";
         ControlRecord control;
-        if (!fileExists(dataSetPath + controlFileName) || !readControl(dataSetPath, control)) {
-            fullScreenNotice(noControlText, "", s_.titleColour, s_.alertColour, s_.frameColour,
-                             s_.backColour);
+        DataSetFormat format = DataSetFormat::classic;
+        if (!fileExists(dataSetPath + controlFileName) ||
+            !readControl(dataSetPath, control, format)) {
+            // A control record marked wide that is neither whole nor of a known version is
+            // said so; any other that cannot be read is missing as a control record.
+            DataSetShape shape;
+            std::string problem;
+            if (!dataSetFormat(dataSetPath, format) &&
+                !examineDataSet(dataSetPath, shape, problem)) {
+                dataSetRefusalNotice(problem);
+            } else {
+                fullScreenNotice(noControlText, "", s_.titleColour, s_.alertColour, s_.frameColour,
+                                 s_.backColour);
+            }
             return;
         }
         SetupRecord updated = s_.setup;
         updated.dataSetName.assign(name);
-        updated.lastYear = control.lastYear;
-        updated.historyFlag = control.historyFlag;
-        updated.controlWord3 = control.controlWord3;
-        updated.batterCount = control.batterCount;
-        updated.pitcherCount = control.pitcherCount;
-        updated.playerCount = control.playerCount;
-        updated.controlWord7 = control.controlWord7;
-        updated.controlWord8 = control.controlWord8;
+        copyControlIntoSetup(control, format, updated);
         if (save(updated)) currentDataSet_ = choice;
     }
 
@@ -262,6 +267,21 @@ class Options {
 };
 
 }  // namespace
+
+std::string dataSetSeasons(const std::string& dataSetPath) {
+    ControlRecord control;
+    DataSetFormat format;
+    if (!readControl(dataSetPath, control, format) || control.lastYear < 1) return "";
+    const int first = firstSeason(control);
+    if (first == control.lastYear) return std::to_string(first);
+    return std::to_string(first) + "-" + std::to_string(control.lastYear);
+}
+
+std::string directoryItem(const std::string& name, const std::string& seasons) {
+    std::string item = " " + name + " " + seasons;
+    item.resize(1 + 12 + 1 + seasonsWidth, ' ');
+    return item + " ";
+}
 
 DirectoryWindowPlace directoryWindowPlace(int directories) {
     if (directories >= maxDirectoryRows) return {7, maxDirectoryRows};

@@ -19,6 +19,17 @@ struct DirectoryWindowPlace {
 };
 DirectoryWindowPlace directoryWindowPlace(int directories);
 
+// The seasons of the data set in a folder as the directory window shows them beside its
+// name: "1876-2024" (its first season to its last), "1998" for a set of one season, ""
+// when the folder has no control record that can be read.
+std::string dataSetSeasons(const std::string& dataSetPath);
+
+// Room the seasons take in a directory item.
+constexpr std::size_t seasonsWidth = 9;
+// The item of a directory (its 12-character name) in the directory window: a space, the
+// name, a space, the seasons left-aligned in seasonsWidth characters, a space.
+std::string directoryItem(const std::string& name, const std::string& seasons);
+
 // The subdirectories of the program directory as 12-character names, sorted by name so
 // that the list reads the same on every machine.
 std::vector<std::string> dataDirectories(const std::string& basePath);

@@ -117,14 +117,15 @@ std::string biographicalLine(const PlayerHeader& h, int marginWidth) {
 bool printBiographicalList(int report, const SessionSettings& session) {
     // Both files are read whole before the first line: a file that cannot be read, or
     // changed while it was read, prints nothing.
+    const RecordLengths lengths = recordLengths(session.dataSet.format);
     RecordImage headers;
     RecordImage index;
-    if (headers.load(session.headerPath, headerRecordLength) != RecordImage::Status::loaded ||
-        index.load(session.sortIndexPath, sortIndexRecordLength) != RecordImage::Status::loaded) {
+    if (headers.load(session.headerPath, lengths.header) != RecordImage::Status::loaded ||
+        index.load(session.sortIndexPath, lengths.sortIndex) != RecordImage::Status::loaded) {
         return false;
     }
     PrintState& ps = printState();
-    const int playerCount = session.setup.playerCount;
+    const int playerCount = session.dataSet.playerCount;
     const std::string title =
         biographicalTitle(report, playerCount, session.setup.dataSetName.trimmed());
     int page = 1;

@@ -75,10 +75,6 @@ int Breakdown::pageLength() const {
     return seasonPageLength;
 }
 
-int firstSeasonOf(int historyFlag) {
-    return historyFlag == 0 ? 1960 : 1876;
-}
-
 int positionColumn(int primaryPosition) {
     if (primaryPosition < 0 || primaryPosition >= static_cast<int>(columnOfPosition.size())) {
         return -1;
@@ -86,7 +82,7 @@ int positionColumn(int primaryPosition) {
     return columnOfPosition[primaryPosition];
 }
 
-Breakdown emptyBreakdown(int report, int lastYear, int historyFlag) {
+Breakdown emptyBreakdown(int report, int lastYear, int firstSeason) {
     Breakdown b;
     b.report = report;
     if (report == report::decadeBreakdown) {
@@ -94,7 +90,7 @@ Breakdown emptyBreakdown(int report, int lastYear, int historyFlag) {
         const int lastDecadeRow = (lastYear - firstDecade) / 10 + 1;
         b.rowCount = std::max(decadeRows, lastDecadeRow) + 2;
     } else {
-        b.firstSeason = firstSeasonOf(historyFlag);
+        b.firstSeason = firstSeason;
         // A last season before the first leaves only the empty row and the totals.
         // A last season beyond four-digit years (a damaged setup) ends at the last of them,
         // not tens of thousands of empty rows later.
@@ -164,11 +160,11 @@ std::string breakdownTitle(int report, std::string_view dataSetName) {
 
 bool printBreakdown(int report, const SessionSettings& session) {
     RecordFile file;
-    if (!file.open(session.headerPath, headerRecordLength)) return false;
+    if (!file.open(session.headerPath, recordLengths(session.dataSet.format).header)) return false;
     std::vector<PlayerHeader> headers;
     if (!file.readAll(headers)) return false;  // unreadable, or changed while it was read
     file.close();
-    Breakdown b = emptyBreakdown(report, session.setup.lastYear, session.setup.historyFlag);
+    Breakdown b = emptyBreakdown(report, session.setup.lastYear, firstSeason(session.setup));
     for (const PlayerHeader& header : headers)
         countPlayer(b, header);
     if (!printRows(b, breakdownTitle(report, session.setup.dataSetName.trimmed()))) {

@@ -46,9 +46,6 @@ struct Breakdown {
     int at(int r, int c) const { return rows[r - 1][c]; }
 };
 
-// The first season of the data set: 1960 when historyFlag is 0, else 1876.
-int firstSeasonOf(int historyFlag);
-
 // The column of a primary position: RP (12) and none (0) in column 0, DH (10) in column 11,
 // OF (11) in column 10, the others in the column of their code; -1 for an unknown code.
 int positionColumn(int primaryPosition);
@@ -57,8 +54,9 @@ int positionColumn(int primaryPosition);
 constexpr int lastBreakdownSeason = 9999;
 
 // An empty breakdown of the report for a data set with this last season (at most
-// lastBreakdownSeason) and history flag.
-Breakdown emptyBreakdown(int report, int lastYear, int historyFlag);
+// lastBreakdownSeason) and first season (firstSeason of records.h): the seasons run from
+// the set's first season, the decades from firstDecade.
+Breakdown emptyBreakdown(int report, int lastYear, int firstSeason);
 
 // The row of a player's first season, or 0 when the report has no row for it. The row
 // before the totals (the decade after the last one, or the season after the last) is a row like the

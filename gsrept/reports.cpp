@@ -59,10 +59,11 @@ bool readable(const std::string& path, int recordLength) {
 // main menu; returns when all can be read.
 void checkFiles(int report) {
     const SessionSettings& s = session();
-    if (!readable(s.headerPath, headerRecordLength)) {
+    const RecordLengths lengths = recordLengths(s.dataSet.format);
+    if (!readable(s.headerPath, lengths.header)) {
         missingFileNotice(headerMissingMessage, "gsmenu", s.headerPath);
     }
-    if (isBiographical(report) && !readable(s.sortIndexPath, sortIndexRecordLength)) {
+    if (isBiographical(report) && !readable(s.sortIndexPath, lengths.sortIndex)) {
         missingFileNotice(sortIndexMissingMessage, "gsmenu", s.sortIndexPath);
     }
 }
@@ -129,7 +130,7 @@ void runReport(int report) {
     checkFiles(report);
     preparePrintState();
     // The confirmation's note reads the report chosen from the window record.
-    state().window.choice = static_cast<int16_t>(report);
+    state().window.choice = report;
     int answer = 0;
     confirmPrintJob(printKind::specialReport, answer);
     if (answer == 0) return;
@@ -137,6 +138,12 @@ void runReport(int report) {
     // The files were readable a moment ago; one that went meanwhile is reported all the same.
     if (!printReport(report))
         missingFileNotice(headerMissingMessage, "gsmenu", session().headerPath);
+}
+
+void runGsrept() {
+    performStartUp(DataSetLineForm::plain);
+    requireReadableDataSet();
+    runSpecialReports();
 }
 
 void runSpecialReports() {

@@ -29,4 +29,8 @@ void runReport(int report);
 // the chosen reports until ESC starts the main menu.
 [[noreturn]] void runSpecialReports();
 
+// The whole program after the console is up: the start-up, the data set's examination and
+// the reports.
+[[noreturn]] void runGsrept();
+
 }  // namespace gs::rept

@@ -18,9 +18,10 @@ constexpr std::string_view analysisTitle = "Data Storage Requirements Analysis";
 constexpr int titleRuleLength = 41;
 constexpr int blankLinesAbove = 18;
 constexpr int nameWidth = 13;
-// HEADPTRS.DAT (three records), SETUP.REC and CONTROL.DAT.
-constexpr int otherFileBytes =
-    3 * initialIndexRecordLength + setupRecordLength + controlRecordLength;
+// HEADPTRS.DAT (three records), SETUP.REC and CONTROL.DAT in a format.
+constexpr int otherFileBytes(const RecordLengths& lengths) {
+    return 3 * lengths.initialIndex + setupRecordLength + lengths.control;
+}
 
 // A 64-bit sum held to the 32-bit range.
 int32_t clamped(int64_t value) {
@@ -59,8 +60,9 @@ std::string nameText(const std::string& name) {
 
 }  // namespace
 
-StorageFigures storageFigures(const std::vector<PlayerHeader>& headers, int batterCount,
-                              int pitcherCount, int playerCount) {
+StorageFigures storageFigures(const std::vector<PlayerHeader>& headers,
+                              const DataSetCounts& counts) {
+    const RecordLengths lengths = recordLengths(counts.format);
     int64_t battingYears = 0;
     int64_t pitchingYears = 0;
     for (const PlayerHeader& h : headers) {
@@ -71,29 +73,30 @@ StorageFigures storageFigures(const std::vector<PlayerHeader>& headers, int batt
     StorageFigures f;
     f.battingYears = clamped(battingYears);
     f.pitchingYears = clamped(pitchingYears);
-    f.yearsPerBatter = average(f.battingYears, batterCount);
+    f.yearsPerBatter = average(f.battingYears, counts.batterCount);
     f.bytesPerBatter = averageBytes(f.yearsPerBatter);
-    f.yearsPerPitcher = average(f.pitchingYears, pitcherCount);
+    f.yearsPerPitcher = average(f.pitchingYears, counts.pitcherCount);
     f.bytesPerPitcher = averageBytes(f.yearsPerPitcher);
     f.battingBytes = clamped(int64_t{f.battingYears} * seasonRecordLength);
     f.pitchingBytes = clamped(int64_t{f.pitchingYears} * seasonRecordLength);
-    f.headerBytes = clamped(int64_t{playerCount} * headerRecordLength);
-    f.indexBytes = clamped(int64_t{playerCount} * sortIndexRecordLength);
-    f.otherBytes = otherFileBytes;
+    f.headerBytes = clamped(int64_t{counts.playerCount} * lengths.header);
+    f.indexBytes = clamped(int64_t{counts.playerCount} * lengths.sortIndex);
+    f.otherBytes = otherFileBytes(lengths);
     f.bytesNeeded = clamped(int64_t{f.battingBytes} + f.pitchingBytes + f.headerBytes +
                             f.indexBytes + f.otherBytes);
     return f;
 }
 
-std::vector<StorageLine> storageLines(const StorageFigures& f, const SetupRecord& setup) {
+std::vector<StorageLine> storageLines(const StorageFigures& f, const DataSetCounts& counts,
+                                      std::string_view dataSetName) {
     return {
-        {"Data Set Subdirectory ......" + nameText(setup.dataSetName.trimmed()), false},
-        {"Total Players ..............      " + countText(setup.playerCount), true},
-        {"Total Batters & Fielders ...      " + countText(setup.batterCount), false},
+        {"Data Set Subdirectory ......" + nameText(std::string(dataSetName)), false},
+        {"Total Players ..............      " + countText(counts.playerCount), true},
+        {"Total Batters & Fielders ...      " + countText(counts.batterCount), false},
         {"Total Batting Years.........      " + countText(f.battingYears), false},
         {"Average Years / Batter .....       " + formatNumber("###.##", f.yearsPerBatter), false},
         {"Average Bytes / Batter .....      " + countText(f.bytesPerBatter), true},
-        {"Total Pitchers .............      " + countText(setup.pitcherCount), false},
+        {"Total Pitchers .............      " + countText(counts.pitcherCount), false},
         {"Total Pitching Years .......      " + countText(f.pitchingYears), false},
         {"Average Years / Pitcher ....       " + formatNumber("###.##", f.yearsPerPitcher), false},
         {"Average Bytes / Pitcher ....      " + countText(f.bytesPerPitcher), true},
@@ -108,13 +111,12 @@ std::vector<StorageLine> storageLines(const StorageFigures& f, const SetupRecord
 
 bool printStorageAnalysis(const SessionSettings& session) {
     RecordFile file;
-    if (!file.open(session.headerPath, headerRecordLength)) return false;
+    const DataSetCounts& counts = session.dataSet;
+    if (!file.open(session.headerPath, recordLengths(counts.format).header)) return false;
     std::vector<PlayerHeader> headers;
     if (!file.readAll(headers)) return false;  // unreadable, or changed while it was read
     file.close();
-    const SetupRecord& setup = session.setup;
-    const StorageFigures figures =
-        storageFigures(headers, setup.batterCount, setup.pitcherCount, setup.playerCount);
+    const StorageFigures figures = storageFigures(headers, counts);
 
     PrintState& ps = printState();
     std::string blank;
@@ -123,7 +125,8 @@ bool printStorageAnalysis(const SessionSettings& session) {
     printText(blank);
     printText(ps.leftMargin + std::string(analysisTitle) + ps.carriageReturn);
     printText(ps.leftMargin + std::string(titleRuleLength, '_') + ps.lineEnd + ps.lineEnd);
-    for (const StorageLine& line : storageLines(figures, setup)) {
+    for (const StorageLine& line :
+         storageLines(figures, counts, session.setup.dataSetName.trimmed())) {
         printText(ps.leftMargin + line.text + ps.lineEnd);
         if (line.gapAfter) printText(ps.lineEnd);
     }

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/dataset.h"
 #include "data/records.h"
 
 namespace gs {
@@ -31,10 +33,11 @@ struct StorageFigures {
     bool operator==(const StorageFigures&) const = default;
 };
 
-// The figures of these headers with the counts of the setup record. A count of 0 batters
-// or pitchers gives averages of 0; a sum too large for 32 bits stays at the largest value.
-StorageFigures storageFigures(const std::vector<PlayerHeader>& headers, int batterCount,
-                              int pitcherCount, int playerCount);
+// The figures of these headers with the data set's counts, its files taken at the record
+// lengths of its format. A count of 0 batters or pitchers gives averages of 0; a sum too
+// large for 32 bits stays at the largest value.
+StorageFigures storageFigures(const std::vector<PlayerHeader>& headers,
+                              const DataSetCounts& counts);
 
 // One printed line of the analysis, without the margin and the line end, and whether an
 // empty line follows it.
@@ -43,8 +46,9 @@ struct StorageLine {
     bool gapAfter = false;
 };
 
-// The sixteen lines: label and value.
-std::vector<StorageLine> storageLines(const StorageFigures& figures, const SetupRecord& setup);
+// The sixteen lines: label and value, with the data set's counts and name.
+std::vector<StorageLine> storageLines(const StorageFigures& figures, const DataSetCounts& counts,
+                                      std::string_view dataSetName);
 
 // Reads every header of HEADER.DAT and prints the analysis (the job is set up), with
 // endCancelledJob when the user cancels. False when HEADER.DAT could not be opened.

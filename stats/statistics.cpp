@@ -527,9 +527,9 @@ bool computePlayerStatistics(const std::string& dataSetPath, const PlayerHeader&
     RecordFile file;
     bool ok =
         file.open(dataSetPath + (batting ? batterFileName : pitcherFileName), seasonRecordLength);
-    const int first = batting ? header.batRecord : header.pitRecord;
     for (int i = 0; ok && i < count; ++i) {
-        ok = file.read(first + i, seasons[static_cast<std::size_t>(i)]);
+        ok = file.read(seasonRecord(header, category, header.firstYear + i),
+                       seasons[static_cast<std::size_t>(i)]);
         if (!ok) seasons[static_cast<std::size_t>(i)] = SeasonRecord{};
     }
     computePlayerStatistics(header, category, seasons, out);

@@ -130,7 +130,8 @@ void usePrinter(int printerPort, const PrinterStrings& printer, const SchemeColo
 }
 
 void usePrintSettings(const SessionSettings& s, int categoryColour, WindowRecord& window) {
-    usePrinter(s.setup.printerPort == 2 ? 2 : 1, s, s, categoryColour, s.setup.playerCount, window);
+    usePrinter(s.setup.printerPort == 2 ? 2 : 1, s, s, categoryColour, s.dataSet.playerCount,
+               window);
     PrintState& ps = printState();
     ps.boxTextColour = ps.boxBackColour = -1;
     ps.extraRows = 0;
@@ -183,7 +184,7 @@ void confirmPrintJob(int kind, int& answer) {
               "Please Align Paper and Confirm", 1);
 
     static const std::array<std::string, 2> items{" Begin Printing ", " Cancel Request "};
-    const int16_t savedChoice = w.choice;
+    const int32_t savedChoice = w.choice;
     placeSelection(w, {layout.windowTop, 31, 2, 0}, 2, 1);
     openWindow(w, items, "", "");
     const int chosen = w.choice;
@@ -210,7 +211,7 @@ void printText(std::string_view text) {
         return;
     }
     WindowRecord& w = printWindow();
-    const int16_t savedChoice = w.choice;
+    const int32_t savedChoice = w.choice;
     bool windowShown = false;
     if (!sendWithRetry(text, windowShown)) ps.printCancelled = 1;
     if (windowShown) {

@@ -2,7 +2,9 @@
 // session settings, or the notice "Setup Parameter File Missing" and the end.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/session.h"
 
@@ -10,6 +12,7 @@ namespace gs {
 
 inline constexpr const char* setupMissingMessage = "Setup Parameter File Missing";
 inline constexpr const char* setupDamagedMessage = "Setup Parameter File SETUP.REC Is Damaged";
+inline constexpr const char* dataSetUnreadableMessage = "Data Set Cannot Be Read";
 
 // The program's session settings (one instance, program-wide). Filled by performStartUp;
 // a program that skips the start-up (the player forms, the browser back from a form)
@@ -22,6 +25,20 @@ SessionSettings& session();
 // and ends the program; a SETUP.REC shorter than its record gets the damaged-file notice
 // and the end the same way. It returns only when the settings are filled.
 void performStartUp(DataSetLineForm form = DataSetLineForm::leadingSpace);
+
+// Finds the format and the counts of the session's data set (dataSetCounts) once, for a
+// program that reads it, and keeps them in session().dataSet. A set that cannot be read
+// in either format is refused: a notice names the folder and what is wrong, the same words
+// go to standard error with how to check the set or choose another, and the menu starts.
+// It returns only when the set can be read.
+void requireReadableDataSet();
+
+// The lines of the refusal notice for a problem: the message, the problem cut into lines
+// that fit the screen, and "Please consult your Manual".
+std::vector<std::string> dataSetRefusalLines(std::string_view problem);
+// Shows the refusal notice over the whole screen, framed, for five seconds, in the
+// session's colours, and returns.
+void dataSetRefusalNotice(std::string_view problem);
 
 // The missing-file notice in the session's colours (the launcher's and the lists'
 // colour choice): fullScreenNotice(message, next, titleColour, alertColour, frameColour,

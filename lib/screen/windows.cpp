@@ -286,8 +286,8 @@ void placeSelection(WindowRecord& window, const SelectionPlace& place, int count
     window.left = static_cast<int16_t>(place.left);
     window.rows = static_cast<int16_t>(place.rows);
     window.width = static_cast<int16_t>(place.width);
-    window.count = static_cast<int16_t>(count);
-    window.choice = static_cast<int16_t>(choice);
+    window.count = count;
+    window.choice = choice;
 }
 
 WindowRecord selectionWindow(const SelectionPlace& place, int count, int choice,
@@ -367,10 +367,10 @@ void runWindow(WindowRecord& window, std::span<const std::string> items, std::st
 
     switch (window.mode) {
         case windowMode::waitForKey:
-            window.choice = static_cast<int16_t>(waitKeyCode());
+            window.choice = waitKeyCode();
             break;
         case windowMode::selection:
-            window.choice = static_cast<int16_t>(open.select(s, o, typing, footer));
+            window.choice = open.select(s, o, typing, footer);
             break;
         default:
             window.choice = 0;

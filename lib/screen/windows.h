@@ -25,7 +25,7 @@ struct WindowRecord {
     int16_t left = 0;      // column of the left frame line
     int16_t rows = 0;      // item lines visible; 0 = one per item
     int16_t width = 0;     // text width; 0 = the longest item
-    int16_t count = 0;     // items used; 0 = all
+    int32_t count = 0;     // items used; 0 = all
     int16_t frameFg = 0;
     int16_t frameBg = 0;
     int16_t textFg = 0;
@@ -36,10 +36,12 @@ struct WindowRecord {
     int16_t titleBg = 0;
     int16_t footFg = 0;
     int16_t footBg = 0;
-    int16_t choice = 0;  // in: item highlighted first; out: key code, item, -1 or 0
+    int32_t choice = 0;  // in: item highlighted first; out: key code, item, -1 or 0
     bool operator==(const WindowRecord&) const = default;
 };
-static_assert(sizeof(WindowRecord) == 18 * sizeof(int16_t));
+// The item count and the choice are 32 bits, so that a list of any length a data set can
+// give is counted and chosen from whole.
+static_assert(sizeof(WindowRecord) == 16 * sizeof(int16_t) + 2 * sizeof(int32_t));
 
 namespace windowMode {
 constexpr int waitForKey = 1;

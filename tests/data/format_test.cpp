@@ -438,6 +438,16 @@ TEST_P(FormatSetTest, TheProgramsCountsComeFromTheFormatsPlace) {
     }
 }
 
+// The counts SETUP.REC holds as a classic set's: a negative one (a wide set's mark, or a
+// damaged word) is no players, never a count that travels or sizes a list.
+TEST(SetupCounts, ANegativeCountIsNoPlayers) {
+    SetupRecord setup;
+    setup.batterCount = 120;
+    setup.pitcherCount = -4;
+    setup.playerCount = setupWideCountMark;
+    EXPECT_EQ(setupCounts(setup), (DataSetCounts{DataSetFormat::classic, 120, 0, 0}));
+}
+
 // Damage done to a well-formed set, and the refusal it earns in that format ("" when the
 // set is still read).
 struct Damage {

@@ -28,24 +28,29 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
           &b->alertColour, &b->whiteColour, &b->battingColour, &b->pitchingColour, &b->dimColour}) {
         *v = next++;
     }
-    for (int16_t* v : {&b->categoryColour,     &b->headingBackColour, &b->rememberedCategory,
-                       &b->rememberedLetter,   &b->rememberedPlayer,  &b->rememberedFormat,
-                       &b->rememberedDisplay,  &b->rememberedYear,    &b->categoryChanged,
-                       &b->samePlayer,         &b->chosenHeader,      &b->previousHeader,
-                       &b->lastComputedHeader, &b->category,          &b->formNumber,
-                       &b->compressedMode,     &b->extraRows,         &b->seasonCount,
-                       &b->startRow,           &b->selectedYear,      &b->returnFlag}) {
+    for (int16_t* v :
+         {&b->categoryColour, &b->headingBackColour, &b->rememberedCategory, &b->rememberedLetter,
+          &b->rememberedFormat, &b->rememberedDisplay, &b->rememberedYear, &b->categoryChanged,
+          &b->samePlayer, &b->category, &b->formNumber, &b->compressedMode, &b->extraRows,
+          &b->seasonCount, &b->startRow, &b->selectedYear, &b->returnFlag}) {
         *v = static_cast<int16_t>(next++);
+    }
+    // Record numbers and positions of a wide data set, beyond what 16 bits hold.
+    for (int32_t* v :
+         {&b->rememberedPlayer, &b->chosenHeader, &b->previousHeader, &b->lastComputedHeader}) {
+        *v = 40000 + next++;
     }
     // The display's two fields take only the values of the two displays.
     b->compressedMode = 1;
     b->extraRows = compressedExtraRows;
     b->window.top = 7;
+    b->window.count = 70000;
     b->window.choice = -1;
     b->window.footBg = 6;
     b->setup.dataSetName.assign("LONGNAME1234");
     b->setup.controlWord8 = -8;
-    b->setup.playerCount = 3;
+    b->setup.playerCount = setupWideCountMark;
+    b->dataSet = {DataSetFormat::wide, 40001, 3, 1234567};
     int text = 0;
     for (std::string* s :
          {&b->normalPitch,  &b->compressedPitch, &b->printerReset,     &b->printerPortName,
@@ -61,17 +66,16 @@ std::unique_ptr<FormHandOver> filledBlock(int seasons = 5) {
     }
     b->emptyText.clear();
     b->displayThresholds = {1.0f, 0.95f, 0.995f, 0.9995f};
-    b->lists.batterCount = 3;
-    b->lists.pitcherCount = 1;
-    b->lists.playerCount = 4;
-    b->lists.batterList[0] = 11;
-    b->lists.batterList[2] = 13;
-    b->lists.pitcherList[0] = 21;
-    b->lists.playerList[3] = 34;
+    b->lists.batterList = {11, 0, 13};
+    b->lists.pitcherList = {21};
+    b->lists.playerList = {31, 32, 33, 2000000034};
     b->lists.initialTable[25] = {3, 1, 4};
+    b->lists.initialTable[18] = {40000, 1, 2};
     b->lists.letterItems[2].assign(" C ");
     b->header.firstName.assign("Babe");
     b->header.realName.assign("George Herman");
+    b->header.idNumber = 98765;
+    b->header.batRecord = 119000;
     b->header.pitRecord = 77;
     b->header.headerSpare.assign("x");
     b->stats.category = Category::pitching;
@@ -115,8 +119,15 @@ TEST(HandOverBytes, EveryFieldSurvivesTheTrip) {
     EXPECT_EQ(received->stats.table.mark(2, 25, 4), 3);
     EXPECT_EQ(received->stats.category, Category::pitching);
     EXPECT_EQ(received->stats.primaryPosition, 12);
-    EXPECT_EQ(received->lists.pitcherList[0], 21);
-    EXPECT_EQ(received->lists.playerList[3], 34);
+    EXPECT_EQ(received->lists.pitcherList, std::vector<int32_t>{21});
+    EXPECT_EQ(received->lists.playerList[3], 2000000034);
+    EXPECT_EQ(received->lists.initialTable[18][0], 40000);
+    EXPECT_EQ(received->header.batRecord, 119000);
+    EXPECT_EQ(received->header.idNumber, 98765);
+    EXPECT_EQ(received->chosenHeader, sent->chosenHeader);
+    EXPECT_GT(received->chosenHeader, 32767);
+    EXPECT_EQ(received->window.count, 70000);
+    EXPECT_EQ(received->dataSet, (DataSetCounts{DataSetFormat::wide, 40001, 3, 1234567}));
     EXPECT_EQ(received->lists.letterItems[2].full(), " C ");
     EXPECT_EQ(received->header.realName.full(), "George Herman       ");
     EXPECT_EQ(received->returnTo, FormReturn::leaderBoard);
@@ -143,6 +154,16 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
     const std::vector<uint8_t> normalBytes = encodeHandOver(*normal);
     const std::size_t extraRowsAt = static_cast<std::size_t>(
         std::mismatch(good.begin(), good.end(), normalBytes.begin()).first - good.begin());
+    // The data set's format and counts follow the setup record: the front (12 bytes), ten
+    // colours (ints), two colours and the window record (16 shorts and 2 ints) and the setup
+    // record (12 bytes and 13 shorts).
+    const std::size_t formatAt = 12 + 10 * 4 + 2 * 2 + 16 * 2 + 2 * 4 + 12 + 13 * 2;
+    // The batter list: its length (3) and its entries 11, 0, 13, each in 32 bits.
+    const uint8_t batterList[] = {3, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 13, 0, 0, 0};
+    const std::size_t listAt = static_cast<std::size_t>(
+        std::search(good.begin(), good.end(), std::begin(batterList), std::end(batterList)) -
+        good.begin());
+    ASSERT_LT(listAt, good.size());
     // And the program a form goes back to.
     auto toBrowser = filledBlock();
     toBrowser->returnTo = FormReturn::browser;
@@ -154,20 +175,28 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
          [](std::vector<uint8_t>& b) { std::fill(b.begin(), b.end(), 0); }},
         {"wrong magic", [](std::vector<uint8_t>& b) { b[0] ^= 0xff; }},
         {"other version", [](std::vector<uint8_t>& b) { b[4] = 99; }},
+        {"the layout before record numbers took 32 bits (version 3)",
+         [](std::vector<uint8_t>& b) { b[4] = 3; }},
         {"the spare word after the version not 0", [](std::vector<uint8_t>& b) { b[6] = 15; }},
         {"size beyond the bytes", [](std::vector<uint8_t>& b) { b[11] = 0x7f; }},
         {"size shorter than the fields", [](std::vector<uint8_t>& b) { b[8] -= 1; }},
         {"cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
         {"only a header's worth", [](std::vector<uint8_t>& b) { b.resize(5); }},
         {"a text longer than its bound",
-         [](std::vector<uint8_t>& b) {
-             // The first text follows the front (12 bytes), ten colours (ints), two
-             // colours and the window record (20 shorts) and the setup record (12 bytes
-             // and 13 shorts).
-             const std::size_t at = 12 + 10 * 4 + 20 * 2 + 12 + 13 * 2;
+         [formatAt](std::vector<uint8_t>& b) {
+             // The first text follows the data set's format and counts.
+             const std::size_t at = formatAt + 2 + 3 * 4;
              b[at] = 0xff;
              b[at + 1] = 0xff;
          }},
+        {"a data-set format other than classic (0) or wide (1)",
+         [formatAt](std::vector<uint8_t>& b) { b[formatAt] = 2; }},
+        {"a negative count of the data set",
+         [formatAt](std::vector<uint8_t>& b) { b[formatAt + 2 + 3] = 0x80; }},
+        {"a list longer than any carrier holds",
+         [listAt](std::vector<uint8_t>& b) { b[listAt + 3] = 0x40; }},
+        {"a list longer than the bytes that follow it",
+         [listAt](std::vector<uint8_t>& b) { b[listAt + 1] = 0x40; }},
         {"a statistics category other than batting (0) or pitching (1)",
          [categoryAt](std::vector<uint8_t>& b) { b[categoryAt] = 0xff; }},
         {"rows added by the display other than 0 or 18 (17938)",
@@ -188,7 +217,8 @@ TEST(HandOverBytes, AnUnusableBlockArrivesEmpty) {
         auto received = filledBlock();
         EXPECT_FALSE(decodeHandOver(bytes, *received)) << c.what;
         EXPECT_EQ(received->returnFlag, 0) << c.what;
-        EXPECT_EQ(received->lists.batterCount, 0) << c.what;
+        EXPECT_TRUE(received->lists.batterList.empty()) << c.what;
+        EXPECT_EQ(received->dataSet, DataSetCounts{}) << c.what;
         EXPECT_EQ(received->stats.seasonCount(), 0) << c.what;
         EXPECT_TRUE(received->playerTitle.empty()) << c.what;
     }
@@ -284,9 +314,13 @@ TEST(HandOverBytes, MoreKeptBytesThanTheBlockHoldsAreRefused) {
     EXPECT_TRUE(received->keptState.empty());
 }
 
-TEST(HandOverBytes, TheLargestBlockFitsTheCarrier) {
+// The largest block of the whole history: every text at its bound and the lists of
+// 1876-2024 (20,790 players, all of them batters, 10,701 pitchers).
+std::unique_ptr<FormHandOver> largestBlock() {
     auto b = filledBlock(handOverSeasonCapacity);
-    b->lists.batterCount = b->lists.pitcherCount = b->lists.playerCount = maxPlayerListLength;
+    b->lists.batterList.assign(20790, 2000000000);
+    b->lists.pitcherList.assign(10701, 2000000001);
+    b->lists.playerList.assign(20790, 2000000002);
     const std::string path(handOverPathCapacity, 'p');
     const std::string setting(handOverSettingCapacity, 's');
     const std::string text(handOverTextCapacity, 't');
@@ -321,13 +355,42 @@ TEST(HandOverBytes, TheLargestBlockFitsTheCarrier) {
     b->formatItems.fill(text);
     b->work.texts.fill(std::string(FormWorkArea::textCapacity, 'w'));
     b->keptState.assign(handOverKeptCapacity, 'k');
+    return b;
+}
 
+TEST(HandOverBytes, TheLargestBlockOfTheWholeHistoryFitsTheCarrier) {
+    const auto b = largestBlock();
     const std::vector<uint8_t> bytes = encodeHandOver(*b);
     EXPECT_LE(bytes.size(), handOverCapacity);
     auto received = std::make_unique<FormHandOver>();
     ASSERT_TRUE(decodeHandOver(bytes, *received));
-    EXPECT_EQ(received->batterPath, path);
-    EXPECT_EQ(received->lists.playerCount, maxPlayerListLength);
+    EXPECT_EQ(received->batterPath, b->batterPath);
+    EXPECT_EQ(received->lists, b->lists);
+    ASSERT_TRUE(storeHandOver(*b));
+    receiveHandOver(*received);
+    EXPECT_FALSE(listsLeftBehind(*received));
+    EXPECT_EQ(received->lists, b->lists);
+}
+
+// Lists longer than the carrier holds stay behind: everything else arrives, and the block
+// says so, for the browser to load the lists again.
+TEST(HandOverCarrier, ListsTooLongForTheCarrierStayBehind) {
+    auto b = largestBlock();
+    b->lists.playerList.assign(handOverCapacity / sizeof(int32_t), 7);
+    b->dataSet.playerCount = static_cast<int32_t>(b->lists.playerList.size());
+    ASSERT_TRUE(storeHandOver(*b));
+    auto received = std::make_unique<FormHandOver>();
+    receiveHandOver(*received);
+    EXPECT_TRUE(listsLeftBehind(*received));
+    EXPECT_TRUE(received->lists.playerList.empty());
+    EXPECT_TRUE(received->lists.batterList.empty());
+    EXPECT_EQ(received->lists.initialTable, b->lists.initialTable);
+    EXPECT_EQ(received->dataSet, b->dataSet);
+    EXPECT_EQ(received->header, b->header);
+    EXPECT_EQ(received->work, b->work);
+    // A block of a data set without players has nothing to leave behind.
+    received->dataSet = DataSetCounts{};
+    EXPECT_FALSE(listsLeftBehind(*received));
 }
 
 // The hand-over inputs kept for the fuzz target: the seeds must decode and the inputs of
@@ -385,7 +448,8 @@ TEST(HandOverSettings, TheSessionComesBackWholeFromTheBlock) {
         setup.printerType = static_cast<int16_t>(printerType);
         setup.printerPort = 2;
         setup.playerCount = 3;
-        const SessionSettings sent = makeSessionSettings(setup, "/gs/run");
+        SessionSettings sent = makeSessionSettings(setup, "/gs/run");
+        sent.dataSet = {DataSetFormat::wide, 40000, 20000, 50000};
         auto block = std::make_unique<FormHandOver>();
         copySettings(sent, *block);
         SessionSettings received;

@@ -68,11 +68,13 @@ ProgramEnd runGsdisp(FormHandOver& block) {
     });
 }
 
-// What a form does with the block: it sets returnFlag at its start and chains back.
-void formReturns() {
+// What a form does with the block: it sets returnFlag at its start and chains back. With
+// `listsLeft`, the block comes back as one whose lists were too long for the carrier.
+void formReturns(bool listsLeft = false) {
     auto block = std::make_unique<FormHandOver>();
     receiveHandOver(*block);
     block->returnFlag = 1;
+    if (listsLeft) block->lists = PlayerLists{};
     storeHandOver(*block);
 }
 
@@ -261,8 +263,29 @@ TEST_F(BrowserTest, ReturnFromAFormHighlightsEveryChoiceAndSkipsTheCalculation) 
     const auto carried = carriedBlock();
     EXPECT_EQ(carried->returnFlag, 1);
     EXPECT_EQ(carried->stats.seasonCount(), 3);
-    EXPECT_EQ(carried->lists.batterCount, 4);
+    EXPECT_EQ(carried->lists.count(listColumn::batters), 4);
     EXPECT_EQ(carried->extraRows, 0);
+}
+
+// A block back from a form without the player lists (a data set too large for them to
+// travel): the browser loads them again, and its choices stand as they were.
+TEST_F(BrowserTest, ABlockBackWithoutItsListsHasThemLoadedAgain) {
+    c.keys({key::enter}).keys({key::enter}).keys({key::down, key::enter}).keys({key::enter});
+    c.keys({key::enter});
+    EXPECT_EQ(runGsdisp(*block).program, "gsform1");
+    formReturns(true);
+    ASSERT_TRUE(listsLeftBehind(*carriedBlock()));
+    c.then([](ScriptedConsole& c) {
+         EXPECT_EQ(highlighted(c, initialPlace), " A ");
+         c.pushKey(key::enter);
+     }).then([](ScriptedConsole& c) {
+        EXPECT_EQ(highlighted(c, twoPlayersPlace), " Aaron, Hank ");
+        c.pushKeys({key::escape, key::escape, key::escape});
+    });
+    auto returned = std::make_unique<FormHandOver>();
+    EXPECT_EQ(runGsdisp(*returned).program, "gsmenu");
+    EXPECT_EQ(returned->lists.count(listColumn::batters), 4);
+    EXPECT_FALSE(listsLeftBehind(*returned));
 }
 
 TEST_F(BrowserTest, LetterWithoutPlayersKeepsTheInitialWindowOnThatLetter) {

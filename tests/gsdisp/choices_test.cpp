@@ -26,13 +26,13 @@ PlayerHeader career(int firstYear, int lastYear) {
 
 TEST(BrowserChoices, NormalStartRemembersFirstItemsAndNoStatistics) {
     const auto b = freshBlock();
-    for (int v :
-         {b->rememberedCategory, b->rememberedLetter, b->rememberedPlayer, b->rememberedFormat,
-          b->rememberedDisplay, b->rememberedYear, b->previousHeader, b->samePlayer}) {
+    for (int v : std::initializer_list<int>{
+             b->rememberedCategory, b->rememberedLetter, b->rememberedPlayer, b->rememberedFormat,
+             b->rememberedDisplay, b->rememberedYear, b->previousHeader, b->samePlayer}) {
         EXPECT_EQ(v, 1);
     }
-    for (int v : {b->lastComputedHeader, b->category, b->compressedMode, b->extraRows,
-                  b->categoryChanged}) {
+    for (int v : std::initializer_list<int>{b->lastComputedHeader, b->category, b->compressedMode,
+                                            b->extraRows, b->categoryChanged}) {
         EXPECT_EQ(v, 0);
     }
 }

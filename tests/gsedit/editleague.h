@@ -9,12 +9,17 @@
 //   3       Jim Abbott    batters, all (A)      1948       BATTER 4, team 97; birth month 0
 //   4       Gus Bell      pitchers, all (B)     1960-1961  PITCHER 3-4, team 110; primary RP
 //   5       Ty Cobb       batters, all (C)      1905-1906  BATTER 5-6, team 73; died
+//
+// WideEditLeague holds the same league in the wide format, with widenedBatterRecords empty
+// seasons before the batting seasons, so that every batting record number is beyond what
+// 16 bits hold (Aaron's 1954 is record 40001).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/dataset.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "tests/data/testfiles.h"
@@ -101,9 +106,24 @@ inline std::vector<PlayerHeader> leagueHeaders() {
     return headers;
 }
 
-// The league written into directory dataSet (ending in "/").
-inline void writeEditLeague(const std::string& dataSet) {
-    createRecordFile(dataSet + "HEADER.DAT", leagueHeaders());
+// Empty seasons before the batting seasons of the wide league.
+constexpr int widenedBatterRecords = 40000;
+
+// The league written into directory dataSet (ending in "/"), in the format; the wide one
+// with its control record and the batting seasons moved widenedBatterRecords on.
+inline void writeEditLeague(const std::string& dataSet,
+                            DataSetFormat format = DataSetFormat::classic) {
+    const bool wide = format == DataSetFormat::wide;
+    const int batShift = wide ? widenedBatterRecords : 0;
+    std::vector<PlayerHeader> headers = leagueHeaders();
+    for (PlayerHeader& h : headers) {
+        if (h.batRecord != 0) h.batRecord += batShift;
+    }
+    createRecordFile(dataSet + "HEADER.DAT", headers, format);
+    if (wide) {
+        const ControlRecord control{1961, 1, 1884, 3, 2, 5, 0, 0};
+        createRecordFile(dataSet + "CONTROL.DAT", std::vector<ControlRecord>{control}, format);
+    }
 
     std::vector<SortIndexRecord> sort(5);
     const int batters[] = {league::aaron, league::abbott, league::cobb};
@@ -116,7 +136,7 @@ inline void writeEditLeague(const std::string& dataSet) {
         sort[i].pitcherByName = static_cast<int16_t>(pitchers[i]);
     for (int i = 0; i < 5; ++i)
         sort[i].playerByName = static_cast<int16_t>(players[i]);
-    createRecordFile(dataSet + "SORTIDX.DAT", sort);
+    createRecordFile(dataSet + "SORTIDX.DAT", sort, format);
 
     std::vector<InitialIndexRecord> initials(3);
     for (int k = 1; k <= 26; ++k) {
@@ -124,12 +144,14 @@ inline void writeEditLeague(const std::string& dataSet) {
         initials[1].entry[k - 1] = static_cast<int16_t>(k == 1 ? 1 : 2);
         initials[2].entry[k - 1] = static_cast<int16_t>(k == 1 ? 3 : k == 2 ? 4 : 5);
     }
-    createRecordFile(dataSet + "HEADPTRS.DAT", initials);
+    createRecordFile(dataSet + "HEADPTRS.DAT", initials, format);
 
-    createRecordFile(
-        dataSet + "BATTER.DAT",
-        std::vector<SeasonRecord>{leagueSeason(125, 1), leagueSeason(125, 2), leagueSeason(125, 3),
-                                  leagueSeason(97, 4), leagueSeason(73, 5), leagueSeason(73, 6)});
+    std::vector<SeasonRecord> batting(static_cast<std::size_t>(batShift));
+    for (const auto& [team, seed] :
+         {std::pair{125, 1}, {125, 2}, {125, 3}, {97, 4}, {73, 5}, {73, 6}}) {
+        batting.push_back(leagueSeason(team, seed));
+    }
+    createRecordFile(dataSet + "BATTER.DAT", batting);
     std::vector<SeasonRecord> pitching{leagueSeason(30, 7), leagueSeason(137, 8),
                                        leagueSeason(110, 9), leagueSeason(110, 10)};
     pitching[1].setField(7, 2003);
@@ -153,6 +175,27 @@ class EditLeague : public ProgramDirectory {
     }
     std::string dataFile(const std::string& name) const { return path("EDIT/" + name); }
     std::vector<uint8_t> bytes(const std::string& name) const { return readBytes(dataFile(name)); }
+
+  protected:
+    explicit EditLeague(DataSetFormat format) : ProgramDirectory(wideEditSetup()) {
+        addDirectory("EDIT");
+        writeEditLeague(path("EDIT") + "/", format);
+        addPrograms({"gsmenu"});
+    }
+
+  private:
+    // The setup as the configuration leaves it for the wide league: its counts marked.
+    static SetupRecord wideEditSetup() {
+        SetupRecord setup = editSetup();
+        copyControlIntoSetup({1961, 1, 1884, 3, 2, 5, 0, 0}, DataSetFormat::wide, setup);
+        return setup;
+    }
+};
+
+// The league in the wide format, its batting records beyond 16 bits.
+class WideEditLeague : public EditLeague {
+  public:
+    WideEditLeague() : EditLeague(DataSetFormat::wide) {}
 };
 
 // A 16-bit little-endian integer put into bytes at an offset.

@@ -340,6 +340,80 @@ TEST_F(EditorTest, StatisticalSaveRewritesTheSeasonAndMarksTheHeader) {
     EXPECT_EQ(snapshot(league), expected);
 }
 
+// The same two saves over the league in the wide format: the header at its own length with
+// the edited mark at its own offset, and a season stored beyond record 32,767.
+class WideEditorTest : public ::testing::Test {
+  protected:
+    void TearDown() override { EXPECT_TRUE(c.scriptDone()) << "the editor ended early"; }
+
+    WideEditLeague league;
+    ScriptedConsole c;
+};
+
+TEST_F(WideEditorTest, SavesWriteTheWideHeaderItsMarkAndASeasonBeyondRecord32767) {
+    using Files = std::map<std::string, std::vector<uint8_t>>;
+    const std::size_t adams = (league::adams - 1) * wideHeaderRecordLength;
+    const std::size_t aaron = (league::aaron - 1) * wideHeaderRecordLength;
+    const std::size_t aaron1955 = widenedBatterRecords + 2;  // the second of his seasons
+    ASSERT_GT(aaron1955, 32767u);
+    struct Case {
+        const char* what;
+        std::vector<int> path;  // keys from the data screen to the edit screen
+        std::string identity;   // the edit screen's row 2, from column 2
+        std::string field, value;
+        Place back;  // the window the editor comes back to, and its item
+        const char* backItem;
+        std::function<void(Files&)> change;  // what the save writes
+    };
+    const std::vector<Case> cases{
+        {"Babe Adams's birth day: the header at 81 bytes, its mark at 79",
+         {key::enter, key::enter, key::down, key::down, key::enter},
+         std::string(26, ' ') + "Babe Adams, 1884-1885, P",
+         "7",
+         "15",
+         bioInitialPlace,
+         " A ",
+         [&](Files& f) {
+             putInt(f["HEADER.DAT"], adams + 56, 15);
+             f["HEADER.DAT"][adams + 79] = 'Y';
+         }},
+        {"Hank Aaron's home runs of 1955, stored at record 40002",
+         {key::down, key::enter, key::enter, key::enter, key::enter, key::down, key::enter},
+         "Hank Aaron - 1955 Milwaukee Braves, National League",
+         "8",
+         "44",
+         categoryPlace,
+         " Batting ",
+         [&](Files& f) {
+             putInt(f["BATTER.DAT"], (aaron1955 - 1) * seasonRecordLength + 14, 44);
+             f["HEADER.DAT"][aaron + 79] = 'Y';
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Files before = snapshot(league);
+        BoxWatch boxes(c);
+        c.keys(k.path)
+            .then([&](ScriptedConsole& c) {
+                EXPECT_EQ(c.row(2).substr(2, k.identity.size()), k.identity);
+                for (const std::string& typed : {k.field, k.value}) {
+                    for (int key : entry(typed))
+                        c.pushKey(key);
+                }
+                c.pushKey(key::f10);
+            })
+            .then([&](ScriptedConsole& c) {
+                EXPECT_EQ(highlighted(c, k.back), k.backItem);
+                c.pushKeys({key::escape, key::escape});
+            });
+        EXPECT_EQ(runEditorProgram().program, "gsmenu");
+        EXPECT_TRUE(boxes.saw(savedText));
+        Files expected = before;
+        k.change(expected);
+        EXPECT_EQ(snapshot(league), expected);
+    }
+}
+
 TEST_F(EditorTest, PitchingInningsInThirdsAndTheLastField) {
     const auto before = snapshot(league);
     c.keys({key::down, key::enter})
@@ -663,7 +737,7 @@ TEST_F(EditorTest, ASaveKilledBetweenSeasonAndMarkIsUndoneAtTheNextStart) {
                       league::aaron,
                       {},
                       {},
-                      headerEditMarkOffset,
+                      headerEditFlagOffset(DataSetFormat::classic),
                       'Y'}},
                     options);
         ::_exit(0);

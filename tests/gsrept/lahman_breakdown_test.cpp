@@ -26,7 +26,7 @@ TEST(LahmanBreakdowns, EveryPlayerCountsInTheTotals) {
         int debutedBefore;
     } cases[] = {{report::decadeBreakdown, 0}, {report::yearlyBreakdown, 535}};
     for (const auto& c : cases) {
-        Breakdown b = emptyBreakdown(c.report, control.lastYear, control.historyFlag);
+        Breakdown b = emptyBreakdown(c.report, control.lastYear, firstSeason(control));
         for (const PlayerHeader& h : headers)
             countPlayer(b, h);
         EXPECT_EQ(b.at(b.rowCount, totalColumn), 4921) << c.report;

@@ -119,14 +119,14 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
     struct Case {
         int report;
         int lastYear;
-        int historyFlag;
+        int firstSeason;  // of the data set
         int rowCount;
         std::vector<std::pair<int, int>> rows;  // first year, row (0: none)
     };
     const std::vector<Case> cases{
         {4,
          1991,
-         0,
+         1960,
          15,
          {{1869, 0},
           {1870, 1},
@@ -141,20 +141,20 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
         // A data set reaching a later decade has its rows: 1870 to 2020 for 2024.
         {4,
          2024,
-         1,
+         1876,
          18,
          {{1990, 13}, {2000, 14}, {2019, 15}, {2020, 16}, {2029, 16}, {2030, 17}, {2040, 0}}},
-        {4, 2000, 0, 16, {{1999, 13}, {2000, 14}, {2010, 15}, {2020, 0}}},
-        {5, 1990, 0, 33, {{1959, 0}, {1960, 1}, {1990, 31}, {1991, 32}, {1992, 0}}},
-        {5, 2024, 1, 151, {{1876, 1}, {2000, 125}, {2024, 149}, {2025, 150}, {2026, 0}}},
-        {5, 1973, 1, 100, {{1875, 0}, {1876, 1}, {1960, 85}, {1973, 98}, {1974, 99}, {1975, 0}}},
-        {5, 1950, 0, 2, {{1949, 0}, {1950, 0}, {1960, 1}, {1961, 0}}},  // last before first
+        {4, 2000, 1960, 16, {{1999, 13}, {2000, 14}, {2010, 15}, {2020, 0}}},
+        {5, 1990, 1960, 33, {{1959, 0}, {1960, 1}, {1990, 31}, {1991, 32}, {1992, 0}}},
+        {5, 2024, 1876, 151, {{1876, 1}, {2000, 125}, {2024, 149}, {2025, 150}, {2026, 0}}},
+        {5, 1973, 1876, 100, {{1875, 0}, {1876, 1}, {1960, 85}, {1973, 98}, {1974, 99}, {1975, 0}}},
+        {5, 1950, 1960, 2, {{1949, 0}, {1950, 0}, {1960, 1}, {1961, 0}}},  // last before first
         // A damaged setup's last season: the rows end with the four-digit years.
-        {5, 28271, 1, 8126, {{9999, 8124}, {10000, 8125}, {10001, 0}}},
+        {5, 28271, 1876, 8126, {{9999, 8124}, {10000, 8125}, {10001, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("report " + std::to_string(c.report) + " last " + std::to_string(c.lastYear));
-        const Breakdown b = emptyBreakdown(c.report, c.lastYear, c.historyFlag);
+        const Breakdown b = emptyBreakdown(c.report, c.lastYear, c.firstSeason);
         EXPECT_EQ(b.rowCount, c.rowCount);
         EXPECT_EQ(static_cast<int>(b.rows.size()), c.rowCount);
         for (const auto& [year, row] : c.rows)
@@ -165,7 +165,7 @@ TEST(Breakdown, RowsOfDecadesAndSeasons) {
 }
 
 TEST(Breakdown, CountsRowTotalsColumnTotalsAndTheNote) {
-    Breakdown b = emptyBreakdown(report::decadeBreakdown, 1991, 0);
+    Breakdown b = emptyBreakdown(report::decadeBreakdown, 1991, 1960);
     Player p = plainPlayer();
     p.primary = 12;
     p.firstYear = 1975;
@@ -218,7 +218,7 @@ TEST(Storage, FiguresOverHeaders) {
     struct Case {
         std::string what;
         std::vector<PlayerHeader> headers;
-        int batters, pitchers, players;
+        DataSetCounts counts;
         StorageFigures figures;
     };
     const std::vector<Case> cases{
@@ -229,37 +229,33 @@ TEST(Storage, FiguresOverHeaders) {
              h.insert(h.end(), p.begin(), p.end());
              return h;
          }(),
-         3,
-         1,
-         3,
+         {DataSetFormat::classic, 3, 1, 3},
          {9, 3, 3.0f, 186, 3.0f, 186, 558, 186, 225, 48, 210, 1227}},
         {"years beyond 16 bits: 2000 batters of 20 seasons",
          players(2000, 20, true, false),
-         2000,
-         0,
-         2000,
+         {DataSetFormat::classic, 2000, 0, 2000},
          {40000, 0, 20.0f, 1240, 0.0f, 0, 2480000, 0, 150000, 32000, 210, 2662210}},
         {"no pitchers: averages of 0",
          players(2, 1, true, false),
-         2,
-         0,
-         2,
+         {DataSetFormat::classic, 2, 0, 2},
          {2, 0, 1.0f, 62, 0.0f, 0, 124, 0, 150, 32, 210, 516}},
+        // The wide format's headers are 81 bytes, its index records 32, HEADPTRS.DAT 3 x 104
+        // and CONTROL.DAT 32 (SETUP.REC stays 38).
+        {"a wide data set: its record lengths, and counts beyond 16 bits",
+         players(40000, 1, true, false),
+         {DataSetFormat::wide, 40000, 0, 40000},
+         {40000, 0, 1.0f, 62, 0.0f, 0, 2480000, 0, 3240000, 1280000, 382, 7000382}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(storageFigures(c.headers, c.batters, c.pitchers, c.players), c.figures);
+        EXPECT_EQ(storageFigures(c.headers, c.counts), c.figures);
     }
 }
 
 TEST(Storage, LinesWithTheirPictures) {
     StorageFigures f{40000,   1234,  20.0f,  1240,  12.345f, 765,
                      2480000, 76508, 150000, 32000, 210,     2738718};
-    SetupRecord setup;
-    setup.dataSetName.assign("AL6091");
-    setup.playerCount = 2000;
-    setup.batterCount = 2000;
-    setup.pitcherCount = 100;
+    const DataSetCounts counts{DataSetFormat::classic, 2000, 100, 2000};
     const std::vector<std::string> expected{
         "Data Set Subdirectory ......       AL6091", "Total Players ..............        2,000",
         "Total Batters & Fielders ...        2,000", "Total Batting Years.........       40,000",
@@ -270,7 +266,7 @@ TEST(Storage, LinesWithTheirPictures) {
         "Total Header   Bytes .......      150,000", "Total Index    Bytes .......       32,000",
         "Total Other    Bytes .......          210", "Total Bytes Needed .........    2,738,718",
     };
-    const std::vector<StorageLine> lines = storageLines(f, setup);
+    const std::vector<StorageLine> lines = storageLines(f, counts, "AL6091");
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].text, expected[i]);

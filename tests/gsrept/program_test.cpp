@@ -260,12 +260,13 @@ TEST_F(ProgramTest, AMissingFileIsNamedAndTheMenuStarted) {
         std::string message;     // "" when the report prints
         bool directory = false;  // a directory stands in its place
     };
+    // A directory in a file's place is no file of the set: the start-up refuses the set.
     const std::vector<Case> cases{
         {"HEADER.DAT", 1, "Player Biographical File Missing"},
         {"HEADER.DAT", 4, "Player Biographical File Missing"},
-        {"HEADER.DAT", 6, "Player Biographical File Missing", true},
+        {"HEADER.DAT", 6, "Data Set Cannot Be Read", true},
         {"SORTIDX.DAT", 2, "Player Index  File Missing"},
-        {"SORTIDX.DAT", 3, "Player Index  File Missing", true},
+        {"SORTIDX.DAT", 3, "Data Set Cannot Be Read", true},
         {"SORTIDX.DAT", 5, ""},
     };
     for (const Case& c : cases) {

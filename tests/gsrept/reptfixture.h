@@ -243,10 +243,7 @@ inline void printReport(ReportUser& user, int report) {
 
 // The program from its start-up to its end (the main menu started after ESC, or a notice).
 inline ProgramEnd runReportsProgram() {
-    return runToEnd([] {
-        performStartUp(DataSetLineForm::plain);
-        rept::runSpecialReports();
-    });
+    return runToEnd([] { rept::runGsrept(); });
 }
 
 // What the port receives for the lines sent one by one: the ready test's space and

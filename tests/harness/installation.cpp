@@ -34,6 +34,11 @@ LahmanInstallation::LahmanInstallation(const std::string& importer, std::string 
     : DemoInstallation(importer, std::move(builtPrograms),
                        "--lahman '" + lahmanDir + "' --first 1960 --last 1991", "AL6091") {}
 
+WholeHistoryInstallation::WholeHistoryInstallation(const std::string& importer,
+                                                   std::string builtPrograms,
+                                                   const std::string& lahmanDir)
+    : DemoInstallation(importer, std::move(builtPrograms), "--lahman '" + lahmanDir + "'", "MLB") {}
+
 WideInstallation::WideInstallation(const std::string& importer, std::string builtPrograms)
     : DemoInstallation(std::move(builtPrograms)) {
     made_ =

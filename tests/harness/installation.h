@@ -70,6 +70,14 @@ class LahmanInstallation : public DemoInstallation {
     static std::string missing(const std::string& lahmanDir);
 };
 
+// The same over the whole history of the Lahman files, 1876 to their last season, in one
+// wide data set MLB (skipped by its users, saying so, when LahmanInstallation::missing).
+class WholeHistoryInstallation : public DemoInstallation {
+  public:
+    WholeHistoryInstallation(const std::string& importer, std::string builtPrograms,
+                             const std::string& lahmanDir);
+};
+
 // The same over the generated league of tests/support/wide_fixture.h, made by the importer
 // into the wide data set WIDE (the whole history, about 39,600 batting records).
 class WideInstallation : public DemoInstallation {

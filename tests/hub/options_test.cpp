@@ -113,11 +113,18 @@ TEST(OptionsDataDirectory, ChoosingADataSetCopiesItsControlRecordAndKeepsTheRest
     ScriptedConsole c;
     c.keys({key::enter})
         .then([](ScriptedConsole& user) {
-            // Three directories: rows 3 from top 10, the current data set highlighted.
+            // Three directories: rows 3 from top 10, the current data set highlighted, each
+            // data set with its seasons beside its name (a folder without a control record
+            // with none).
             EXPECT_EQ(user.at(10, directoryLeft).ch, 0xDA);
             EXPECT_EQ(user.at(14, directoryLeft).ch, 0xC0);
-            EXPECT_EQ(user.at(10, directoryLeft + 17).ch, 0xBF);
-            EXPECT_EQ(user.span(11, directoryLeft + 1, directoryLeft + 16), "  AL91          ");
+            EXPECT_EQ(user.at(10, directoryLeft + 27).ch, 0xBF);
+            EXPECT_EQ(user.span(11, directoryLeft + 1, directoryLeft + 26),
+                      "  AL91         1876-1993  ");
+            EXPECT_EQ(user.span(12, directoryLeft + 2, directoryLeft + 25),
+                      " DEMO         1876-1995 ");
+            EXPECT_EQ(user.span(13, directoryLeft + 2, directoryLeft + 25),
+                      " NL                     ");
             EXPECT_EQ(highlightedRow(user, directoryLeft + 2), 12);
             EXPECT_EQ(highlightedItem(user, directoryLeft + 2, 14), " DEMO         ");
             EXPECT_NE(user.row(10).find(" Directory "), std::string::npos);
@@ -158,13 +165,94 @@ TEST(OptionsDataDirectory, ChoosingADataSetCopiesItsControlRecordAndKeepsTheRest
     EXPECT_EQ(dir.storedSetup(), expected);
 }
 
+TEST(OptionsDirectoryWindow, EachDataSetShowsItsSeasons) {
+    ProgramDirectory dir;
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> control;  // none: no CONTROL.DAT
+        std::string seasons;
+    };
+    ControlRecord from1960;  // made before the first season was recorded: historyFlag 0
+    from1960.lastYear = 1991;
+    ControlRecord recorded;
+    recorded.lastYear = 2024;
+    recorded.controlWord3 = 2004;
+    recorded.batterCount = 40000;
+    ControlRecord oneSeason = recorded;
+    oneSeason.lastYear = 2004;
+    const auto bytes = [](const auto& encoded) {
+        return std::vector<uint8_t>(encoded.begin(), encoded.end());
+    };
+    ControlRecord whole = recorded;
+    whole.controlWord3 = 1876;
+    const std::vector<Case> cases{
+        {"OLD", bytes(encode(from1960)), "1960-1991"},
+        {"MLB0424", bytes(encode(recorded)), "2004-2024"},
+        {"MLB04", bytes(encode(oneSeason)), "2004"},
+        {"MLB", bytes(encodeWide(whole)), "1876-2024"},
+        {"NONE", {}, ""},
+        {"SHORT", {0xc7, 0x07, 0, 0}, ""},
+        {"BROKEN", std::vector<uint8_t>(wideSignature.begin(), wideSignature.end()), ""},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        dir.addDirectory(t.name);
+        if (!t.control.empty()) writeBytes(dir.path(t.name + "/CONTROL.DAT"), t.control);
+        EXPECT_EQ(dataSetSeasons(dir.path(t.name) + "/"), t.seasons);
+        const std::string item = directoryItem(FixedText<12>(t.name).full(), t.seasons);
+        EXPECT_EQ(item,
+                  " " + FixedText<12>(t.name).full() + " " + FixedText<9>(t.seasons).full() + " ");
+    }
+}
+
+TEST(OptionsDataDirectory, ChoosingAWideDataSetMarksItsCountsInTheSetup) {
+    ProgramDirectory dir;
+    ControlRecord whole{2024, 1, 1876, 20790, 10701, 20790, 7, -8};
+    dir.addDirectory("MLB");
+    writeRecordFile(dir.path("MLB/CONTROL.DAT"), encodeWide(whole));
+    dir.addDataSet("ZZ", controlRecord(5));
+    SetupRecord setup = dir.storedSetup();
+    setup.dataSetName.assign("ZZ");
+    dir.writeSetupFile(setup);
+    ScriptedConsole c;
+    c.keys({key::enter})
+        .then([](ScriptedConsole& user) {
+            EXPECT_EQ(user.span(11, directoryLeft + 2, directoryLeft + 25),
+                      " MLB          1876-2024 ");
+            user.pushKeys({key::up, key::enter});
+        })
+        .then([](ScriptedConsole& user) {
+            EXPECT_NE(user.row(17).find("Current Data Set is MLB"), std::string::npos);
+            user.pushKey(key::escape);
+        });
+    dir.addPrograms({"gsmenu"});
+    runOptionsToEnd();
+    EXPECT_TRUE(c.scriptDone());
+    SetupRecord expected = setup;
+    expected.dataSetName.assign("MLB");
+    copyControlIntoSetup(whole, DataSetFormat::wide, expected);
+    EXPECT_EQ(dir.storedSetup(), expected);
+    EXPECT_TRUE(setupMarksWideSet(dir.storedSetup()));
+    EXPECT_EQ(dir.storedSetup().controlWord3, 1876);
+    EXPECT_EQ(dir.storedSetup().lastYear, 2024);
+}
+
 TEST(OptionsDataDirectory, ADirectoryWithoutAUsableControlFileChangesNothing) {
     struct Case {
         std::string name;
         std::vector<uint8_t> control;  // none: no CONTROL.DAT at all
         bool hasControl;
+        std::string notice;
+        std::string detail;  // also on the screen with it ("": nothing more)
     };
-    const std::vector<Case> cases{{"NL", {}, false}, {"SHORT", {1, 2, 3, 4}, true}};
+    // A control record marked wide that is not whole is said to be so, with its folder.
+    std::vector<uint8_t> cutWide(wideSignature.begin(), wideSignature.end());
+    cutWide.resize(20, 0);
+    const std::vector<Case> cases{
+        {"NL", {}, false, "Control Parameter File Missing", ""},
+        {"SHORT", {1, 2, 3, 4}, true, "Control Parameter File Missing", ""},
+        {"CUT", cutWide, true, "Data Set Cannot Be Read", "/CUT cannot be read: CONTROL.DAT"},
+    };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         ProgramDirectory dir;
@@ -173,8 +261,10 @@ TEST(OptionsDataDirectory, ADirectoryWithoutAUsableControlFileChangesNothing) {
         if (t.hasControl) writeBytes(dir.path(t.name + "/CONTROL.DAT"), t.control);
         const std::vector<uint8_t> before = dir.setupBytes();
         ScriptedConsole c;
-        Seen notice;
-        notice.watch(c, "Control Parameter File Missing");
+        bool shown = false;
+        c.setTickWatcher([&](ScriptedConsole& user) {
+            if (onScreen(user, t.notice) && onScreen(user, t.detail)) shown = true;
+        });
         c.keys({key::enter})
             .then([&](ScriptedConsole& user) {
                 // DEMO sorts first; the other directory is the second line.
@@ -186,7 +276,7 @@ TEST(OptionsDataDirectory, ADirectoryWithoutAUsableControlFileChangesNothing) {
             });
         runOptionsToEnd();
         EXPECT_TRUE(c.scriptDone());
-        EXPECT_TRUE(notice.shown);
+        EXPECT_TRUE(shown);
         EXPECT_EQ(dir.setupBytes(), before);
     }
 }

@@ -444,11 +444,12 @@ TEST(HubOptions, DirectoryWindowForOneThreeAndTwelveDirectories) {
         ASSERT_TRUE(s.waitForQuiet());
         const int bottom = t.top + t.rows + 1;
         EXPECT_EQ(s.cellText(t.top, 32), "┌");
-        EXPECT_EQ(s.cellText(t.top, 49), "┐");
+        // Each item: the name in 12 and the seasons in 9 (none for a plain directory).
+        EXPECT_EQ(s.cellText(t.top, 59), "┐");
         EXPECT_EQ(s.cellText(bottom, 32), "└");
-        EXPECT_EQ(s.cellText(bottom, 49), "┘");
+        EXPECT_EQ(s.cellText(bottom, 59), "┘");
         EXPECT_NE(s.rowText(t.top).find(" Directory "), std::string::npos);
-        EXPECT_NE(s.rowText(t.top + 1).find("  DEMO          "), std::string::npos);
+        EXPECT_NE(s.rowText(t.top + 1).find("  DEMO         1960-1991  "), std::string::npos);
         EXPECT_TRUE(lit(s, t.top + 1, 34));
         if (t.directories == 12) {
             EXPECT_NE(s.rowText(16).find(" X08 "), std::string::npos);

@@ -37,6 +37,9 @@ const std::map<std::string, std::vector<std::string>> columns = {
     {"Teams", {"yearID", "lgID", "teamID", "franchID", "name"}},
 };
 
+// Columns of Teams.csv that only a league with park factors has.
+const std::vector<std::string> parkFactorColumns = {"G", "ER", "IPouts", "BPF", "PPF"};
+
 // Columns that are not counts and so are not filled with 0.
 bool isKeyColumn(const std::string& column) {
     return column == "playerID" || column == "yearID" || column == "stint" || column == "teamID" ||
@@ -139,6 +142,19 @@ FixtureLeague& FixtureLeague::team(int year, const std::string& league, const st
                {}, false);
 }
 
+FixtureLeague& FixtureLeague::teamFields(int year, const std::string& teamID,
+                                         const Fields& fields) {
+    for (Fields& row : rows_["Teams"]) {
+        if (row["yearID"] == std::to_string(year) && row["teamID"] == teamID) {
+            for (const auto& [column, value] : fields)
+                row[column] = value;
+            return *this;
+        }
+    }
+    ADD_FAILURE() << "no club " << teamID << " of " << year << " in the fixture's Teams";
+    return *this;
+}
+
 FixtureLeague& FixtureLeague::hallOfFame(const std::string& id, const std::string& inducted,
                                          const std::string& category) {
     return add(
@@ -159,8 +175,18 @@ FixtureLeague& FixtureLeague::withoutTable(const std::string& table) {
 
 LahmanSource FixtureLeague::source() const {
     LahmanSource source;
-    for (const auto& [table, names] : columns) {
+    for (const auto& [table, fixedNames] : columns) {
         if (std::find(left_out_.begin(), left_out_.end(), table) != left_out_.end()) continue;
+        std::vector<std::string> header = fixedNames;
+        const auto found = rows_.find(table);
+        const auto hasParkFactors = [&](const Fields& row) {
+            return std::any_of(parkFactorColumns.begin(), parkFactorColumns.end(),
+                               [&](const std::string& c) { return row.count(c) > 0; });
+        };
+        if (table == "Teams" && found != rows_.end() &&
+            std::any_of(found->second.begin(), found->second.end(), hasParkFactors))
+            header.insert(header.end(), parkFactorColumns.begin(), parkFactorColumns.end());
+        const std::vector<std::string>& names = header;
         if (raw_.count(table)) {
             source.texts[table] = raw_.at(table);
             continue;
@@ -169,7 +195,6 @@ LahmanSource FixtureLeague::source() const {
         for (size_t i = 0; i < names.size(); ++i)
             text += (i ? "," : "") + quoted(names[i]);
         text += "\n";
-        auto found = rows_.find(table);
         if (found != rows_.end()) {
             for (const Fields& row : found->second) {
                 for (size_t i = 0; i < names.size(); ++i) {

@@ -38,6 +38,10 @@ class FixtureLeague {
                               const Fields& games = {});
     FixtureLeague& team(int year, const std::string& league, const std::string& teamID,
                         const std::string& name);
+    // Sets the games, pitching and park factors of a club-season of Teams (G, ER, IPouts, BPF,
+    // PPF).
+    // Teams.csv has these columns once any club-season sets one of them.
+    FixtureLeague& teamFields(int year, const std::string& teamID, const Fields& fields);
     FixtureLeague& hallOfFame(const std::string& id, const std::string& inducted,
                               const std::string& category);
     // Replaces a whole table's text, for malformed input.

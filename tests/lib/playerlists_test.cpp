@@ -267,3 +267,93 @@ TEST_F(PlayerData, PlayerWindowOverOneLetter) {
 
 }  // namespace
 }  // namespace gs::testing
+
+namespace gs::testing {
+namespace {
+
+// A wide data set WIDE of 40,000 players, every one with initial S: the batter list runs
+// backwards through the headers, the pitcher list over the first 20,000; positions, record
+// numbers and the letter block all go beyond what 16 bits hold.
+class WideLists : public LibTest {
+  protected:
+    static constexpr int players = 40000;
+    static constexpr int pitchers = 20000;
+
+    void SetUp() override {
+        LibTest::SetUp();
+        SetupRecord setup;
+        setup.dataSetName = "WIDE";
+        setup.colourScheme = 1;
+        const ControlRecord control{2024, 1, 1876, players, pitchers, players, 0, 0};
+        copyControlIntoSetup(control, DataSetFormat::wide, setup);
+        std::filesystem::create_directory(dir_.path() + "WIDE");
+        session() = makeSessionSettings(setup, dir_.path());
+        const SessionSettings& s = session();
+        constexpr DataSetFormat wide = DataSetFormat::wide;
+        ASSERT_TRUE(createRecordFile(s.controlPath, std::vector<ControlRecord>{control}, wide));
+        std::vector<SortIndexRecord> sort(players);
+        std::vector<PlayerHeader> headers(players);
+        for (int i = 0; i < players; ++i) {
+            sort[i].batterByName = players - i;
+            sort[i].pitcherByName = i < pitchers ? i + 1 : 0;
+            sort[i].playerByName = i + 1;
+            headers[i].lastName = "Smith";
+            headers[i].firstName = std::to_string(i + 1);
+            headers[i].batRecord = 100000 + i;
+        }
+        ASSERT_TRUE(createRecordFile(s.sortIndexPath, sort, wide));
+        ASSERT_TRUE(createRecordFile(s.headerPath, headers, wide));
+        InitialIndexRecord batters, pitcherIndex;
+        for (int k = 19; k <= 26; ++k) {  // S to Z end with the last player
+            batters.entry[k - 1] = players;
+            pitcherIndex.entry[k - 1] = pitchers;
+        }
+        ASSERT_TRUE(createRecordFile(
+            s.initialIndexPath, std::vector<InitialIndexRecord>{batters, pitcherIndex, batters},
+            wide));
+    }
+
+    ScratchDir dir_;
+};
+
+TEST_F(WideLists, EveryPlayerOfAWideSetIsListedChosenAndRemembered) {
+    requireReadableDataSet();
+    EXPECT_EQ(session().dataSet, (DataSetCounts{DataSetFormat::wide, players, pitchers, players}));
+    PlayerLists lists;
+    ASSERT_EQ(loadPlayerLists(session(), lists), PlayerListsStatus::loaded);
+    EXPECT_EQ(lists.count(listColumn::batters), players);
+    EXPECT_EQ(lists.count(listColumn::pitchers), pitchers);
+    EXPECT_EQ(lists.entry(listColumn::batters, 1), players);
+    EXPECT_EQ(lists.entry(listColumn::batters, players), 1);
+    EXPECT_EQ(lists.entry(listColumn::pitchers, pitchers), pitchers);
+    const LetterBlock s = letterBlock(lists, PlayerListColumn::batters, 19);
+    EXPECT_EQ(s.first, 1);
+    EXPECT_EQ(s.last, players);
+
+    RecordFile headers;
+    ASSERT_TRUE(headers.open(session().headerPath, wideHeaderRecordLength));
+    const NameList names = buildNameList(lists, PlayerListColumn::batters, 19, headers);
+    ASSERT_EQ(names.items.size(), static_cast<std::size_t>(players));
+    EXPECT_EQ(names.items.front(), " Smith, 40000 ");
+    EXPECT_EQ(names.items.back(), " Smith, 1 ");
+
+    // The last of 40,000 items is chosen, and a position beyond 32,767 remembered opens the
+    // window on it: the window counts and chooses in 32 bits.
+    WindowRecord w;
+    setWindowColours(w, session().windowColours);
+    c.pushKeys({key::end, key::enter});
+    const PlayerChoice last = choosePlayer(names, browserChoiceLayout, " Batter ", w, 1);
+    EXPECT_EQ(last.position, players);
+    EXPECT_EQ(last.header, 1);
+    EXPECT_EQ(text(18, 16, 27), " Smith, 1   ");  // the bottom row of the thirteen
+    closeWindow();
+    c.pushKeys({key::up, key::enter});
+    const PlayerChoice remembered =
+        choosePlayer(names, browserChoiceLayout, " Batter ", w, last.position);
+    EXPECT_EQ(remembered.position, players - 1);
+    EXPECT_EQ(remembered.header, 2);
+    closeWindow();
+}
+
+}  // namespace
+}  // namespace gs::testing

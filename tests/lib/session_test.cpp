@@ -1,5 +1,7 @@
 // Session settings from the setup record, and the start-up that reads SETUP.REC.
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,102 @@ TEST_F(StartUp, MissingFileNoticeUsesTheSessionColours) {
     EXPECT_EQ(at(1, 1).foreground(), 14);                   // frameColour
     EXPECT_EQ(at(1, 1).background(), 1);                    // backColour
     EXPECT_EQ(at(11, centredColumn(32)).foreground(), 11);  // alertColour
+}
+
+// The start-up of a program that reads the data set: the counts and format of a set it can
+// read go into the session; a set it cannot read is refused with the folder and the fault
+// on the screen and on standard error, and the menu starts.
+TEST_F(StartUp, TheDataSetIsExaminedOnceAndASetThatCannotBeReadIsRefused) {
+    programs.addProgram("gsmenu");
+    const ControlRecord control{2024, 1, 1876, 3, 1, 4, 0, 0};
+    struct Case {
+        const char* what;
+        DataSetFormat format;                            // of the files written
+        bool setupMarksWide;                             // SETUP.REC's counts are the wide mark
+        std::function<void(const std::string&)> damage;  // of the data-set folder
+        std::string fault;                               // "" when the set is read
+    };
+    const auto cut = [](const char* file, int bytes) {
+        return [=](const std::string& folder) {
+            std::filesystem::resize_file(folder + file, static_cast<uintmax_t>(bytes));
+        };
+    };
+    const auto none = [](const std::string&) {};
+    const std::vector<Case> cases{
+        {"a classic set", DataSetFormat::classic, false, none, ""},
+        {"a wide set", DataSetFormat::wide, true, none, ""},
+        {"a wide set SETUP.REC takes for classic", DataSetFormat::wide, false, none, ""},
+        {"a wide HEADER.DAT cut inside a record", DataSetFormat::wide, true,
+         cut("HEADER.DAT", 2 * wideHeaderRecordLength + 5),
+         "HEADER.DAT is 167 bytes long, not a whole number of 81-byte records"},
+        {"a wide CONTROL.DAT cut short", DataSetFormat::wide, true, cut("CONTROL.DAT", 20),
+         "CONTROL.DAT"},
+        {"a classic set SETUP.REC names as wide", DataSetFormat::classic, true, none,
+         "SETUP.REC names it as a wide data set, but its CONTROL.DAT is classic"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ::unsetenv(lastWordsVariable);
+        const std::string folder = dir_.path() + "SET/";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        SetupRecord setup = setupFor("SET", 1, 1, 1);
+        copyControlIntoSetup(
+            control, k.setupMarksWide ? DataSetFormat::wide : DataSetFormat::classic, setup);
+        ASSERT_TRUE(createRecordFile(dir_.path() + "SETUP.REC", std::vector<SetupRecord>{setup}));
+        ASSERT_TRUE(createRecordFile(folder + "CONTROL.DAT", std::vector<ControlRecord>{control},
+                                     k.format));
+        ASSERT_TRUE(
+            createRecordFile(folder + "HEADER.DAT", std::vector<PlayerHeader>(4), k.format));
+        ASSERT_TRUE(
+            createRecordFile(folder + "SORTIDX.DAT", std::vector<SortIndexRecord>(4), k.format));
+        k.damage(folder);
+        performStartUp(DataSetLineForm::plain);
+        if (k.fault.empty()) {
+            requireReadableDataSet();
+            EXPECT_EQ(session().dataSet, (DataSetCounts{k.format, 3, 1, 4}));
+            continue;
+        }
+        const ProgramEnd end = endingOf([] { requireReadableDataSet(); });
+        EXPECT_EQ(end.program, "gsmenu");
+        bool shown = false;
+        for (const auto& frame : c.frames()) {
+            std::string screen;
+            for (const std::string& row : frame)
+                screen += row.substr(2, 76);
+            shown = shown || (screen.find("Data Set Cannot Be Read") != std::string::npos &&
+                              screen.find("SET cannot be read") != std::string::npos);
+        }
+        EXPECT_TRUE(shown) << "the notice names the folder";
+        const char* words = std::getenv(lastWordsVariable);
+        ASSERT_NE(words, nullptr);
+        const std::string said = words;
+        EXPECT_NE(said.find(std::filesystem::canonical(folder).string() + " cannot be read: "),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(k.fault), std::string::npos) << said;
+        EXPECT_NE(said.find("gsimport --check"), std::string::npos) << said;
+    }
+    ::unsetenv(lastWordsVariable);
+}
+
+// The problem is cut at spaces into lines that fit the notice's box, the first letter raised.
+TEST(DataSetRefusal, TheLinesOfTheNotice) {
+    const std::string problem =
+        "the data set /a/long/program/directory/with/many/folders/MLB cannot be read: HEADER.DAT "
+        "is 167 bytes long, not a whole number of 81-byte records";
+    const std::vector<std::string> lines = dataSetRefusalLines(problem);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Data Set Cannot Be Read");
+    EXPECT_EQ(lines[1], "The data set /a/long/program/directory/with/many/folders/MLB cannot be");
+    EXPECT_EQ(lines[2],
+              "read: HEADER.DAT is 167 bytes long, not a whole number of 81-byte records");
+    EXPECT_EQ(lines[3], "Please consult your Manual");
+    // A word longer than a line is cut where the line ends.
+    const std::vector<std::string> cutWord = dataSetRefusalLines(std::string(100, 'x'));
+    ASSERT_EQ(cutWord.size(), 4u);
+    EXPECT_EQ(cutWord[1], "X" + std::string(73, 'x'));
+    EXPECT_EQ(cutWord[2], std::string(26, 'x'));
 }
 
 }  // namespace

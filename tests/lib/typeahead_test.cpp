@@ -398,9 +398,7 @@ class TypedChoice : public LibTest {
         path_ = dir_.path() + "HEADER.DAT";
         ASSERT_TRUE(createRecordFile(path_, headers));
         ASSERT_TRUE(file_.open(path_, headerRecordLength));
-        lists_->playerCount = 6;
-        for (int p = 0; p < 6; ++p)
-            lists_->playerList[static_cast<std::size_t>(p)] = nameOrder[p];
+        lists_->playerList.assign(std::begin(nameOrder), std::end(nameOrder));
         for (int k = 1; k <= 26; ++k) {
             lists_->initialTable[static_cast<std::size_t>(k - 1)][2] = k < 3 ? 5 : 6;
             const char letter[] = {' ', static_cast<char>('A' + k - 1), ' ', 0};

@@ -34,7 +34,7 @@ WindowRecord record(int mode, int top, int left, int rows = 0, int width = 0, in
     w.highFg = 0, w.highBg = 3;
     w.titleFg = 12, w.titleBg = 1;
     w.footFg = 10, w.footBg = 1;
-    w.choice = static_cast<int16_t>(choice);
+    w.choice = choice;
     return w;
 }
 
@@ -169,7 +169,7 @@ TEST_F(Windows, StopConditionsInTheirOrder) {
         const Items items = numbered(k.itemCount);
         WindowRecord w = record(0, k.top, k.left, k.rows, k.width);
         w.edgeType = static_cast<int16_t>(k.edge);
-        w.count = static_cast<int16_t>(k.count);
+        w.count = k.count;
         const ProgramEnd end = endingOf([&] { openWindow(w, items, "", ""); });
         EXPECT_EQ(end.kind, ProgramEnd::Kind::exit);
         EXPECT_NE(end.status, 0);

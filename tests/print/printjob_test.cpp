@@ -320,7 +320,7 @@ TEST_F(PrintTest, ConfirmationPlacesByKind) {
     printState().playerCount = 120;
     for (const Case& c : cases) {
         console.clear();
-        window.choice = static_cast<int16_t>(c.choice);
+        window.choice = c.choice;
         std::vector<std::string> seen;
         console.setIdleHook([&seen](HeadlessConsole& h) {
             if (!seen.empty()) return;

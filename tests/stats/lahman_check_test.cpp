@@ -21,6 +21,7 @@
 #include "console/picture.h"
 #include "stats/statistics.h"
 #include "tests/stats/lahman_dataset.h"
+#include "tests/stats/sqlite_rows.h"
 
 namespace gs {
 namespace {
@@ -78,20 +79,9 @@ bool querySamples(const std::string& lahman, const std::string& workDir,
         << "SELECT 'T', playerID, yearID, " << seasonSum("IPouts") << ", " << seasonSum("ER")
         << ", " << seasonSum("W") << ", " << seasonSum("L") << " FROM pitching WHERE playerID IN ("
         << pitchers << ") AND CAST(yearID AS INTEGER) <= 1991 GROUP BY playerID, yearID;\n";
-    const std::string script = workDir + "/sample.sql";
-    std::ofstream(script) << sql.str();
-    const std::string command = "sqlite3 -batch < '" + script + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        why = "sqlite3 could not be started";
-        return false;
-    }
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
-        std::vector<std::string> f;
-        std::stringstream in(std::string(line).substr(0, std::string(line).find('\n')));
-        for (std::string part; std::getline(in, part, '|');)
-            f.push_back(part);
+    std::vector<std::vector<std::string>> rows;
+    if (!test::sqliteRows(sql.str(), workDir, "sample.sql", rows, why)) return false;
+    for (const std::vector<std::string>& f : rows) {
         if (f.size() < 5) continue;
         SamplePlayer& p = players[f[1]];
         if (f[0] == "P") {
@@ -108,10 +98,6 @@ bool querySamples(const std::string& lahman, const std::string& workDir,
         } else if (f[0] == "T" && f.size() == 7) {
             s.outs = n(3), s.er = n(4), s.w = n(5), s.l = n(6);
         }
-    }
-    if (::pclose(pipe) != 0) {
-        why = "sqlite3 failed (is it installed?)";
-        return false;
     }
     return true;
 }

@@ -11,7 +11,9 @@
 #include "data/codes.h"
 #include "data/recordfile.h"
 #include "data/records.h"
+#include "tools/gsimport/league_check.h"
 #include "tools/gsimport/name_text.h"
+#include "tools/gsimport/problem_list.h"
 
 namespace gs::importer {
 
@@ -22,8 +24,6 @@ int latestCheckedSeason() {
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return static_cast<int>(std::chrono::year_month_day(today).year());
 }
-
-constexpr int reportedPerKind = 20;
 
 // One file of the data set read whole.
 struct FileBytes {
@@ -58,19 +58,13 @@ class Checker {
         checkSeasons(pitching_, headerPitRecords_, "PITCHER.DAT", Category::pitching);
         checkSortIndex();
         checkInitialIndex();
-        std::vector<std::string> out = std::move(problems_);
-        for (const auto& [kind, count] : counts_) {
-            if (count > reportedPerKind)
-                out.push_back("... and " + std::to_string(count - reportedPerKind) +
-                              " more problems like: " + kind);
-        }
-        return out;
+        return problems_.take();
     }
 
   private:
     // Records a problem; kind groups repeated problems of one sort.
     void report(const std::string& kind, const std::string& message) {
-        if (++counts_[kind] <= reportedPerKind) problems_.push_back(message);
+        problems_.report(kind, message);
     }
 
     // Reports a file whose length is not a whole number of records.
@@ -451,8 +445,7 @@ class Checker {
     }
 
     std::string directory_;
-    std::vector<std::string> problems_;
-    std::map<std::string, int> counts_;
+    ProblemList problems_;
     FileBytes control_, sortFile_, headerFile_, batting_, pitching_, initialFile_;
     DataSetFormat format_ = DataSetFormat::classic;
     RecordLengths lengths_ = recordLengths(DataSetFormat::classic);
@@ -467,7 +460,10 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> checkDataSet(const std::string& dataSetDirectory) {
-    return Checker(dataSetDirectory).run();
+    std::vector<std::string> problems = Checker(dataSetDirectory).run();
+    for (std::string& problem : checkLeagueFile(dataSetDirectory))
+        problems.push_back(std::move(problem));
+    return problems;
 }
 
 }  // namespace gs::importer

@@ -1,6 +1,7 @@
 // The consistency check of a data set on disk: file sizes, the counts of CONTROL.DAT, the
 // sort index and initial index against the headers and their names, the season blocks
-// against their files, codes against their tables and innings in thirds.
+// against their files, codes against their tables and innings in thirds; and the league file,
+// when the set has one (league_check.h).
 #pragma once
 
 #include <string>

@@ -1,10 +1,13 @@
-// A data set laid out in memory, record by record, exactly as its six files will hold it.
+// A data set laid out in memory, record by record, exactly as its files will hold it: the
+// six record files and, when it has one, the league file.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/leaguefile.h"
 #include "data/records.h"
 #include "tools/gsimport/player_assembly.h"
 
@@ -21,6 +24,8 @@ struct DataSetImage {
     std::vector<PlayerHeader> headers;
     std::vector<SeasonRecord> batting;
     std::vector<SeasonRecord> pitching;
+    // LEAGUES.DAT, when the source has what it needs (tools/gsimport/league_file.h).
+    std::optional<LeagueFile> leagues;
 };
 
 // Lays the players out in a format: header records in headerRecordOrder with idNumber =

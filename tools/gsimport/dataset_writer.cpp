@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "data/leaguefile.h"
 #include "data/recordfile.h"
 #include "tools/gsimport/file_steps.h"
 
@@ -42,7 +43,8 @@ int writeRecords(const fs::path& path, const std::vector<Record>& records, DataS
     return writeRecords(path, records.data(), records.size(), format);
 }
 
-// Writes the six files into folder in the image's format; 0 or the first errno.
+// Writes the six files, and the league file when the image has one, into folder in the
+// image's format; 0 or the first errno.
 int writeFiles(const DataSetImage& image, const fs::path& folder) {
     const DataSetFormat format = image.format;
     int error = writeRecords(folder / "CONTROL.DAT", &image.control, 1, format);
@@ -53,6 +55,10 @@ int writeFiles(const DataSetImage& image, const fs::path& folder) {
     if (error == 0)
         error = writeRecords(folder / "HEADPTRS.DAT", image.initialIndex.data(),
                              image.initialIndex.size(), format);
+    if (error == 0 && image.leagues) {
+        const std::vector<uint8_t> bytes = encodeLeagueFile(*image.leagues, format);
+        error = writeNewFile((folder / leagueFileName).string(), bytes.data(), bytes.size());
+    }
     return error;
 }
 

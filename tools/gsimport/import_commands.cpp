@@ -15,6 +15,7 @@
 #include "tools/gsimport/dataset_layout.h"
 #include "tools/gsimport/dataset_writer.h"
 #include "tools/gsimport/demo_league.h"
+#include "tools/gsimport/league_file.h"
 #include "tools/gsimport/player_assembly.h"
 #include "tools/gsimport/season_ranges.h"
 
@@ -157,7 +158,8 @@ bool importDataSet(const LahmanSource& source, const ImportRequest& request, std
     DataSetImage image;
     if (!chooseFormat(counter, request, firstYear, lastYear, format, note, problem) ||
         !assemblePlayers(tables, firstYear, lastYear, players, problem) ||
-        !layOutDataSet(players, firstYear, lastYear, image, problem, format)) {
+        !layOutDataSet(players, firstYear, lastYear, image, problem, format) ||
+        !addLeagueFile(tables, players, image, problem)) {
         return refuse();
     }
     const std::string& directory = request.programDirectory;
@@ -236,7 +238,8 @@ bool importWholeHistory(const LahmanSource& source, const std::string& programDi
         DataSetImage image;
         const std::string folder = (fs::path(scratch.path) / range.name).string();
         if (!assemblePlayers(upTo, range.firstYear, range.lastYear, players, problem) ||
-            !layOutDataSet(players, range.firstYear, range.lastYear, image, problem)) {
+            !layOutDataSet(players, range.firstYear, range.lastYear, image, problem) ||
+            !addLeagueFile(upTo, players, image, problem)) {
             problem = "data set " + range.name + ": " + problem + "; nothing written";
             return false;
         }

@@ -75,6 +75,9 @@ class TableRows {
         if (index < 0) fail(fileName_ + " has no column " + std::string(name));
         return index;
     }
+    // Index of a column the importer uses when it is there; -1 when the header lacks it (its
+    // fields then read as empty).
+    int optional(std::string_view name) const { return ok_ ? reader_.column(name) : -1; }
     // Advances to the next row; false at the end or on an error (then ok() is false).
     bool next() {
         if (!ok_) return false;
@@ -201,6 +204,10 @@ bool readTeams(const LahmanSource& source, int firstYear, int lastYear, LahmanTa
     const int year = rows.need("yearID"), league = rows.need("lgID");
     const int team = rows.need("teamID"), franchise = rows.need("franchID");
     const int name = rows.need("name");
+    const int games = rows.optional("G");
+    const int earnedRuns = rows.optional("ER"), outs = rows.optional("IPouts");
+    const int battingPark = rows.optional("BPF"), pitchingPark = rows.optional("PPF");
+    tables.teamsHaveParkFactors = battingPark >= 0 && pitchingPark >= 0;
     while (rows.next()) {
         TeamSeasonRow row;
         row.year = rows.year(year);
@@ -210,6 +217,12 @@ bool readTeams(const LahmanSource& source, int firstYear, int lastYear, LahmanTa
         row.teamID = rows.text(team);
         row.franchID = rows.text(franchise);
         row.name = rows.text(name);
+        row.games = rows.count(games, "G");
+        row.earnedRuns = rows.count(earnedRuns, "ER");
+        row.outs = rows.count(outs, "IPouts");
+        row.battingParkFactor = rows.count(battingPark, "BPF");
+        row.pitchingParkFactor = rows.count(pitchingPark, "PPF");
+        if (!rows.ok()) break;
         tables.teams.push_back(std::move(row));
     }
     return rows.ok();
@@ -251,7 +264,7 @@ bool readAppearances(const LahmanSource& source, int firstYear, int lastYear, La
                      std::string& problem) {
     TableRows rows(source, "Appearances", problem);
     const int id = rows.need("playerID"), year = rows.need("yearID");
-    const int team = rows.need("teamID");
+    const int team = rows.need("teamID"), allGames = rows.need("G_all");
     std::array<int, appearanceColumns.size()> columns{};
     for (size_t i = 0; i < columns.size(); ++i)
         columns[i] = rows.need(appearanceColumns[i]);
@@ -264,6 +277,7 @@ bool readAppearances(const LahmanSource& source, int firstYear, int lastYear, La
         row.teamID = rows.text(team);
         for (size_t i = 0; i < columns.size(); ++i)
             row.games[i] = rows.count(columns[i], appearanceColumns[i]);
+        row.allGames = rows.count(allGames, "G_all");
         if (!rows.ok()) break;
         tables.appearances.push_back(std::move(row));
     }
@@ -313,6 +327,7 @@ LahmanTables seasonsUpTo(const LahmanTables& tables, int lastYear) {
     kept.people = tables.people;
     kept.personIndex = tables.personIndex;
     kept.hallOfFame = tables.hallOfFame;
+    kept.teamsHaveParkFactors = tables.teamsHaveParkFactors;
     auto copyUpTo = [lastYear](const auto& from, auto& to) {
         for (const auto& row : from) {
             if (row.year <= lastYear) to.push_back(row);

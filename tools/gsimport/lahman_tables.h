@@ -75,6 +75,10 @@ struct PersonRow {
 struct TeamSeasonRow {
     int year = 0;
     std::string league, teamID, franchID, name;
+    // The club's games, pitching (earned runs, outs) and park factors (100 = neutral), for
+    // the league file; unknownValue when Teams.csv leaves them empty or has no such column.
+    int32_t games = unknownValue, earnedRuns = unknownValue, outs = unknownValue;
+    int32_t battingParkFactor = unknownValue, pitchingParkFactor = unknownValue;
 };
 
 // One stint (one team in one season) of a player; player is the index into people.
@@ -99,6 +103,7 @@ struct AppearanceRow {
     int year = 0;
     std::string teamID;
     std::array<int32_t, appearanceColumns.size()> games{};
+    int32_t allGames = 0;  // G_all: his games with the club, at any position or none
 };
 
 // Hashing that lets a map keyed by std::string be searched with a string_view.
@@ -112,6 +117,9 @@ struct LahmanTables {
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> personIndex;
     std::vector<bool> hallOfFame;  // by person: inducted as a player
     std::vector<TeamSeasonRow> teams;
+    // Whether Teams.csv has the park factor columns BPF and PPF (older copies of the files
+    // and small made-up leagues may not): without them a set gets no league file.
+    bool teamsHaveParkFactors = false;
     std::vector<BattingRow> batting;
     std::vector<PitchingRow> pitching;
     std::vector<FieldingRow> fielding;

@@ -12,7 +12,8 @@ seasons, unknown counts (empty fields), catchers, first basemen, designated hitt
 starters and relievers, Hall of Famers, living and dead players, birthdays before and after
 July, a one-season player, careers of 30 and 31 calendar years, accented and over-long
 names, two players of the same name, a position player who pitched and an outfielder whose
-seasons do not split the outfield.
+seasons do not split the outfield; and the clubs' park factors and pitching, for the
+league file.
 """
 
 import os
@@ -65,6 +66,14 @@ def club(franchise, year):
         if first <= year <= last:
             return team, league, name
     return None
+
+
+def schedule(year, league):
+    """A club's games in a season: 154 before the leagues grew, 162 after, fewer in the
+    seasons the strikes cut short."""
+    if year < (1961 if league == "AL" else 1962):
+        return 154
+    return {1972: 155, 1981: 107}.get(year, 162)
 
 
 def franchises_of(year):
@@ -559,13 +568,27 @@ class League:
     # --- teams and output ----------------------------------------------------------------
 
     def teams(self):
+        """The club-seasons, with the earned runs and outs of the league's own pitchers for
+        each club and park factors: every franchise's park has a character of its own (a
+        generator of its own, so that the players' tables do not change with it) and moves
+        a point or two from season to season."""
+        pitching = {}
+        for row in self.pitching:
+            er, outs = pitching.get((row["yearID"], row["teamID"]), (0, 0))
+            pitching[(row["yearID"], row["teamID"])] = (er + row["ER"], outs + row["IPouts"])
+        parks = {f: random.Random("park " + f) for f in FRANCHISES}
+        character = {f: parks[f].randint(-7, 7) for f in sorted(FRANCHISES)}
         rows = []
         for year in range(FIRST_SEASON, LAST_SEASON + 1):
             for franchise in franchises_of(year):
                 team, league, name = club(franchise, year)
+                er, outs = pitching.get((year, team), (0, 0))
+                batting_factor = 100 + character[franchise] + parks[franchise].randint(-2, 2)
+                pitching_factor = batting_factor + parks[franchise].randint(-1, 1)
                 rows.append({"yearID": year, "lgID": league, "teamID": team,
                              "franchID": franchise, "divID": "" if year < 1969 else "E",
-                             "name": name})
+                             "name": name, "G": schedule(year, league), "ER": er,
+                             "IPouts": outs, "BPF": batting_factor, "PPF": pitching_factor})
         return rows
 
 
@@ -586,7 +609,8 @@ COLUMNS = {
                     "G_cf", "G_rf", "G_of", "G_dh", "G_ph", "G_pr"],
     "HallOfFame": ["playerID", "yearID", "votedBy", "ballots", "needed", "votes", "inducted",
                    "category", "needed_note"],
-    "Teams": ["yearID", "lgID", "teamID", "franchID", "divID", "name"],
+    "Teams": ["yearID", "lgID", "teamID", "franchID", "divID", "name", "G", "ER", "IPouts",
+              "BPF", "PPF"],
 }
 
 
