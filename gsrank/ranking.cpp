@@ -666,13 +666,9 @@ BoardSource boardSource(const std::string& d, const DataSetCounts& counts) {
 }
 
 BoardSource boardSource(const SessionSettings& s) {
-    DataSetCounts counts;
-    std::string problem;
-    if (!dataSetCounts(s.dataSetPath, s.setup, counts, problem))
-        counts = {DataSetFormat::classic, s.setup.batterCount, s.setup.pitcherCount,
-                  s.setup.playerCount};
-    return BoardSource{s.sortIndexPath,    s.headerPath,        s.batterPath, s.pitcherPath,
-                       counts.batterCount, counts.pitcherCount, counts.format};
+    return BoardSource{s.sortIndexPath, s.headerPath,          s.batterPath,
+                       s.pitcherPath,   s.dataSet.batterCount, s.dataSet.pitcherCount,
+                       s.dataSet.format};
 }
 
 int earliestSeasonStored(const BoardSource& source) {

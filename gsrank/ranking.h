@@ -100,8 +100,8 @@ struct BoardSource {
 };
 // The files of the set at dataSetPath (ending in "/") with its counts and format.
 BoardSource boardSource(const std::string& dataSetPath, const DataSetCounts& counts);
-// The session's data set, its format and counts as dataSetCounts finds them (SETUP.REC's
-// counts, as a classic set's always were, when it cannot tell).
+// The session's data set with the format and counts of session.dataSet (those the start-up
+// found examining the set).
 BoardSource boardSource(const SessionSettings& session);
 
 // The earliest first season of a career HEADER.DAT holds, from 1876 on; 0 when the file

@@ -401,6 +401,7 @@ bool keptBoardOnReturn(SeasonRange seasons, KeptBoard& kept) {
 
 void runLeaderBoardProgram() {
     performStartUp(DataSetLineForm::plain);
+    requireReadableDataSet();
     const SessionSettings& s = session();
     if (!fileExists(s.sortIndexPath))
         missingFileNotice(sortIndexMissing, "gsmenu", s.sortIndexPath);

@@ -655,5 +655,23 @@ TEST(RankProgram, MissingFilesShowTheirNoticeAndStartTheMenu) {
     }
 }
 
+// A set the program cannot read (a wide CONTROL.DAT cut short) is refused at the start,
+// naming what is wrong, and the menu starts; the board is never searched.
+TEST(RankProgram, ASetThatCannotBeReadIsRefusedAtTheStart) {
+    League league = batters(3);
+    RankDirectory dir(league);
+    std::vector<uint8_t> control(20, 0);
+    std::copy(wideSignature.begin(), wideSignature.end(), control.begin());
+    testing::writeBytes(dir.dataFile("CONTROL.DAT"), control);
+    BoardUser u;
+    bool refused = false;
+    u.watchTicks(
+        [&](BoardUser& user) { refused = refused || user.shows(dataSetUnreadableMessage); });
+    const ProgramEnd end = runToEnd([] { runLeaderBoardProgram(); });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(end.kind, ProgramEnd::Kind::start);
+    EXPECT_EQ(end.program, "gsmenu");
+}
+
 }  // namespace
 }  // namespace gs::rank
