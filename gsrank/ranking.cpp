@@ -274,14 +274,15 @@ class Search {
 
     // For a career of runs created ranked most first: whether it can beat the table's last
     // row, by the bound of runsCreatedBound over the seasons the fold takes. The bound
-    // passes each season's runs created by more than their rounding in single precision
-    // (its factors are more than 0.5% above any version's, and a season below 0 is within
-    // it), so a career whose bound does not beat the last row cannot either and is let go
-    // before its runs created are formed. A season without a bound leaves the career to
-    // be formed.
+    // passes each season's runs created by 0.1% or more, more than the rounding of a sum in
+    // single precision of up to maxBoundSeasons seasons, so a career whose bound does not
+    // beat the last row cannot either and is let go before its runs created are formed. A
+    // season without a bound, or a longer career, leaves the career to be formed.
+    static constexpr int maxBoundSeasons = 1000;  // 1000 x 2^-24 < 0.1%
     bool careerMayBeatLastRow(const CandidatePlayer& c) const {
         const double last = rows_[rows_.size() - 2].amount;
         const Records records = recordsInRange(c);
+        if (records.to - records.from >= maxBoundSeasons) return true;
         double bound = 0;
         const uint8_t* stored = records.first;
         for (int year = records.from; year <= records.to; ++year, stored += seasonRecordLength) {
@@ -289,7 +290,7 @@ class Search {
             if (!anyLeague_ && !acceptsLeague(storedInt(stored + teamOffset1),
                                               storedInt(stored + teamOffset2), r_.league))
                 continue;
-            const double season = runsCreatedBound(runsCreatedInputsOf(SeasonView{stored}));
+            const double season = runsCreatedBound(runsCreatedInputsOf(SeasonView{stored}), year);
             if (season < 0) return true;
             bound += season;
         }

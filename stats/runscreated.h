@@ -60,16 +60,17 @@ inline RunsCreatedResult computeRunsCreated(const RunsCreatedInputs& in, int yea
 // Runs Created by a given version (1..14; any other gives 0 with no unknown inputs).
 inline RunsCreatedResult runsCreatedByVersion(const RunsCreatedInputs& in, int version, int year);
 
-// A bound no version's runs created of the inputs passes, in size either way: B' x
-// max(OB, 0.02), where B' = 1.03 (TB + SB) + 0.27 (BB + HBP) + 0.86 SH + 0.53 SF, every
-// factor more than the largest any version gives its count in B, and OB = (H + BB + HBP) /
-// (AB + BB + HBP). It holds for inputs whose counts are all at least 0, with no more hits
-// than at bats, no more intentional walks than walks, no more caught stealing and double
-// plays than times on base, and plate appearances of at least their parts: then B is at
-// least 0, A is at most H + BB + HBP and C at least AB + BB + HBP, and A / C is at least
-// -0.02 (only versions 8 and 10 can go below 0). -1 for any other inputs, which have no
-// such bound.
-inline double runsCreatedBound(const RunsCreatedInputs& in);
+// A bound the runs created of the inputs in a season of the year do not pass, in size
+// either way, by 0.1% or more. It holds for inputs whose counts are all at least 0, with no
+// more hits than at bats, no more intentional walks than walks, no more caught stealing and
+// double plays than times on base, and plate appearances of at least their parts; -1 for
+// any other inputs, which have no such bound. Then B is at least 0, A is at most H + BB +
+// HBP and C at least AB + BB + HBP, and A / C is at least -0.02 (only versions 8 and 10 can
+// go below 0). From 1955 on (version 1, A at least 0) the bound is 1.001 x A / C x B with
+// the factors 0.26 and 0.52 for theirs; before, any version's: B' x max(OB, 0.02), where
+// B' = 1.03 (TB + SB) + 0.27 (BB + HBP) + 0.86 SH + 0.53 SF, every factor more than the
+// largest any version gives its count, and OB = (H + BB + HBP) / (AB + BB + HBP).
+inline double runsCreatedBound(const RunsCreatedInputs& in, int year);
 
 // The definitions. Each version forms integer sums first, multiplies them by its factors
 // (kept as 32-bit reals, as the era formulas were tabulated) and combines A / C * B in
@@ -251,7 +252,7 @@ inline RunsCreatedResult runsCreatedByVersion(const RunsCreatedInputs& in, int v
     return result;
 }
 
-inline double runsCreatedBound(const RunsCreatedInputs& in) {
+inline double runsCreatedBound(const RunsCreatedInputs& in, int year) {
     const auto& v = in.value;
     for (int i = 0; i < rcinput::count; ++i) {
         if (v[static_cast<std::size_t>(i)] < 0) return -1;
@@ -263,6 +264,17 @@ inline double runsCreatedBound(const RunsCreatedInputs& in) {
         long{v[rcinput::caughtStealing]} + v[rcinput::groundedIntoDP] > onBase ||
         v[rcinput::plateAppearances] < parts)
         return -1;
+    if (year >= 1955) {
+        const int c = v[rcinput::plateAppearances];
+        if (c == 0) return 0;
+        const long a = onBase - v[rcinput::caughtStealing] - v[rcinput::groundedIntoDP];
+        const double b =
+            v[rcinput::totalBases] +
+            0.26 * (v[rcinput::walks] - v[rcinput::intentionalWalks] + v[rcinput::hitByPitch]) +
+            0.52 *
+                (v[rcinput::sacrificeHits] + v[rcinput::sacrificeFlies] + v[rcinput::stolenBases]);
+        return 1.001 * (static_cast<double>(a) / c * b);
+    }
     const double advance = 1.03 * (v[rcinput::totalBases] + v[rcinput::stolenBases]) +
                            0.27 * (v[rcinput::walks] + v[rcinput::hitByPitch]) +
                            0.86 * v[rcinput::sacrificeHits] + 0.53 * v[rcinput::sacrificeFlies];

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace gs {
@@ -148,23 +149,34 @@ RunsCreatedInputs seasonInputs(uint32_t seed) {
     return in;
 }
 
-// The bound holds for every version and every season a batter can have, both ways; inputs
-// outside what a season can hold have none.
-TEST(RunsCreatedBound, NoVersionPassesIt) {
+// The bound holds for every season a batter can have, both ways: before 1955 for every
+// version, from 1955 on for the season's; inputs outside what a season can hold have none.
+TEST(RunsCreatedBound, NoSeasonPassesIt) {
+    constexpr int american = 66, national = 133;  // Boston Red Sox, Philadelphia Phillies
     for (uint32_t seed = 0; seed < 20000; ++seed) {
         const RunsCreatedInputs in = seasonInputs(seed);
-        const double bound = runsCreatedBound(in);
-        ASSERT_GE(bound, 0) << seed;
-        for (int version = 1; version <= 14; ++version) {
-            const float rc = runsCreatedByVersion(in, version, 1900).runsCreated;
-            ASSERT_LE(rc, bound) << seed << " version " << version;
-            ASSERT_LE(-rc, bound) << seed << " version " << version;
+        for (const int year : {1880, 1900, 1910, 1915, 1925, 1931, 1939, 1950, 1954}) {
+            const double bound = runsCreatedBound(in, year);
+            ASSERT_GE(bound, 0) << seed << " " << year;
+            for (int version = 1; version <= 14; ++version) {
+                const float rc = runsCreatedByVersion(in, version, year).runsCreated;
+                ASSERT_LE(std::fabs(rc) * 1.001, bound) << seed << " " << year << " v" << version;
+            }
+        }
+        for (const int year : {1955, 1990, 2024}) {
+            const double bound = runsCreatedBound(in, year);
+            for (const int team : {american, national}) {
+                const float rc = computeRunsCreated(in, year, team).runsCreated;
+                ASSERT_GE(rc, 0) << seed << " " << year;
+                ASSERT_LE(rc * 1.0009, bound) << seed << " " << year;
+            }
         }
     }
-    // Nothing but at bats and plate appearances: every version gives at most 0.
+    // Nothing but at bats and plate appearances: no runs created, a bound of 0.
     RunsCreatedInputs outs;
     outs.value[rcinput::atBats] = outs.value[rcinput::plateAppearances] = 500;
-    EXPECT_EQ(runsCreatedBound(outs), 0.0);
+    EXPECT_EQ(runsCreatedBound(outs, 1900), 0.0);
+    EXPECT_EQ(runsCreatedBound(outs, 2000), 0.0);
     const struct {
         const char* what;
         int input;
@@ -179,7 +191,8 @@ TEST(RunsCreatedBound, NoVersionPassesIt) {
     for (const auto& c : outside) {
         RunsCreatedInputs in = seasonInputs(7);
         in.value[static_cast<std::size_t>(c.input)] = c.value;
-        EXPECT_EQ(runsCreatedBound(in), -1) << c.what;
+        EXPECT_EQ(runsCreatedBound(in, 1900), -1) << c.what;
+        EXPECT_EQ(runsCreatedBound(in, 2000), -1) << c.what;
     }
 }
 
