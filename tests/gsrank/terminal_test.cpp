@@ -273,14 +273,11 @@ TEST(RankTerminal, BoardsOverAWideDataSetBeyondTheClassicLimit) {
     ASSERT_TRUE(s.started());
     for (int board = 0; board < 2; ++board) {
         const bool career = board == 1;
-        at(s, "[ENTER] Select Statistical Category", {PtyKey::enter});
-        at(s, "[ENTER] Select Top", {PtyKey::enter});
-        at(s, "[ENTER] Select League", {PtyKey::enter});
-        at(s, "[ENTER] Select Batting Stance", {PtyKey::enter});
-        at(s, "[ENTER] Select Position", {PtyKey::enter});
-        at(s, "[ENTER] Select Start Year", {PtyKey::enter});
-        at(s, "[ENTER] Select End Year", {PtyKey::enter});
-        at(s, "[ENTER] Select Order", {PtyKey::enter});
+        // The windows' first choices, the whole history among them.
+        for (const char* help : {"Statistical Category", "Top", "League", "Batting Stance",
+                                 "Position", "Start Year", "End Year", "Order"}) {
+            at(s, std::string("[ENTER] Select ") + help, {PtyKey::enter});
+        }
         ASSERT_TRUE(s.waitForText("[ENTER] Select Statistic")) << describeScreen(s);
         if (!career) {
             for (int i = 1; i < 10; ++i)  // " Home Runs ", the tenth statistic
