@@ -474,25 +474,35 @@ class Search {
     }
 
     // The totals 1..24 a unit of the request reads: those of the statistic's rule, of the
-    // qualification minimum, of the seasons equivalent and of the innings per game test.
+    // qualification minimum, of the seasons equivalent and of the innings per game test
+    // (the others are never looked at).
     uint32_t foldedTotals() const {
         uint32_t bits = statistic_ != nullptr ? statistic_->reads : 0;
         auto add = [&bits](std::initializer_list<int> ks) {
             for (int k : ks)
                 bits |= 1u << k;
         };
+        // Games (and games started) make the seasons equivalent of a seasonal average; a
+        // pitcher's games also the innings per game of a starter's or a reliever's season.
+        const bool seasonal = r_.period == period::seasonalAverage;
         switch (r_.category) {
             case boardCategory::baserunning:
-                add({bstat::stolenBases, bstat::caughtStealing, bstat::games});
+                add({bstat::stolenBases, bstat::caughtStealing});
+                if (seasonal) add({bstat::games});
                 break;
             case boardCategory::fielding:
                 add({bstat::defensiveGames});
                 break;
             case boardCategory::pitching:
-                add({pstat::inningsPitched, pstat::games, pstat::gamesStarted});
+                add({pstat::inningsPitched});
+                if (seasonal) add({pstat::games, pstat::gamesStarted});
+                if (r_.positionFilter == positionFilter::starter ||
+                    r_.positionFilter == positionFilter::reliever)
+                    add({pstat::games});
                 break;
             default:
-                add({bstat::atBats, bstat::games});
+                add({bstat::atBats});
+                if (seasonal) add({bstat::games});
                 break;
         }
         return bits;
