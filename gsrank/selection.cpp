@@ -51,6 +51,8 @@ bool byBats(int category) {
 // The Start Year window's seasons for the session's data set.
 StartYears sessionStartYears() {
     const SessionSettings& s = session();
+    // A set made before sets recorded their first season reads as it always did.
+    if (!firstSeasonRecorded(s.setup)) return startYearsOf(s.setup, 0);
     return startYearsOf(s.setup, earliestSeasonStored(boardSource(s)));
 }
 
