@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/records.h"
+#include "gsrank/catalogue.h"
 
 namespace gs::rank {
 
@@ -99,10 +100,12 @@ inline bool positionAccepted(int filter, int p) {
 }
 
 // Whether the player's hand passes: bats for batting and baserunning, throws for fielding
-// and pitching; any hand ('A') passes everyone. (Categories 1 and 2: batting, baserunning.)
+// and pitching; any hand ('A') passes everyone.
 inline bool handAccepted(int category, char hand, char bats, char throws) {
     if (hand == 'A') return true;
-    return (category == 1 || category == 2 ? bats : throws) == hand;
+    const bool byBats =
+        category == boardCategory::batting || category == boardCategory::baserunning;
+    return (byBats ? bats : throws) == hand;
 }
 
 // Whether a season's teams lie in the chosen league: always for any league; otherwise
