@@ -293,8 +293,9 @@ class Search {
             const double season = runsCreatedBound(runsCreatedInputsOf(SeasonView{stored}), year);
             if (season < 0) return true;
             bound += season;
+            if (bound > last) return true;  // no season's bound is below 0: it will beat it
         }
-        return bound > last;
+        return false;
     }
 
     // The candidate's seasons in range folded into totals_; with ranking, each season is
