@@ -322,7 +322,10 @@ class Search {
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
             if (!anyLeague_ && !acceptsLeague(team1, team2, r_.league)) continue;
-            if (single_ && ranking && direct_ != 0 && !mayBeatLastRow(stored)) continue;
+            if (single_ && ranking) {
+                if (direct_ != 0 && !mayBeatLastRow(stored)) continue;
+                if (r_.minimumValue > 0 && !seasonMeetsMinimum(stored)) continue;
+            }
             if (runsCreated && !single_) clearMarks(totals);
             addFields(s, totals);
             if (games > 0) ++counted;
@@ -423,6 +426,22 @@ class Search {
         const float amount =
             direct_ == inningsTotal_ ? inningsWithThirds(value) : static_cast<float>(value);
         return better(amount, rows_[rows_.size() - 2].amount);
+    }
+
+    // For a single-season unit: whether the season's qualifying total, worked out from its
+    // stored counts as addFields would fold them (an unknown count as 0), meets the
+    // minimum, as meetsMinimum tests it; a season that does not is let go before its
+    // fields are folded.
+    bool seasonMeetsMinimum(const uint8_t* stored) const {
+        auto stored16 = [this, stored](std::size_t k) -> double {
+            const int value = storedInt(stored + 2 * (k + 1));  // field k + 2
+            if (value == unknownCount) return 0;
+            return static_cast<int>(k) == inningsTotal_ ? inningsWithThirds(value)
+                                                        : static_cast<float>(value);
+        };
+        double total = stored16(qualifying_[0]);
+        if (qualifying_[1] != 0) total += stored16(qualifying_[1]);
+        return !(total < r_.minimumValue);
     }
 
     // The qualification minimum of a unit: its qualifying total (per seasons equivalent
