@@ -187,14 +187,19 @@ void sqlite(benchmark::State& state, bool wholeHistory, const Question& q) {
     }
 }
 
-// The console table, with each run's time kept for the ratios.
+// The console table, with each benchmark's time kept for the ratios: with repetitions
+// (--benchmark_repetitions), the fastest, the one least disturbed by the rest of the
+// machine, for gsrank and sqlite3 alike.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred == false)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.run_name.str();
+            const double time = run.GetAdjustedRealTime();
+            const auto known = times_.find(name);
+            if (known == times_.end() || time < known->second) times_[name] = time;
         }
     }
     // Both times and the ratio of each question over a set, under a heading with the set's
