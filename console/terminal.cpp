@@ -61,9 +61,8 @@ volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t continued = 0;
 TerminalConsole* activeConsole = nullptr;
 
-constexpr int endingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,
-                                 SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU,
-                                 SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2};
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
+                                 SIGILL, SIGTRAP, SIGSYS, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2};
 
 // write() of all bytes, async-signal-safe.
 void writeAll(int fd, const char* data, std::size_t length) {
@@ -101,6 +100,24 @@ void onEndingSignal(int sig) {
     ::signal(sig, SIG_DFL);
     ::raise(sig);
     errno = saved;
+}
+
+// A write past the file-size limit (ulimit -f): nothing to do, the write fails with EFBIG.
+void onFileSizeLimit(int) {}
+
+// SIGXFSZ does not end the program: a write past the file-size limit fails with its error
+// (File too large), which the program shows, and the screen's segment, which cannot then
+// be sized, is kept in private memory. Caught rather than ignored, so that a program
+// started by exec has the default again; left alone when it is ignored already.
+void catchFileSizeLimit() {
+    struct sigaction old {};
+    ::sigaction(SIGXFSZ, nullptr, &old);
+    if (old.sa_handler == SIG_IGN) return;
+    struct sigaction sa {};
+    sa.sa_handler = onFileSizeLimit;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGXFSZ, &sa, nullptr);
 }
 
 // The terminal was resized.
@@ -248,6 +265,8 @@ std::unique_ptr<TerminalConsole> TerminalConsole::openOn(int fd, std::string* er
 // Attach to the terminal and the carried video memory.
 std::unique_ptr<TerminalConsole> TerminalConsole::attach(int inFd, int outFd, bool own,
                                                          std::string* error) {
+    // Before the first segment is sized: under a low limit that would raise SIGXFSZ.
+    catchFileSizeLimit();
     CarrierBlock block =
         carrierOpen(CarrierSlot::video, sizeof(VideoMemory), VideoMemory::magicValue);
     if (block.data == nullptr) {

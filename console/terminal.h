@@ -10,7 +10,9 @@
 // destructor, exit(), and the signals that end a program (a prebuilt restore string is
 // written from the handler, then the signal is raised again). An exec through the carrier
 // hands the terminal to the next program as it is: no restore, no flicker; the next
-// TerminalConsole takes over the saved modes and redraws in full.
+// TerminalConsole takes over the saved modes and redraws in full. A file-size limit never
+// ends the program: opening the console catches SIGXFSZ, so a write past the limit fails
+// with EFBIG (File too large) for the program to report.
 //
 // A 25-row screen is shown on a terminal of 24 rows or more (24 rows: the rows the frame
 // writer picks, see frame.h), a 43-row one on 43 rows or more. A smaller terminal, or one

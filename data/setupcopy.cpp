@@ -11,7 +11,7 @@ namespace {
 
 // The eight control words, in record order: their names, and their values in each record.
 constexpr std::array<const char*, 8> controlWordNames{
-    "last year", "history flag", "control word 3", "batters",
+    "last year", "history flag", "first season",   "batters",
     "pitchers",  "players",      "control word 7", "control word 8",
 };
 // Both records name the words alike.
@@ -64,16 +64,35 @@ SetupCopyState compareSetupCopy(const SetupRecord& setup, const std::string& dat
                                                                 : SetupCopyState::differs;
 }
 
+namespace {
+
+// "SETUP.REC[ in DIR] holds counts of the data set AL91 that its CONTROL.DAT no longer has
+// (4921 players where CONTROL.DAT has 3137)".
+std::string staleSetupSentence(std::string_view where, const SetupRecord& setup,
+                               const ControlRecord& control, DataSetFormat format) {
+    return std::string(setupFileName) + std::string(where) + " holds counts of the data set " +
+           setup.dataSetName.trimmed() + " that its " + controlFileName + " no longer has (" +
+           describeSetupCopyDifferences(setupCopyDifferences(setup, control, format)) + ")";
+}
+
+constexpr const char* chooseAgain =
+    "choose the data set again in Utilities > Configure > Data Directory";
+
+}  // namespace
+
+std::string staleSetupNoticeText(const SetupRecord& setup, const ControlRecord& control,
+                                 DataSetFormat format) {
+    return staleSetupSentence("", setup, control, format) + ", so " + controlFileName +
+           "'s are used. To mend " + setupFileName + ", " + chooseAgain + ".";
+}
+
 std::string staleSetupWords(std::string_view programDirectory, const SetupRecord& setup,
                             const ControlRecord& control, DataSetFormat format) {
     const std::string dir(programDirectory);
-    const std::string name = setup.dataSetName.trimmed();
-    return std::string(setupFileName) + " in " + dir + " holds counts of the data set " + name +
-           " that its " + controlFileName + " no longer has (" +
-           describeSetupCopyDifferences(setupCopyDifferences(setup, control, format)) +
-           "), so lists and reports would run past its players: choose the data set again in "
-           "Utilities > Configure > Data Directory, or check it with `gsimport --check " +
-           dir + " " + name + "`";
+    return staleSetupSentence(" in " + dir, setup, control, format) + "; " + controlFileName +
+           "'s were used instead: to mend " + setupFileName + ", " + chooseAgain +
+           ", or check the data set with `gsimport --check " + dir + " " +
+           setup.dataSetName.trimmed() + "`";
 }
 
 }  // namespace gs

@@ -45,9 +45,13 @@ enum class SetupCopyState {
 SetupCopyState compareSetupCopy(const SetupRecord& setup, const std::string& dataSetPath,
                                 ControlRecord& control, DataSetFormat& format);
 
-// The notice a program shows when the copy differs, and the line for standard error (after
-// the program's name) saying what differs and how to mend it.
+// The notice a program shows when the copy differs; the words under it on the screen (what
+// differs, that CONTROL.DAT's words are used, how to mend SETUP.REC); and the line for
+// standard error (after the program's name), which also names the program directory and the
+// check command.
 inline constexpr const char* staleSetupMessage = "Setup Parameter File Is Out of Date";
+std::string staleSetupNoticeText(const SetupRecord& setup, const ControlRecord& control,
+                                 DataSetFormat format);
 std::string staleSetupWords(std::string_view programDirectory, const SetupRecord& setup,
                             const ControlRecord& control, DataSetFormat format);
 

@@ -3,19 +3,21 @@
 
 namespace gs::sheet {
 
-std::vector<HelpKey> formKeys(bool compressed, std::string_view printed) {
+std::vector<HelpKey> formKeys(bool compressed, std::string_view printed, FormReturn returnTo) {
     const std::string print(printed);
     return {
         {"F1", "this help"},
         {"F5", compressed ? "print " + print + " at once (no confirmation; ESC stops it)"
                           : "print " + print + ", after the print confirmation"},
-        {"ESC", "return to the selections of The Almanac"},
+        {"ESC", returnTo == FormReturn::leaderBoard ? "return to the Leader Board"
+                                                    : "return to the selections of The Almanac"},
     };
 }
 
 ScreenHelp formHelp(std::string_view title, std::string_view about,
                     std::span<const std::string> cursorLines, bool compressed,
-                    const std::vector<HelpKey>& compressedKeys, std::string_view printed) {
+                    const std::vector<HelpKey>& compressedKeys, std::string_view printed,
+                    FormReturn returnTo) {
     ScreenHelp h;
     h.title = std::string(title);
     h.about = {std::string(about), std::string(incompleteNote)};
@@ -24,7 +26,7 @@ ScreenHelp formHelp(std::string_view title, std::string_view about,
     } else {
         h.cursorHelp.assign(cursorLines.begin(), cursorLines.end());
     }
-    for (HelpKey& k : formKeys(compressed, printed))
+    for (HelpKey& k : formKeys(compressed, printed, returnTo))
         h.keys.push_back(std::move(k));
     return h;
 }

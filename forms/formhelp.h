@@ -13,15 +13,17 @@
 
 namespace gs::sheet {
 
-// F1, F5 (printing `printed`) and ESC of a form, in the normal or the compressed display.
-std::vector<HelpKey> formKeys(bool compressed, std::string_view printed);
+// F1, F5 (printing `printed`) and ESC of a form, in the normal or the compressed display;
+// ESC leads back to returnTo.
+std::vector<HelpKey> formKeys(bool compressed, std::string_view printed, FormReturn returnTo);
 
 // The start of a form's help: its title; what it shows, then the note on the dim colour;
 // its Cursor Help lines, or in the compressed display the cursor keys given for it (none
-// given: the same Cursor Help lines); then F1, F5 and ESC.
+// given: the same Cursor Help lines); then F1, F5 and ESC (back to returnTo).
 ScreenHelp formHelp(std::string_view title, std::string_view about,
                     std::span<const std::string> cursorLines, bool compressed,
-                    const std::vector<HelpKey>& compressedKeys, std::string_view printed);
+                    const std::vector<HelpKey>& compressedKeys, std::string_view printed,
+                    FormReturn returnTo);
 
 // The words of a heading, each a term: "  AVG    OBA" gives AVG and OBA.
 std::vector<std::string> headingTerms(std::string_view heading);

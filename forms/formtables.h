@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "lib/dialogue/keyhelp.h"
-
 namespace gs::form1 {
 
 constexpr int battingScreenCount = 5;
@@ -68,9 +66,5 @@ inline constexpr std::string_view firstBaseRangeCell = "      N/A ";
 
 // The eight key-help lines of the pop-up.
 const std::array<std::string, 8>& keyHelpLines();
-
-// The key lines of the normal and the compressed display.
-inline constexpr std::string_view normalKeyLine = standardKeyHelpText;
-inline constexpr std::string_view compressedKeyLine = compressedKeyHelpText;
 
 }  // namespace gs::form1

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "lib/dialogue/keyhelp.h"
-
 namespace gs::form3 {
 
 constexpr int normalScreenCount = 3;
@@ -109,10 +107,6 @@ constexpr float printThreshold = 0.9995f;
 constexpr int groundedIntoDPStatistic = 17;
 inline constexpr std::string_view shortGroundedIntoDPName = "Grounded into DP's";
 inline constexpr std::string_view groundedIntoDPName = "Grounded into Double Plays";
-
-// The key lines of the normal and the compressed display.
-inline constexpr std::string_view normalKeyLine = standardKeyHelpText;
-inline constexpr std::string_view compressedKeyLine = compressedKeyHelpText;
 
 // The eight key-help lines of the pop-up.
 const std::array<std::string, 8>& keyHelpLines();

@@ -113,8 +113,13 @@ void composeReportTexts(FormHandOver& t) {
     t.printTitleLine += handsCode;
     if (hallOfFame) t.printTitleLine += "   HOF";
 
-    t.keyHelpText =
-        std::string(t.compressedMode != 0 ? compressedKeyHelpText : standardKeyHelpText);
+    t.keyHelpText = std::string(formKeyHelpText(t.compressedMode != 0, t.returnTo));
+}
+
+std::string_view formKeyHelpText(bool compressed, FormReturn returnTo) {
+    if (returnTo == FormReturn::leaderBoard)
+        return compressed ? compressedLeaderBoardKeyHelpText : leaderBoardKeyHelpText;
+    return compressed ? compressedKeyHelpText : standardKeyHelpText;
 }
 
 int categoryColourFor(int category, int battingColour, int pitchingColour) {

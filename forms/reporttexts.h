@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "forms/formhandover.h"
 
@@ -17,8 +18,16 @@ std::string lifeDateText(const char* prefix, int month, int day, int year);
 std::string printPositionName(int code);
 
 // Every text of the report heading in the block, for its chosen player (header), category,
-// format (formNumber) and display (compressedMode).
+// format (formNumber), display (compressedMode) and way back (returnTo).
 void composeReportTexts(FormHandOver& block);
+
+// The key-help bar of a player form in the normal or the compressed display: ESC returns
+// to the browser's selections, or to the Leader Board for a form opened from its board.
+inline constexpr std::string_view leaderBoardKeyHelpText =
+    "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Leader Board";
+inline constexpr std::string_view compressedLeaderBoardKeyHelpText =
+    "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Leader Board";
+std::string_view formKeyHelpText(bool compressed, FormReturn returnTo);
 
 // Colour of the category's material: the pitching colour when pitching, else batting.
 int categoryColourFor(int category, int battingColour, int pitchingColour);

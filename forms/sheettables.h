@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "lib/dialogue/keyhelp.h"
-
 namespace gs::form2 {
 
 // Which display threshold a value uses: none for counts, else the one for 1, 2 or 3
@@ -109,10 +107,6 @@ constexpr int printMarginWidth = 19;
 inline constexpr std::string_view printHeading = "Statistic                               Value";
 inline constexpr std::string_view printFieldingHeading = "Fielding at Primary Position";
 inline constexpr std::string_view printIncompleteLegend = "* = Incomplete Data";
-
-// The key lines of the normal and the compressed display.
-inline constexpr std::string_view normalKeyLine = standardKeyHelpText;
-inline constexpr std::string_view compressedKeyLine = compressedKeyHelpText;
 
 // The eight key-help lines of the pop-up.
 const std::array<std::string, 8>& keyHelpLines();

@@ -165,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ControlRecord control;
     DataSetFormat format;
     if (compareSetupCopy(setup, session.dataSetPath, control, format) == SetupCopyState::differs &&
-        staleSetupWords(dir, setup, control, format).empty())
+        (staleSetupWords(dir, setup, control, format).empty() ||
+         staleSetupNoticeText(setup, control, format).empty()))
         std::abort();
     return 0;
 }

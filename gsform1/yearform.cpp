@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "forms/formhelp.h"
 #include "forms/formtables.h"
+#include "forms/reporttexts.h"
 #include "forms/sheetprint.h"
 #include "gsform1/rowlabels.h"
 #include "lib/dialogue/keys.h"
@@ -78,8 +79,8 @@ void YearByYearForm::drawKeyLine() {
                   0);
     }
     drawBox(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-    paintText(b_.titleColour, b_.backColour, 23 + e, 1,
-              compressed_ ? compressedKeyLine : normalKeyLine, 1);
+    paintText(b_.titleColour, b_.backColour, 23 + e, 1, formKeyHelpText(compressed_, b_.returnTo),
+              1);
 }
 
 SeasonLabel YearByYearForm::seasonLabelOf(int row) const {
@@ -208,7 +209,7 @@ ScreenHelp YearByYearForm::help() const {
         {{"Up, Down", "a season up or down"},
          {"PgUp, PgDn", "13 seasons up or down"},
          {"Left, Right", "the column screen before or after"}},
-        "every column screen for every season");
+        "every column screen for every season", b_.returnTo);
     HelpGlossary shown{"On this column screen", {}};
     HelpGlossary others{"On the other column screens", {}};
     for (int screen = 1; screen <= screenCount(); ++screen) {

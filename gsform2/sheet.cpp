@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "forms/formhelp.h"
+#include "forms/reporttexts.h"
 #include "forms/sheetcaption.h"
 #include "forms/sheetprint.h"
 #include "forms/sheetprogram.h"
@@ -75,8 +76,8 @@ void SingleSeasonSheet::drawFrameParts() {
                   0);
     }
     drawBox(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-    paintText(b_.titleColour, b_.backColour, 23 + e, 1,
-              compressed_ ? compressedKeyLine : normalKeyLine, 1);
+    paintText(b_.titleColour, b_.backColour, 23 + e, 1, formKeyHelpText(compressed_, b_.returnTo),
+              1);
     blankRows(b_.backColour, 7, 19 + e, 3, 76);
     for (const int column : separatorColumns) {
         for (int row = 6; row <= 20 + e; ++row)
@@ -141,7 +142,7 @@ ScreenHelp SingleSeasonSheet::help() const {
         "Every count of one season, of the career totals or of the career in seasonal "
         "notation, under its abbreviation, with the averages and percentages of that line. "
         "PgUp and PgDn step through the seasons and on to the two career lines.",
-        keyHelpLines(), compressed_, {}, "the line shown");
+        keyHelpLines(), compressed_, {}, "the line shown", b_.returnTo);
     HelpGlossary shown{"On this sheet", {}};
     const int category = pitching_ ? 1 : 0;
     for (const CountRun& run : countRuns(pitching_)) {

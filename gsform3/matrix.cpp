@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "forms/formhelp.h"
+#include "forms/reporttexts.h"
 #include "forms/sheetcaption.h"
 #include "forms/sheetprint.h"
 #include "forms/sheetprogram.h"
@@ -90,8 +91,8 @@ void MatrixSheet::drawFrameParts() {
         blankRows(b_.backColour, 42, 43, 1, 80);
     }
     drawBox(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-    paintText(b_.titleColour, b_.backColour, 23 + e, 1,
-              compressed_ ? compressedKeyLine : normalKeyLine, 1);
+    paintText(b_.titleColour, b_.backColour, 23 + e, 1, formKeyHelpText(compressed_, b_.returnTo),
+              1);
     con().present();
 }
 
@@ -167,7 +168,7 @@ ScreenHelp MatrixSheet::help() const {
         keyHelpLines(), compressed_,
         {{"Home, End", "the first season, the career in seasonal notation"},
          {"PgUp, PgDn", "the line before or after"}},
-        "the whole matrix of the line shown");
+        "the whole matrix of the line shown", b_.returnTo);
     const int category = pitching_ ? 1 : 0;
     const int screens = compressed_ ? 1 : normalScreenCount;
     HelpGlossary lines{"Lines of this screen", {}};

@@ -34,8 +34,12 @@ void leaveLastWords(std::string_view line) {
     constexpr std::size_t limit = 2000;
     const char* before = std::getenv(lastWordsVariable);
     std::string words = before != nullptr ? before : "";
+    // A line already left (the same program started again in the family) is said once.
+    const std::string_view said = line.substr(0, limit);
+    const std::string lines = "\n" + words + "\n";
+    if (lines.find("\n" + std::string(said) + "\n") != std::string::npos) return;
     if (!words.empty()) words += '\n';
-    words.append(line.substr(0, limit));
+    words.append(said);
     if (words.size() > limit) words.erase(0, words.size() - limit);
     ::setenv(lastWordsVariable, words.c_str(), 1);
 }

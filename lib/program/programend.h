@@ -38,7 +38,7 @@ void runEndHook(const ProgramEnd& end);
 
 // A line for standard error once the terminal is given back: what failed and what to do.
 // The lines travel with the programs the family starts (in the environment, as
-// lastWordsVariable) until one of them ends for good.
+// lastWordsVariable) until one of them ends for good. A line already left is not added again.
 void leaveLastWords(std::string_view line);
 inline constexpr const char* lastWordsVariable = "GS_LAST_WORDS";
 

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "data/dataset.h"
 #include "data/files.h"
+#include "data/setupcopy.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/dialogue/notice.h"
 #include "lib/program/pleasewait.h"
@@ -90,20 +91,67 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
 
 }  // namespace
 
-std::vector<std::string> dataSetRefusalLines(std::string_view problem) {
-    std::vector<std::string> lines{dataSetUnreadableMessage};
-    std::string sentence(problem);
+namespace {
+
+// Most lines of text between a notice's message and its last line: the box stays above
+// the screen's bottom frame.
+constexpr std::size_t noticeTextLines = 12;
+
+// The message, the text cut into lines that fit the screen (its first letter raised, cut
+// short when even then it is too long), and "Please consult your Manual".
+std::vector<std::string> noticeLines(std::string_view message, std::string_view text) {
+    std::vector<std::string> lines{std::string(message)};
+    std::string sentence(text);
     if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] -= 'a' - 'A';
-    for (std::string& line : wrapped(sentence, refusalLineWidth))
+    std::vector<std::string> cut = wrapped(sentence, refusalLineWidth);
+    if (cut.size() > noticeTextLines) {
+        cut.resize(noticeTextLines);
+        std::string& last = cut.back();
+        last = last.substr(0, std::min(last.size(), refusalLineWidth - 4)) + " ...";
+    }
+    for (std::string& line : cut)
         lines.push_back(std::move(line));
     lines.emplace_back(manualLine);
     return lines;
 }
 
+// The lines over the whole screen, framed, for five seconds, in the session's colours.
+void showNotice(const std::vector<std::string>& lines) {
+    const SessionSettings& s = session();
+    drawBox(s.frameColour, s.backColour, 1, 24, 1, screenColumns, boxStyle::singleFilled);
+    showMessageBox(lines, static_cast<int>(lines.size()), refusalTop, s.titleColour, s.alertColour,
+                   s.backColour, 1);
+}
+
+// A SETUP.REC whose copy of CONTROL.DAT is out of date (the set was replaced after it was
+// chosen) is said so, on the screen and on standard error with how to mend it, and the
+// program goes on with CONTROL.DAT's words: the lists and reports then hold the players
+// the set has, never rows past its end. SETUP.REC itself is left for the user to mend.
+void followControlOverStaleCopy(SessionSettings& s) {
+    ControlRecord control;
+    DataSetFormat format = DataSetFormat::classic;
+    if (compareSetupCopy(s.setup, s.dataSetPath, control, format) != SetupCopyState::differs)
+        return;
+    leaveLastWords(programName() + ": " + staleSetupWords(s.basePath, s.setup, control, format));
+    showNotice(noticeLines(staleSetupMessage, staleSetupNoticeText(s.setup, control, format)));
+    copyControlIntoSetup(control, format, s.setup);
+    // A wide set's counts come from CONTROL.DAT already; a classic set's from the copy.
+    if (format == DataSetFormat::classic) s.dataSet = setupCounts(s.setup);
+}
+
+}  // namespace
+
+std::vector<std::string> dataSetRefusalLines(std::string_view problem) {
+    return noticeLines(dataSetUnreadableMessage, problem);
+}
+
 void requireReadableDataSet() {
     SessionSettings& s = session();
     std::string problem;
-    if (dataSetCounts(s.dataSetPath, s.setup, s.dataSet, problem)) return;
+    if (dataSetCounts(s.dataSetPath, s.setup, s.dataSet, problem)) {
+        followControlOverStaleCopy(s);
+        return;
+    }
     s.dataSet = DataSetCounts{};
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(s.dataSetPath).parent_path();
@@ -115,11 +163,7 @@ void requireReadableDataSet() {
 }
 
 void dataSetRefusalNotice(std::string_view problem) {
-    const SessionSettings& s = session();
-    drawBox(s.frameColour, s.backColour, 1, 24, 1, screenColumns, boxStyle::singleFilled);
-    const std::vector<std::string> lines = dataSetRefusalLines(problem);
-    showMessageBox(lines, static_cast<int>(lines.size()), refusalTop, s.titleColour, s.alertColour,
-                   s.backColour, 1);
+    showNotice(dataSetRefusalLines(problem));
 }
 
 void missingFileNotice(std::string_view message, std::string_view nextProgram,

@@ -30,11 +30,14 @@ void performStartUp(DataSetLineForm form = DataSetLineForm::leadingSpace);
 // program that reads it, and keeps them in session().dataSet. A set that cannot be read
 // in either format is refused: a notice names the folder and what is wrong, the same words
 // go to standard error with how to check the set or choose another, and the menu starts.
-// It returns only when the set can be read.
+// It returns only when the set can be read. When SETUP.REC's copy of the set's CONTROL.DAT
+// is out of date (the set replaced after it was chosen), the notice "Setup Parameter File
+// Is Out of Date" says what differs and how to mend it, the same goes to standard error,
+// and session().setup and session().dataSet take CONTROL.DAT's words (the file is left).
 void requireReadableDataSet();
 
 // The lines of the refusal notice for a problem: the message, the problem cut into lines
-// that fit the screen, and "Please consult your Manual".
+// that fit the screen (at most twelve), and "Please consult your Manual".
 std::vector<std::string> dataSetRefusalLines(std::string_view problem);
 // Shows the refusal notice over the whole screen, framed, for five seconds, in the
 // session's colours, and returns.

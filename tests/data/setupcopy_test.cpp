@@ -80,14 +80,14 @@ TEST(SetupCopy, ACopyThatNoLongerAgreesIsFoundInEitherFormat) {
          chosenFor(classicControl(), classic),
          {{"last year", 1991, 2024, 2024},
           {"history flag", 0, 1, 1},
-          {"control word 3", 1976, 1876, 1876},
+          {"first season", 1976, 1876, 1876},
           {"batters", 2400, 40000, -1},
           {"pitchers", 1300, 20000, -1},
           {"players", 3137, 40000, -1},
           {"control word 7", 7, 0, 0},
           {"control word 8", 8, 0, 0}},
          "last year 1991 where CONTROL.DAT has 2024, history flag 0 where CONTROL.DAT has 1, "
-         "control word 3 1976 where CONTROL.DAT has 1876, 2400 batters where CONTROL.DAT has "
+         "first season 1976 where CONTROL.DAT has 1876, 2400 batters where CONTROL.DAT has "
          "40000, 1300 pitchers where CONTROL.DAT has 20000, 3137 players where CONTROL.DAT has "
          "40000, control word 7 7 where CONTROL.DAT has 0, control word 8 8 where CONTROL.DAT "
          "has 0"},
@@ -128,9 +128,13 @@ TEST(SetupCopy, TheStaleCopyIsPutIntoWordsForTheProgramsAndANoControlIsNoAnswer)
     setup.playerCount = 4921;
     EXPECT_EQ(staleSetupWords("/games/gs/", setup, classicControl(), classic),
               "SETUP.REC in /games/gs/ holds counts of the data set AL91 that its CONTROL.DAT no "
-              "longer has (4921 players where CONTROL.DAT has 3137), so lists and reports would "
-              "run past its players: choose the data set again in Utilities > Configure > Data "
-              "Directory, or check it with `gsimport --check /games/gs/ AL91`");
+              "longer has (4921 players where CONTROL.DAT has 3137); CONTROL.DAT's were used "
+              "instead: to mend SETUP.REC, choose the data set again in Utilities > Configure > "
+              "Data Directory, or check the data set with `gsimport --check /games/gs/ AL91`");
+    EXPECT_EQ(staleSetupNoticeText(setup, classicControl(), classic),
+              "SETUP.REC holds counts of the data set AL91 that its CONTROL.DAT no longer has "
+              "(4921 players where CONTROL.DAT has 3137), so CONTROL.DAT's are used. To mend "
+              "SETUP.REC, choose the data set again in Utilities > Configure > Data Directory.");
 
     // A CONTROL.DAT missing, cut short, or marked wide but damaged is no answer either way.
     ControlRecord read;

@@ -167,30 +167,41 @@ TEST(ReportTexts, HeadingOfAPlayer) {
     }
 }
 
-TEST(ReportTexts, TitleAndKeyHelpFollowFormatCategoryAndDisplay) {
+// The key help's ESC names where it leads: the browser's selections, or the Leader Board
+// for a form opened from the board.
+TEST(ReportTexts, TitleAndKeyHelpFollowFormatCategoryDisplayAndWayBack) {
     struct Case {
         int format;
         int category;
         int compressed;
+        FormReturn returnTo;
         const char* title;
         const char* keyHelp;
     };
     const Case cases[] = {
-        {1, 0, 0, "Almanac Batting Report For ",
+        {1, 0, 0, FormReturn::browser, "Almanac Batting Report For ",
          "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections"},
-        {2, 1, 1, "Single Year Pitching Report For ",
+        {2, 1, 1, FormReturn::browser, "Single Year Pitching Report For ",
          "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections"},
-        {3, 0, 1, "Matrix Batting Report For ",
+        {3, 0, 1, FormReturn::browser, "Matrix Batting Report For ",
          "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Selections"},
+        {1, 1, 0, FormReturn::leaderBoard, "Almanac Pitching Report For ",
+         "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Leader Board"},
+        {3, 0, 1, FormReturn::leaderBoard, "Matrix Batting Report For ",
+         "[F1] Help, [F5] Print Report (No Confirmation), [ESC] Return to Leader Board"},
     };
     for (const Case& c : cases) {
         auto b = std::make_unique<FormHandOver>();
         b->formNumber = static_cast<int16_t>(c.format);
         b->category = static_cast<int16_t>(c.category);
         b->compressedMode = static_cast<int16_t>(c.compressed);
+        b->returnTo = c.returnTo;
         composeReportTexts(*b);
         EXPECT_EQ(b->reportTitle, c.title);
         EXPECT_EQ(b->keyHelpText, c.keyHelp);
+        EXPECT_EQ(formKeyHelpText(c.compressed != 0, c.returnTo), c.keyHelp);
+        // The bar fits between the frame's sides.
+        EXPECT_LE(std::string_view(c.keyHelp).size(), 78u);
     }
 }
 

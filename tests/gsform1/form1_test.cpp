@@ -2,6 +2,7 @@
 // screens and headings, row labels, dim values and the F1 help.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,34 @@ TEST_F(FormTest, HeadingsAndSeparator) {
     form.handleKey(key::right);
     form.handleKey(key::right);
     EXPECT_EQ(row(5).substr(20, 58), " AVG    OBA    SLG     PRO     TA   ISO  SECA    RC   RC/G");
+}
+
+// A form opened from the Leader Board says that ESC returns there, on its bar and in its
+// help; one opened by the browser, that ESC returns to the selections.
+TEST_F(FormTest, TheKeyHelpNamesTheProgramEscapeReturnsTo) {
+    struct Case {
+        FormReturn returnTo;
+        const char* bar;
+        const char* escape;
+    };
+    for (const Case& k : {Case{FormReturn::browser, "[ESC] Return to Selections",
+                               "return to the selections of The Almanac"},
+                          Case{FormReturn::leaderBoard, "[ESC] Return to Leader Board",
+                               "return to the Leader Board"}}) {
+        SCOPED_TRACE(k.bar);
+        auto block = makeBlock(seasonsFixture(0, 3));
+        block->returnTo = k.returnTo;
+        YearByYearForm form(*block);
+        form.start();
+        EXPECT_NE(row(23).find(std::string("[F1] Cursor Help, [F5] Print Report, ") + k.bar),
+                  std::string::npos)
+            << row(23);
+        const ScreenHelp help = form.help();
+        const auto escape = std::find_if(help.keys.begin(), help.keys.end(),
+                                         [](const HelpKey& h) { return h.keys == "ESC"; });
+        ASSERT_NE(escape, help.keys.end());
+        EXPECT_EQ(escape->action, k.escape);
+    }
 }
 
 TEST_F(FormTest, ScreenFiveByPosition) {

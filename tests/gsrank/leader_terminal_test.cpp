@@ -1,9 +1,10 @@
 // From a leader to his career, end to end: the real gsrank, gsform1 and gsdisp in a
 // pseudo-terminal. ENTER on a row of the board of the most career home runs opens that
 // player's year-by-year form, the same screen, cell for cell and colour for colour, as the
-// browser shows for him; ESC comes back to the board on the same page with the same row
-// highlighted. Over the demo league, and over the 1960-1991 Lahman data set (Hank Aaron
-// first, Mike Schmidt third; skipped, saying so, without the Lahman files).
+// browser shows for him but for the key-help bar, whose ESC returns to the Leader Board;
+// ESC comes back to the board on the same page with the same row highlighted. Over the demo league,
+// and over the 1960-1991 Lahman data set (Hank Aaron first, Mike Schmidt third; skipped, saying so,
+// without the Lahman files).
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ constexpr Millis formWait = 15000ms;  // the search and the statistics of a long
 
 const char* const boardHelp = "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
 const char* const formHeading = "Year Tm Lg Age";
+const char* const leaderFormHelp =
+    "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Leader Board";
+const char* const browserFormHelp =
+    "[F1] Cursor Help, [F5] Print Report, [ESC] Return to Selections";
+constexpr int formHelpRow = 23;
 constexpr int firstBoardRow = 9;
 constexpr int batting = 11;  // the batting colour of scheme Blue: the board and its bar
 
@@ -90,18 +96,25 @@ int barRow(const PtySession& s) {
     return 0;
 }
 
-// Every cell's text and colours, for comparing two screens.
+// Every cell's text and colours but the key-help bar's, for comparing two screens, and the
+// bar's text.
 struct Screen {
     std::string text;
     std::vector<CellColours> colours;
-    bool operator==(const Screen&) const = default;
+    std::string bar;
 };
+bool sameButTheBar(const Screen& a, const Screen& b) {
+    return a.text == b.text && a.colours == b.colours;
+}
 Screen screenOf(const PtySession& s) {
-    Screen shown{s.screenText(), {}};
+    Screen shown;
     for (int r = 1; r <= 24; ++r) {
+        if (r == formHelpRow) continue;
+        shown.text += s.rowText(r) + "\n";
         for (int c = 1; c <= 80; ++c)
             shown.colours.push_back(s.colours(r, c));
     }
+    shown.bar = s.rowText(formHelpRow);
     return shown;
 }
 
@@ -160,6 +173,7 @@ void roundTrip(const Installation& inst, const std::string& first, const std::st
     }
     const Screen leaderForm = openForm(s, leader);
     EXPECT_NE(s.rowText(5).find(formHeading), std::string::npos);
+    EXPECT_NE(leaderForm.bar.find(leaderFormHelp), std::string::npos) << describeScreen(s);
 
     EXPECT_EQ(backToBoard(s), board);
     EXPECT_EQ(barRow(s), firstBoardRow);
@@ -171,6 +185,7 @@ void roundTrip(const Installation& inst, const std::string& first, const std::st
         EXPECT_EQ(thirdName, third);
     }
     const Screen thirdForm = openForm(s, thirdName);
+    EXPECT_NE(thirdForm.bar.find(leaderFormHelp), std::string::npos) << describeScreen(s);
     EXPECT_EQ(backToBoard(s), board);
     EXPECT_EQ(barRow(s), firstBoardRow + 2);
 
@@ -179,10 +194,12 @@ void roundTrip(const Installation& inst, const std::string& first, const std::st
     at(s, "[ENTER] Select Statistical Category", {PtyKey::escape});
     EXPECT_TRUE(s.waitUntil([&] { return inst.started("gsmenu"); })) << describeScreen(s);
 
-    EXPECT_TRUE(browserForm(inst.options("gsdisp"), leader) == leaderForm)
-        << leader << "'s form differs from the browser's";
-    EXPECT_TRUE(browserForm(inst.options("gsdisp"), thirdName) == thirdForm)
-        << thirdName << "'s form differs from the browser's";
+    for (const auto& [name, fromBoard] : {std::pair{leader, leaderForm}, {thirdName, thirdForm}}) {
+        const Screen fromBrowser = browserForm(inst.options("gsdisp"), name);
+        EXPECT_TRUE(sameButTheBar(fromBrowser, fromBoard))
+            << name << "'s form differs from the browser's";
+        EXPECT_NE(fromBrowser.bar.find(browserFormHelp), std::string::npos) << fromBrowser.bar;
+    }
 }
 
 TEST(LeaderTerminal, DemoLeagueLeadersOpenTheBrowsersFormAndComeBack) {

@@ -84,5 +84,43 @@ TEST(ReportsTerminal, ListPrintedToThePortAndEscapeToTheMenu) {
     EXPECT_TRUE(s.waitUntil([&] { return inst.menuStarted(); }));
 }
 
+// SETUP.REC's copy of CONTROL.DAT left from a larger set of the same name (the set was
+// replaced after it was chosen): the start-up says so, and the report holds the players
+// the set has, as CONTROL.DAT counts them, not the 300 the copy claims.
+TEST(ReportsTerminal, AStaleSetupCopyIsSaidSoAndTheReportHoldsTheSetsPlayers) {
+    Installation inst;
+    ASSERT_TRUE(inst.made()) << "gsimport --demo did not make a program directory";
+    {
+        std::fstream setup(inst.path("SETUP.REC"), std::ios::binary | std::ios::in | std::ios::out);
+        // Batters, pitchers and players (bytes 28-33, little-endian 16-bit words): 300 each.
+        const char counts[] = {44, 1, 44, 1, 44, 1};
+        setup.seekp(28);
+        setup.write(counts, sizeof counts);
+        ASSERT_TRUE(setup.good());
+    }
+    PtySession s(inst.options());
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(s.waitForText("Setup Parameter File Is Out of Date")) << describeScreen(s);
+    EXPECT_TRUE(s.waitForText("300 players where CONTROL.DAT has 115")) << describeScreen(s);
+
+    // The notice stays five seconds.
+    ASSERT_TRUE(
+        s.waitForText("[F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report", printWait))
+        << describeScreen(s);
+    ASSERT_TRUE(s.waitForQuiet());
+    s.press(PtyKey::enter);
+    ASSERT_TRUE(s.waitForText("NOTE : This report is 3 pages long")) << describeScreen(s);
+    s.press(PtyKey::enter);
+    ASSERT_TRUE(s.waitUntil(
+        [&] {
+            const std::string job = inst.printed();
+            return job.size() > 5 && job.substr(job.size() - 5) == "\f\x1b@\r\n";
+        },
+        printWait));
+    const std::string job = inst.printed();
+    EXPECT_EQ(count(job, "Biographical Data by Last Name (115 Players, Data Set = DEMO)\r"), 3);
+    EXPECT_EQ(count(job, "\f"), 3);
+}
+
 }  // namespace
 }  // namespace gs::test

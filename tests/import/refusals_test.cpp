@@ -214,7 +214,7 @@ TEST(ImportWriting, AnExistingDataSetIsReplacedOnlyWithForceAndSetupFollowsTheSe
          "(was 1)"},
         {"AL91", true,
          "; SETUP.REC refreshed for the wide data set AL91: last year 2000 (was 1991), history "
-         "flag 1 (was 0), control word 3 1876 (was 1960), batters marked -1 (was 1), pitchers "
+         "flag 1 (was 0), first season 1876 (was 1960), batters marked -1 (was 1), pitchers "
          "marked -1 (was 0), players marked -1 (was 1)"},
     };
     for (const auto& c : cases) {

@@ -46,6 +46,11 @@ class WatchedConsole : public HeadlessConsole {
     }
     // Each different screen the user saw, in order.
     const std::vector<std::vector<std::string>>& frames() const { return frames_; }
+    // Forgets the screens seen so far.
+    void clearFrames() {
+        frames_.clear();
+        attrs_.clear();
+    }
     // True when some screen shown had text in row.
     bool wasShown(int row, const std::string& text) const { return wasShown(row, text, -1, -1); }
     // The same, with the text's first cell in fg on bg.

@@ -216,18 +216,40 @@ TEST_F(StartUp, MissingFileNoticeUsesTheSessionColours) {
     EXPECT_EQ(at(11, centredColumn(32)).foreground(), 11);  // alertColour
 }
 
+// Whether a screen the console showed held the text inside its frame, its lines read as
+// one text (each trimmed, joined by a space), so that words wrapped onto the next line of
+// a box are found.
+bool everShown(const WatchedConsole& console, const std::string& text) {
+    for (const auto& frame : console.frames()) {
+        std::string screen;
+        for (const std::string& row : frame) {
+            const std::string inside = row.substr(3, 74);
+            const std::size_t from = inside.find_first_not_of(' ');
+            if (from == std::string::npos) continue;
+            screen += inside.substr(from, inside.find_last_not_of(' ') - from + 1) + " ";
+        }
+        if (screen.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The start-up of a program that reads the data set: the counts and format of a set it can
 // read go into the session; a set it cannot read is refused with the folder and the fault
-// on the screen and on standard error, and the menu starts.
+// on the screen and on standard error, and the menu starts. A SETUP.REC whose copy of
+// CONTROL.DAT is out of date is said so, and the program goes on with CONTROL.DAT's words.
 TEST_F(StartUp, TheDataSetIsExaminedOnceAndASetThatCannotBeReadIsRefused) {
     programs.addProgram("gsmenu");
     const ControlRecord control{2024, 1, 1876, 3, 1, 4, 0, 0};
+    // The set as it was when SETUP.REC was made for it: more players, fewer seasons.
+    const ControlRecord before{2020, 1, 1876, 9, 5, 12, 0, 0};
     struct Case {
         const char* what;
         DataSetFormat format;                            // of the files written
-        bool setupMarksWide;                             // SETUP.REC's counts are the wide mark
+        DataSetFormat chosenAs;                          // SETUP.REC's copy made for this format
         std::function<void(const std::string&)> damage;  // of the data-set folder
         std::string fault;                               // "" when the set is read
+        bool replaced = false;   // SETUP.REC copied CONTROL.DAT before the set was replaced
+        std::string stale = {};  // what the out-of-date notice says differs; "" no notice
     };
     const auto cut = [](const char* file, int bytes) {
         return [=](const std::string& folder) {
@@ -235,27 +257,32 @@ TEST_F(StartUp, TheDataSetIsExaminedOnceAndASetThatCannotBeReadIsRefused) {
         };
     };
     const auto none = [](const std::string&) {};
+    const auto classic = DataSetFormat::classic, wide = DataSetFormat::wide;
     const std::vector<Case> cases{
-        {"a classic set", DataSetFormat::classic, false, none, ""},
-        {"a wide set", DataSetFormat::wide, true, none, ""},
-        {"a wide set SETUP.REC takes for classic", DataSetFormat::wide, false, none, ""},
-        {"a wide HEADER.DAT cut inside a record", DataSetFormat::wide, true,
+        {"a classic set", classic, classic, none, ""},
+        {"a wide set", wide, wide, none, ""},
+        {"a wide set SETUP.REC takes for classic", wide, classic, none, "", false,
+         "3 batters where CONTROL.DAT has 3"},
+        {"a classic set replaced after it was chosen", classic, classic, none, "", true,
+         "last year 2020 where CONTROL.DAT has 2024, 9 batters where CONTROL.DAT has 3"},
+        {"a wide set replaced after it was chosen", wide, wide, none, "", true,
+         "last year 2020 where CONTROL.DAT has 2024"},
+        {"a wide HEADER.DAT cut inside a record", wide, wide,
          cut("HEADER.DAT", 2 * wideHeaderRecordLength + 5),
          "HEADER.DAT is 167 bytes long, not a whole number of 81-byte records"},
-        {"a wide CONTROL.DAT cut short", DataSetFormat::wide, true, cut("CONTROL.DAT", 20),
-         "CONTROL.DAT"},
-        {"a classic set SETUP.REC names as wide", DataSetFormat::classic, true, none,
+        {"a wide CONTROL.DAT cut short", wide, wide, cut("CONTROL.DAT", 20), "CONTROL.DAT"},
+        {"a classic set SETUP.REC names as wide", classic, wide, none,
          "SETUP.REC names it as a wide data set, but its CONTROL.DAT is classic"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         ::unsetenv(lastWordsVariable);
+        c.clearFrames();
         const std::string folder = dir_.path() + "SET/";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
         SetupRecord setup = setupFor("SET", 1, 1, 1);
-        copyControlIntoSetup(
-            control, k.setupMarksWide ? DataSetFormat::wide : DataSetFormat::classic, setup);
+        copyControlIntoSetup(k.replaced ? before : control, k.chosenAs, setup);
         ASSERT_TRUE(createRecordFile(dir_.path() + "SETUP.REC", std::vector<SetupRecord>{setup}));
         ASSERT_TRUE(createRecordFile(folder + "CONTROL.DAT", std::vector<ControlRecord>{control},
                                      k.format));
@@ -268,19 +295,42 @@ TEST_F(StartUp, TheDataSetIsExaminedOnceAndASetThatCannotBeReadIsRefused) {
         if (k.fault.empty()) {
             requireReadableDataSet();
             EXPECT_EQ(session().dataSet, (DataSetCounts{k.format, 3, 1, 4}));
+            const char* words = std::getenv(lastWordsVariable);
+            EXPECT_EQ(everShown(c, "Setup Parameter File Is Out of Date"), !k.stale.empty());
+            if (k.stale.empty()) {
+                EXPECT_EQ(words, nullptr);
+                EXPECT_EQ(session().setup, setup);
+                continue;
+            }
+            // CONTROL.DAT's words in the session, SETUP.REC as it was.
+            SetupRecord expected = setup;
+            copyControlIntoSetup(control, k.format, expected);
+            EXPECT_EQ(session().setup, expected);
+            SetupRecord onDisk;
+            ASSERT_TRUE(readSetup(onDisk, dir_.path() + "SETUP.REC"));
+            EXPECT_EQ(onDisk, setup);
+            EXPECT_TRUE(everShown(c, k.stale)) << "the notice says what differs";
+            EXPECT_TRUE(everShown(c,
+                                  "To mend SETUP.REC, choose the data set again in Utilities "
+                                  "> Configure > Data Directory."));
+            ASSERT_NE(words, nullptr);
+            const std::string said = words;
+            EXPECT_NE(said.find(k.stale), std::string::npos) << said;
+            EXPECT_NE(said.find("choose the data set again in Utilities > Configure > Data "
+                                "Directory, or check the data set with `gsimport --check " +
+                                session().basePath + " SET`"),
+                      std::string::npos)
+                << said;
+            // Started again in the family: said once.
+            performStartUp(DataSetLineForm::plain);
+            requireReadableDataSet();
+            EXPECT_EQ(std::getenv(lastWordsVariable), said);
             continue;
         }
         const ProgramEnd end = endingOf([] { requireReadableDataSet(); });
         EXPECT_EQ(end.program, "gsmenu");
-        bool shown = false;
-        for (const auto& frame : c.frames()) {
-            std::string screen;
-            for (const std::string& row : frame)
-                screen += row.substr(2, 76);
-            shown = shown || (screen.find("Data Set Cannot Be Read") != std::string::npos &&
-                              screen.find("SET cannot be read") != std::string::npos);
-        }
-        EXPECT_TRUE(shown) << "the notice names the folder";
+        EXPECT_TRUE(everShown(c, "Data Set Cannot Be Read") && everShown(c, "SET cannot be read"))
+            << "the notice names the folder";
         const char* words = std::getenv(lastWordsVariable);
         ASSERT_NE(words, nullptr);
         const std::string said = words;
@@ -310,6 +360,12 @@ TEST(DataSetRefusal, TheLinesOfTheNotice) {
     ASSERT_EQ(cutWord.size(), 4u);
     EXPECT_EQ(cutWord[1], "X" + std::string(73, 'x'));
     EXPECT_EQ(cutWord[2], std::string(26, 'x'));
+    // A text longer than the box can hold (a program directory thousands of characters
+    // long) keeps twelve lines, the last cut with " ...".
+    const std::vector<std::string> cutShort = dataSetRefusalLines(std::string(2000, 'y'));
+    ASSERT_EQ(cutShort.size(), 14u);
+    EXPECT_EQ(cutShort[12], std::string(70, 'y') + " ...");
+    EXPECT_EQ(cutShort[13], "Please consult your Manual");
 }
 
 }  // namespace
