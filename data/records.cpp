@@ -342,8 +342,16 @@ std::string wideControlProblem(ControlMark mark, const uint8_t* bytes, long long
     return "";
 }
 
+bool firstSeasonRecorded(int lastYear, int controlWord3) {
+    return controlWord3 >= 1876 && controlWord3 <= lastYear;
+}
+
+bool firstSeasonRecorded(const SetupRecord& setup) {
+    return firstSeasonRecorded(setup.lastYear, setup.controlWord3);
+}
+
 int firstSeason(int lastYear, int historyFlag, int controlWord3) {
-    if (controlWord3 >= 1876 && controlWord3 <= lastYear) return controlWord3;
+    if (firstSeasonRecorded(lastYear, controlWord3)) return controlWord3;
     return historyFlag == 0 ? 1960 : 1876;
 }
 

@@ -366,5 +366,9 @@ std::string wideControlProblem(ControlMark mark, const uint8_t* bytes, long long
 int firstSeason(int lastYear, int historyFlag, int controlWord3);
 int firstSeason(const ControlRecord& control);
 int firstSeason(const SetupRecord& setup);
+// Whether a set records the first season it was made for (controlWord3 a season from 1876
+// to its lastYear), as every set the importer makes now does; false for a set made before.
+bool firstSeasonRecorded(int lastYear, int controlWord3);
+bool firstSeasonRecorded(const SetupRecord& setup);
 
 }  // namespace gs

@@ -148,11 +148,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 run.run([&] { browseAndHandOver(block, session, column, position); });
         }
     });
+    const rank::BoardSource source = rank::boardSource(session);
     for (const rank::LeaderBoardRequest& request : boardRequests()) {
         rank::SearchMonitor monitor;
         rank::LeaderBoard board;
-        run.run([&] { rank::runLeaderBoard(request, rank::boardSource(session), monitor, board); });
+        run.run([&] { rank::runLeaderBoard(request, source, monitor, board); });
     }
+    // The Start Year window's seasons: within what a season can be, opening on a season of
+    // the window.
+    const rank::StartYears years =
+        rank::startYearsOf(session.setup, rank::earliestSeasonStored(source));
+    if (years.first > years.opening) std::abort();
     run.run([&] { printReports(session); });
     importer::checkDataSet(dir + dataSetFolder + "/");
     // The start-up's test of SETUP.REC's copy against CONTROL.DAT, and its words.

@@ -54,6 +54,9 @@ class ScreenMonitor : public SearchMonitor {
     bool processing(int number, std::string_view name) override {
         pendingNumber_ = number;
         pendingName_ = name;
+        // A candidate takes well under a microsecond: past the first ones the clock is
+        // looked at every so often, not for each.
+        if (number > clockEvery && number % clockEvery != 0) return false;
         const double now = con().steadySeconds();
         if (shownNumber_ != 0 && now - shownAt_ < refreshSeconds) return false;
         shownAt_ = now;
@@ -69,6 +72,7 @@ class ScreenMonitor : public SearchMonitor {
   private:
     // A screen refresh: progress drawn more often would never be seen.
     static constexpr double refreshSeconds = 0.03;
+    static constexpr int clockEvery = 64;
 
     // The progress lines of the candidate at hand, sent to the terminal at once.
     void show() {

@@ -3,7 +3,9 @@
 #include "gsrank/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <utility>
 
 #include "stats/stattable.h"
 
@@ -18,6 +20,12 @@ constexpr StatKind rate = StatKind::rate;
 // A quotient that is 0 when its divisor is 0.
 double q(double a, double b) {
     return b != 0 ? a / b : 0.0;
+}
+
+// The rule of a statistic that is one total as it stands.
+template <int K>
+double oneTotal(const T& t) {
+    return t[K];
 }
 
 // The set of totals a rule reads, as bits.
@@ -83,24 +91,24 @@ bool runsShareable(const T& t) {
 }  // namespace p
 
 constexpr BoardStatistic battingList[] = {
-    {" At Bats ", count, 1, [](const T& t) { return t[b::AB]; }, reads(b::AB)},
+    {" At Bats ", count, 1, oneTotal<b::AB>, reads(b::AB)},
     {" Batting Average ", rate, 2, [](const T& t) { return q(t[b::H], t[b::AB]); },
      reads(b::H, b::AB)},
-    {" Doubles ", count, 1, [](const T& t) { return t[b::D]; }, reads(b::D)},
+    {" Doubles ", count, 1, oneTotal<b::D>, reads(b::D)},
     {" Extra Base Hits ", count, 1, [](const T& t) { return t[b::D] + t[b::TR] + t[b::HR]; },
      reads(b::D, b::TR, b::HR)},
-    {" Games Played ", count, 1, [](const T& t) { return t[b::G]; }, reads(b::G)},
-    {" Grounded into DP ", count, 1, [](const T& t) { return t[b::GIDP]; }, reads(b::GIDP)},
-    {" Hit by Pitch ", count, 1, [](const T& t) { return t[b::HBP]; }, reads(b::HBP)},
-    {" Hits ", count, 1, [](const T& t) { return t[b::H]; }, reads(b::H)},
+    {" Games Played ", count, 1, oneTotal<b::G>, reads(b::G)},
+    {" Grounded into DP ", count, 1, oneTotal<b::GIDP>, reads(b::GIDP)},
+    {" Hit by Pitch ", count, 1, oneTotal<b::HBP>, reads(b::HBP)},
+    {" Hits ", count, 1, oneTotal<b::H>, reads(b::H)},
     {" Hits / PA ", rate, 2, [](const T& t) { return q(t[b::H], b::pa(t)); },
      reads(b::H) | b::paReads},
-    {" Home Runs ", count, 1, [](const T& t) { return t[b::HR]; }, reads(b::HR)},
+    {" Home Runs ", count, 1, oneTotal<b::HR>, reads(b::HR)},
     {" Home Run Percent ", rate, 3, [](const T& t) { return q(100 * t[b::HR], t[b::AB]); },
      reads(b::HR, b::AB)},
     {" Home Runs / PA ", rate, 2, [](const T& t) { return q(t[b::HR], b::pa(t)); },
      reads(b::HR) | b::paReads},
-    {" Intentional Walks ", count, 1, [](const T& t) { return t[b::IBB]; }, reads(b::IBB)},
+    {" Intentional Walks ", count, 1, oneTotal<b::IBB>, reads(b::IBB)},
     {" Isolated Power ", rate, 2,
      [](const T& t) { return q(t[b::D] + 2 * t[b::TR] + 3 * t[b::HR], t[b::AB]); },
      reads(b::D, b::TR, b::HR, b::AB)},
@@ -111,16 +119,16 @@ constexpr BoardStatistic battingList[] = {
     {" Plate Appearances ", count, 1, [](const T& t) { return b::pa(t); }, b::paReads},
     {" Production ", rate, 2, [](const T& t) { return b::oba(t) + q(b::tb(t), t[b::AB]); },
      b::obaReads | b::tbReads},
-    {" Runs Created ", count, 3, [](const T& t) { return t[b::RC]; }, reads(b::RC)},
-    {" Runs Created / G ", rate, 3, [](const T& t) { return t[b::RCG]; }, reads(b::RCG)},
-    {" Runs Scored ", count, 1, [](const T& t) { return t[b::R]; }, reads(b::R)},
+    {" Runs Created ", count, 3, oneTotal<b::RC>, reads(b::RC)},
+    {" Runs Created / G ", rate, 3, oneTotal<b::RCG>, reads(b::RCG)},
+    {" Runs Scored ", count, 1, oneTotal<b::R>, reads(b::R)},
     {" Runs Scored / G ", rate, 2, [](const T& t) { return q(t[b::R], t[b::G]); },
      reads(b::R, b::G)},
-    {" Runs Batted In ", count, 1, [](const T& t) { return t[b::RBI]; }, reads(b::RBI)},
+    {" Runs Batted In ", count, 1, oneTotal<b::RBI>, reads(b::RBI)},
     {" Runs Batted In / G ", rate, 2, [](const T& t) { return q(t[b::RBI], t[b::G]); },
      reads(b::RBI, b::G)},
-    {" Sacrifice Flies ", count, 1, [](const T& t) { return t[b::SF]; }, reads(b::SF)},
-    {" Sacrifice Hits ", count, 1, [](const T& t) { return t[b::SH]; }, reads(b::SH)},
+    {" Sacrifice Flies ", count, 1, oneTotal<b::SF>, reads(b::SF)},
+    {" Sacrifice Hits ", count, 1, oneTotal<b::SH>, reads(b::SH)},
     {" Secondary Average ", rate, 2,
      [](const T& t) {
          return q(t[b::BB] + t[b::D] + 2 * t[b::TR] + 3 * t[b::HR] + t[b::SB], t[b::AB]);
@@ -130,7 +138,7 @@ constexpr BoardStatistic battingList[] = {
      b::tbReads},
     {" Slugging Average ", rate, 2, [](const T& t) { return q(b::tb(t), t[b::AB]); },
      b::tbReads | reads(b::AB)},
-    {" Strikeouts ", count, 1, [](const T& t) { return t[b::SO]; }, reads(b::SO)},
+    {" Strikeouts ", count, 1, oneTotal<b::SO>, reads(b::SO)},
     {" Strikeouts / PA ", rate, 2, [](const T& t) { return q(t[b::SO], b::pa(t)); },
      reads(b::SO) | b::paReads},
     {" Strikeouts / Walks ", rate, 2, [](const T& t) { return q(t[b::SO], t[b::BB]); },
@@ -142,8 +150,8 @@ constexpr BoardStatistic battingList[] = {
      },
      b::tbReads | reads(b::BB, b::HBP, b::SB, b::AB, b::CS, b::GIDP)},
     {" Total Bases ", count, 1, [](const T& t) { return b::tb(t); }, b::tbReads},
-    {" Triples ", count, 1, [](const T& t) { return t[b::TR]; }, reads(b::TR)},
-    {" Walks ", count, 1, [](const T& t) { return t[b::BB]; }, reads(b::BB)},
+    {" Triples ", count, 1, oneTotal<b::TR>, reads(b::TR)},
+    {" Walks ", count, 1, oneTotal<b::BB>, reads(b::BB)},
     {" Walks / PA ", rate, 2, [](const T& t) { return q(t[b::BB], b::pa(t)); },
      reads(b::BB) | b::paReads},
 };
@@ -151,24 +159,24 @@ constexpr BoardStatistic battingList[] = {
 constexpr BoardStatistic baserunningList[] = {
     {" Attempted Stolen Bases ", count, 1, [](const T& t) { return t[b::SB] + t[b::CS]; },
      reads(b::SB, b::CS)},
-    {" Caught Stealing ", count, 1, [](const T& t) { return t[b::CS]; }, reads(b::CS)},
-    {" Stolen Bases ", count, 1, [](const T& t) { return t[b::SB]; }, reads(b::SB)},
+    {" Caught Stealing ", count, 1, oneTotal<b::CS>, reads(b::CS)},
+    {" Stolen Bases ", count, 1, oneTotal<b::SB>, reads(b::SB)},
     {" Stolen Base Percent ", rate, 3,
      [](const T& t) { return q(100 * t[b::SB], t[b::SB] + t[b::CS]); }, reads(b::SB, b::CS)},
 };
 
 constexpr BoardStatistic fieldingList[] = {
-    {" Assists ", count, 1, [](const T& t) { return t[b::A]; }, reads(b::A)},
-    {" Defensive Games ", count, 1, [](const T& t) { return t[b::DG]; }, reads(b::DG)},
-    {" Double Plays ", count, 1, [](const T& t) { return t[b::DP]; }, reads(b::DP)},
-    {" Errors ", count, 1, [](const T& t) { return t[b::E]; }, reads(b::E)},
+    {" Assists ", count, 1, oneTotal<b::A>, reads(b::A)},
+    {" Defensive Games ", count, 1, oneTotal<b::DG>, reads(b::DG)},
+    {" Double Plays ", count, 1, oneTotal<b::DP>, reads(b::DP)},
+    {" Errors ", count, 1, oneTotal<b::E>, reads(b::E)},
     {" Fielding Average ", rate, 2,
      [](const T& t) { return q(t[b::PO] + t[b::A], t[b::PO] + t[b::A] + t[b::E]); },
      reads(b::PO, b::A, b::E)},
     {" Games at Prime Pos Pct ", rate, 3,
      [](const T& t) { return std::min(100.0, q(100 * t[b::DG], t[b::G])); }, reads(b::DG, b::G)},
-    {" Passed Balls ", count, 1, [](const T& t) { return t[b::PB]; }, reads(b::PB)},
-    {" Put Outs ", count, 1, [](const T& t) { return t[b::PO]; }, reads(b::PO)},
+    {" Passed Balls ", count, 1, oneTotal<b::PB>, reads(b::PB)},
+    {" Put Outs ", count, 1, oneTotal<b::PO>, reads(b::PO)},
     {" Range ", rate, 3, [](const T& t) { return q(t[b::PO] + t[b::A], t[b::DG]); },
      reads(b::PO, b::A, b::DG)},
     {" Successful Chances ", count, 1, [](const T& t) { return t[b::PO] + t[b::A]; },
@@ -181,59 +189,59 @@ constexpr BoardStatistic fieldingList[] = {
 };
 
 constexpr BoardStatistic pitchingList[] = {
-    {" Balks ", count, 1, [](const T& t) { return t[p::BK]; }, reads(p::BK)},
+    {" Balks ", count, 1, oneTotal<p::BK>, reads(p::BK)},
     {" Balks / 9 ", rate, 2, [](const T& t) { return p::per9(t, p::BK); }, reads(p::BK, p::IP)},
     {" Baserunners ", count, 1, [](const T& t) { return p::baserunners(t); },
      reads(p::BB, p::IBB, p::H, p::HB)},
     {" Baserunners / 9 ", rate, 3, [](const T& t) { return q(9 * p::baserunners(t), t[p::IP]); },
      reads(p::BB, p::IBB, p::H, p::HB, p::IP)},
-    {" Batters Faced ", count, 1, [](const T& t) { return t[p::BF]; }, reads(p::BF)},
+    {" Batters Faced ", count, 1, oneTotal<p::BF>, reads(p::BF)},
     {" Batters Faced / 9 ", rate, 3, [](const T& t) { return p::per9(t, p::BF); },
      reads(p::BF, p::IP)},
-    {" Complete Games ", count, 1, [](const T& t) { return t[p::CG]; }, reads(p::CG)},
+    {" Complete Games ", count, 1, oneTotal<p::CG>, reads(p::CG)},
     {" Complete Games Percent ", rate, 3, [](const T& t) { return q(100 * t[p::CG], t[p::GS]); },
      reads(p::CG, p::GS)},
     {" Decisions ", count, 1, [](const T& t) { return p::decisions(t); },
      reads(p::W, p::RW, p::L, p::RL)},
     {" Decisions Percent ", rate, 3, [](const T& t) { return q(100 * p::decisions(t), t[p::GS]); },
      reads(p::W, p::RW, p::L, p::RL, p::GS)},
-    {" Earned Runs ", count, 1, [](const T& t) { return t[p::ER]; }, reads(p::ER)},
+    {" Earned Runs ", count, 1, oneTotal<p::ER>, reads(p::ER)},
     {" Earned Run Average ", rate, 3, [](const T& t) { return p::per9(t, p::ER); },
      reads(p::ER, p::IP)},
     {" Earned Run Percent ", rate, 3,
      [](const T& t) { return p::runsShareable(t) ? 100 * t[p::ER] / t[p::R] : 0.0; },
      reads(p::ER, p::R)},
-    {" Games Finished ", count, 1, [](const T& t) { return t[p::GF]; }, reads(p::GF)},
+    {" Games Finished ", count, 1, oneTotal<p::GF>, reads(p::GF)},
     {" Games Finished Percent ", rate, 3,
      [](const T& t) { return q(100 * t[p::GF], t[p::G] - t[p::GS]); }, reads(p::GF, p::G, p::GS)},
     {" Games in Relief ", count, 1, [](const T& t) { return t[p::G] - t[p::GS]; },
      reads(p::G, p::GS)},
-    {" Games Played ", count, 1, [](const T& t) { return t[p::G]; }, reads(p::G)},
-    {" Games Started ", count, 1, [](const T& t) { return t[p::GS]; }, reads(p::GS)},
-    {" Hit Batsman ", count, 1, [](const T& t) { return t[p::HB]; }, reads(p::HB)},
+    {" Games Played ", count, 1, oneTotal<p::G>, reads(p::G)},
+    {" Games Started ", count, 1, oneTotal<p::GS>, reads(p::GS)},
+    {" Hit Batsman ", count, 1, oneTotal<p::HB>, reads(p::HB)},
     {" Hit Batsman / 9 ", rate, 2, [](const T& t) { return p::per9(t, p::HB); },
      reads(p::HB, p::IP)},
-    {" Hits ", count, 1, [](const T& t) { return t[p::H]; }, reads(p::H)},
+    {" Hits ", count, 1, oneTotal<p::H>, reads(p::H)},
     {" Hits / 9 ", rate, 3, [](const T& t) { return p::per9(t, p::H); }, reads(p::H, p::IP)},
-    {" Home Runs ", count, 1, [](const T& t) { return t[p::HR]; }, reads(p::HR)},
+    {" Home Runs ", count, 1, oneTotal<p::HR>, reads(p::HR)},
     {" Home Runs / 9 ", rate, 3, [](const T& t) { return p::per9(t, p::HR); }, reads(p::HR, p::IP)},
-    {" Innings Pitched ", count, 1, [](const T& t) { return t[p::IP]; }, reads(p::IP)},
-    {" Intentional Walks ", count, 1, [](const T& t) { return t[p::IBB]; }, reads(p::IBB)},
+    {" Innings Pitched ", count, 1, oneTotal<p::IP>, reads(p::IP)},
+    {" Intentional Walks ", count, 1, oneTotal<p::IBB>, reads(p::IBB)},
     {" Intentional Walks / 9 ", rate, 2, [](const T& t) { return p::per9(t, p::IBB); },
      reads(p::IBB, p::IP)},
-    {" Losses ", count, 1, [](const T& t) { return t[p::L]; }, reads(p::L)},
-    {" Relief Losses ", count, 1, [](const T& t) { return t[p::RL]; }, reads(p::RL)},
+    {" Losses ", count, 1, oneTotal<p::L>, reads(p::L)},
+    {" Relief Losses ", count, 1, oneTotal<p::RL>, reads(p::RL)},
     {" Relief Points ", count, 1, [](const T& t) { return t[p::RW] - t[p::RL] + t[p::S]; },
      reads(p::RW, p::RL, p::S)},
-    {" Relief Wins ", count, 1, [](const T& t) { return t[p::RW]; }, reads(p::RW)},
+    {" Relief Wins ", count, 1, oneTotal<p::RW>, reads(p::RW)},
     {" Relief W/L Percent ", rate, 2, [](const T& t) { return q(t[p::RW], t[p::RW] + t[p::RL]); },
      reads(p::RW, p::RL)},
-    {" Runs ", count, 1, [](const T& t) { return t[p::R]; }, reads(p::R)},
+    {" Runs ", count, 1, oneTotal<p::R>, reads(p::R)},
     {" Runs / 9 ", rate, 3, [](const T& t) { return p::per9(t, p::R); }, reads(p::R, p::IP)},
-    {" Sacrifice Flies ", count, 1, [](const T& t) { return t[p::SF]; }, reads(p::SF)},
-    {" Sacrifice Hits ", count, 1, [](const T& t) { return t[p::SH]; }, reads(p::SH)},
-    {" Saves ", count, 1, [](const T& t) { return t[p::S]; }, reads(p::S)},
-    {" Shutouts ", count, 1, [](const T& t) { return t[p::SHO]; }, reads(p::SHO)},
+    {" Sacrifice Flies ", count, 1, oneTotal<p::SF>, reads(p::SF)},
+    {" Sacrifice Hits ", count, 1, oneTotal<p::SH>, reads(p::SH)},
+    {" Saves ", count, 1, oneTotal<p::S>, reads(p::S)},
+    {" Shutouts ", count, 1, oneTotal<p::SHO>, reads(p::SHO)},
     {" Shutouts Percent ", rate, 3, [](const T& t) { return q(100 * t[p::SHO], t[p::GS]); },
      reads(p::SHO, p::GS)},
     {" Starting Losses ", count, 1, [](const T& t) { return t[p::L] - t[p::RL]; },
@@ -243,7 +251,7 @@ constexpr BoardStatistic pitchingList[] = {
     {" Starting W/L Percent ", rate, 2,
      [](const T& t) { return q(t[p::W] - t[p::RW], p::decisions(t)); },
      reads(p::W, p::RW, p::L, p::RL)},
-    {" Strikeouts ", count, 1, [](const T& t) { return t[p::SO]; }, reads(p::SO)},
+    {" Strikeouts ", count, 1, oneTotal<p::SO>, reads(p::SO)},
     {" Strikeouts / Walks ", rate, 3, [](const T& t) { return q(t[p::SO], t[p::BB]); },
      reads(p::SO, p::BB)},
     {" Strikeouts / 9 ", rate, 3, [](const T& t) { return p::per9(t, p::SO); },
@@ -251,12 +259,12 @@ constexpr BoardStatistic pitchingList[] = {
     {" Unearned Run Percent ", rate, 3,
      [](const T& t) { return p::runsShareable(t) ? 100 * (t[p::R] - t[p::ER]) / t[p::R] : 0.0; },
      reads(p::R, p::ER)},
-    {" Walks ", count, 1, [](const T& t) { return t[p::BB]; }, reads(p::BB)},
+    {" Walks ", count, 1, oneTotal<p::BB>, reads(p::BB)},
     {" Walks / 9 ", rate, 3, [](const T& t) { return p::per9(t, p::BB); }, reads(p::BB, p::IP)},
-    {" Wild Pitches ", count, 1, [](const T& t) { return t[p::WP]; }, reads(p::WP)},
+    {" Wild Pitches ", count, 1, oneTotal<p::WP>, reads(p::WP)},
     {" Wild Pitches / 9 ", rate, 3, [](const T& t) { return p::per9(t, p::WP); },
      reads(p::WP, p::IP)},
-    {" Wins ", count, 1, [](const T& t) { return t[p::W]; }, reads(p::W)},
+    {" Wins ", count, 1, oneTotal<p::W>, reads(p::W)},
     {" Wins Plus Saves ", count, 1, [](const T& t) { return t[p::S] + t[p::RW]; },
      reads(p::S, p::RW)},
     {" Win/Loss Percent ", rate, 2, [](const T& t) { return q(t[p::W], t[p::W] + t[p::L]); },
@@ -274,6 +282,17 @@ constexpr std::array<std::string_view, 4> pictures{"#,###,###", "#,###.###", "##
 
 std::string_view pictureText(int picture) {
     return picture >= 1 && picture <= 3 ? pictures[picture - 1] : pictures[0];
+}
+
+int directTotal(const BoardStatistic& statistic) {
+    static constexpr auto rules = []<std::size_t... K>(std::index_sequence<K...>) {
+        return std::array<ValueRule, sizeof...(K)>{&oneTotal<static_cast<int>(K)>...};
+    }
+    (std::make_index_sequence<25>{});
+    for (std::size_t k = 1; k < rules.size(); ++k) {
+        if (statistic.value == rules[k]) return static_cast<int>(k);
+    }
+    return 0;
 }
 
 std::span<const BoardStatistic> statisticList(int category) {

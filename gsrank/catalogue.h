@@ -72,6 +72,10 @@ std::span<const BoardStatistic> statisticList(int category);
 // Statistic 1..n of a category; null outside the list.
 const BoardStatistic* boardStatistic(int category, int statistic);
 
+// The total 1..24 a statistic's value is, as it stands (" Home Runs " is the home-run
+// total); 0 for one its rule forms otherwise.
+int directTotal(const BoardStatistic& statistic);
+
 // The incomplete mark of a value: the sum of the unknown marks of the totals it reads.
 int statisticMark(const BoardStatistic& statistic, const SeasonTotals& totals);
 

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -34,28 +38,114 @@ std::string_view trimmedRight(std::string_view text) {
     return text;
 }
 
-// The candidate's name field: trimmed first and last name, padded or cut to 22.
-std::array<char, nameWidth> candidateName(const HeaderView& h) {
-    std::array<char, nameWidth> name;
-    name.fill(' ');
-    std::size_t at = 0;
-    auto put = [&name, &at](std::string_view text) {
-        for (const char ch : text) {
-            if (at < name.size()) name[at++] = ch;
-        }
-    };
-    put(trimmedRight(h.firstName()));
-    put(" ");
-    put(trimmedRight(h.lastName()));
-    return name;
+// The length of a text field of 8 to 16 characters without its trailing blanks, found
+// eight bytes at a time: the field's last eight bytes, then its first eight (every list
+// entry's two names are trimmed so).
+std::size_t trimmedLength(std::string_view field) {
+    constexpr uint64_t blanks = 0x2020202020202020ull;
+    if constexpr (std::endian::native != std::endian::little) {
+        return trimmedRight(field).size();
+    } else {
+        // A byte that is not a blank is not 0 once the blanks are taken out; the last such
+        // byte of a word is its highest.
+        auto lastOther = [](uint64_t word) {
+            return static_cast<std::size_t>(std::bit_width(word ^ blanks) + 7) / 8;
+        };
+        uint64_t head = 0, tail = 0;
+        std::memcpy(&head, field.data(), 8);
+        std::memcpy(&tail, field.data() + field.size() - 8, 8);
+        if (const std::size_t n = lastOther(tail); n != 0) return field.size() - 8 + n;
+        return lastOther(head);
+    }
 }
 
-// The header of a stored record, or of a cleared one (ints 0, texts blank) when the
-// span has no such record.
-HeaderView headerAt(const RecordSpan& headers, int n) {
-    static const std::array<uint8_t, headerRecordLength> cleared = encode(PlayerHeader{});
-    const uint8_t* bytes = headers.length == headerRecordLength ? headers.record(n) : nullptr;
-    return HeaderView{bytes != nullptr ? bytes : cleared.data()};
+// The candidate's name field: trimmed first and last name, padded or cut to 22, and its
+// length without trailing blanks. Laid out with copies of fixed length, straight into the
+// candidate: blanks, the first name's field (10 characters, its blanks included), then the
+// last name's field (14) just after the trimmed first name and its blank, into the name's
+// slack beyond 22 where it is longer.
+void putCandidateName(const HeaderView& h, CandidatePlayer& c) {
+    constexpr std::size_t firstWidth = 10, lastWidth = 14;
+    const std::string_view firstField = h.firstName(), lastField = h.lastName();
+    static_assert(firstWidth + 1 + lastWidth <= sizeof c.name);
+    const std::size_t first = trimmedLength(firstField), last = trimmedLength(lastField);
+    static constexpr auto blanks = [] {
+        std::array<char, sizeof c.name> all{};
+        all.fill(' ');
+        return all;
+    }();
+    std::memcpy(c.name.data(), blanks.data(), blanks.size());
+    std::memcpy(c.name.data(), firstField.data(), firstWidth);
+    std::memcpy(c.name.data() + first + 1, lastField.data(), lastWidth);
+    const std::size_t whole = first + 1 + last;
+    if (last == 0) {
+        c.nameLength = static_cast<uint8_t>(first);
+    } else if (whole <= nameWidth) {
+        c.nameLength = static_cast<uint8_t>(whole);
+    } else {  // a cut last name may end in a blank of its own
+        c.nameLength = static_cast<uint8_t>(trimmedRight(c.nameText()).size());
+    }
+}
+
+// The header of a stored record in the set's format, or a cleared one (ints 0, texts
+// blank) when the span has no such record or its records are not of the format's length.
+HeaderView headerAt(const RecordSpan& headers, int n, DataSetFormat format) {
+    // Blank texts and zero numbers, long enough for either layout.
+    static const std::array<uint8_t, wideHeaderRecordLength> cleared = [] {
+        std::array<uint8_t, wideHeaderRecordLength> bytes{};
+        const auto classic = encode(PlayerHeader{});
+        std::copy(classic.begin(), classic.end(), bytes.begin());
+        return bytes;
+    }();
+    const bool whole = headers.length == recordLengths(format).header;
+    const uint8_t* bytes = whole ? headers.record(n) : nullptr;
+    if (bytes == nullptr) return HeaderView{cleared.data()};
+    return HeaderView{bytes, format};
+}
+
+// The header record number list entry i names: batterByName or pitcherByName of SORTIDX
+// record i, 16-bit in a classic set and 32-bit in a wide one; 0 when there is no entry.
+int listedHeader(const RecordSpan& sortIndex, int i, bool pitching, DataSetFormat format) {
+    if (sortIndex.length != recordLengths(format).sortIndex) return 0;
+    const uint8_t* entry = sortIndex.record(i);
+    if (entry == nullptr) return 0;
+    if (format == DataSetFormat::wide) return storedInt32(entry + (pitching ? 4 : 0));
+    return storedInt(entry + (pitching ? 2 : 0));
+}
+
+// The counts of a season runs created reads, each read once: unknown ones count as 0.
+RunsCreatedInputs runsCreatedInputsOf(const SeasonView& s) {
+    const int ab = s.field(bat::atBats), h = s.field(bat::hits), bb = s.field(bat::walks),
+              hbp = s.field(bat::hitByPitch), sh = s.field(bat::sacrificeHits),
+              sf = s.field(bat::sacrificeFlies), d = s.field(bat::doubles),
+              tr = s.field(bat::triples), hr = s.field(bat::homeRuns);
+    RunsCreatedInputs in;
+    auto take = [&in](int input, int v) {
+        in.unknown[input] = v == unknownCount;
+        in.value[input] = in.unknown[input] ? 0 : v;
+    };
+    take(rcinput::atBats, ab);
+    take(rcinput::hits, h);
+    take(rcinput::walks, bb);
+    take(rcinput::intentionalWalks, s.field(bat::intentionalWalks));
+    take(rcinput::hitByPitch, hbp);
+    take(rcinput::sacrificeHits, sh);
+    take(rcinput::sacrificeFlies, sf);
+    take(rcinput::stolenBases, s.field(bat::stolenBases));
+    take(rcinput::caughtStealing, s.field(bat::caughtStealing));
+    take(rcinput::groundedIntoDP, s.field(bat::groundedIntoDP));
+    auto known = [](int v) { return v == unknownCount ? 0 : v; };
+    const auto& v = in.value;
+    in.value[rcinput::plateAppearances] = v[rcinput::atBats] + v[rcinput::walks] +
+                                          v[rcinput::hitByPitch] + v[rcinput::sacrificeHits] +
+                                          v[rcinput::sacrificeFlies];
+    in.unknown[rcinput::plateAppearances] = ab == unknownCount || bb == unknownCount ||
+                                            hbp == unknownCount || sh == unknownCount ||
+                                            sf == unknownCount;
+    in.value[rcinput::totalBases] = v[rcinput::hits] + known(d) + 2 * known(tr) + 3 * known(hr);
+    in.unknown[rcinput::totalBases] =
+        h == unknownCount || d == unknownCount || tr == unknownCount || hr == unknownCount;
+    return in;
 }
 
 // The running sums of runs created over the seasons of a unit.
@@ -94,11 +184,40 @@ class Search {
                              (request.statistic == runsCreatedStatistic ||
                               request.statistic == runsCreatedPerGameStatistic)),
           most_(request.order != order::least),
+          anyLeague_(request.league == anyLeague),
+          boundedRunsCreated_(runsCreatedWanted_ && request.statistic == runsCreatedStatistic &&
+                              request.period == period::careerTotal && most_),
+          gamesOffset_(2 * ((fielding_ ? bat::defensiveGames : bat::games) - 1)),
+          qualifying_(qualifyingTotals(request.category)),
           inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
         const uint32_t bits = foldedTotals();
         for (int k = 1; k <= 24; ++k) {
-            if (bits & (1u << k)) folded_[static_cast<std::size_t>(foldCount_++)] = k;
+            if (!(bits & (1u << k))) continue;
+            const auto f = static_cast<std::size_t>(foldCount_++);
+            folded_[f] = k;
+            foldedOffset_[f] = static_cast<std::size_t>(2 * (k + 1));  // field k + 2
+            if (k == inningsTotal_) inningsAt_ = f;
         }
+        foldCareer_ = careerFold(foldCount_);
+        direct_ = statistic_ != nullptr ? directTotal(*statistic_) : 0;
+        directOffset_ = static_cast<std::size_t>(2 * (direct_ + 1));  // field direct_ + 2
+    }
+
+    // The table of innings with thirds of every innings x 10 a season can hold.
+    static const std::vector<float>& inningsTable() {
+        static const std::vector<float> table = [] {
+            std::vector<float> innings(static_cast<std::size_t>(unknownCount));
+            for (int v = 0; v < unknownCount; ++v)
+                innings[static_cast<std::size_t>(v)] = static_cast<float>(inningsOf(v));
+            return innings;
+        }();
+        return table;
+    }
+    // Innings with thirds of a stored innings x 10 (not the unknown count).
+    float inningsWithThirds(int inningsX10) const {
+        return inningsX10 >= 0 && inningsX10 < unknownCount
+                   ? innings_[static_cast<std::size_t>(inningsX10)]
+                   : static_cast<float>(inningsOf(inningsX10));
     }
 
     // The held rows into the board's table, which holds empty rows until then.
@@ -129,32 +248,87 @@ class Search {
             foldSeasons(c, false);
             if (!meetsMinimum(totals_)) return;
         }
+        if (boundedRunsCreated_ && !careerMayBeatLastRow(c)) return;
         foldSeasons(c, true);
     }
 
   private:
+    // The candidate's records in range that the file holds (a season without a record is
+    // one not played): record firstRecord + (year - firstYear) from 1 to the count; the
+    // first of them, and the years from..to (to < from: none).
+    struct Records {
+        const uint8_t* first = nullptr;
+        int from = 1;
+        int to = 0;
+    };
+    Records recordsInRange(const CandidatePlayer& c) const {
+        const long long first = c.firstRecord - static_cast<long long>(c.firstYear);
+        const long long fromYear = std::max<long long>({c.firstYear, r_.startYear, 1 - first});
+        const long long toYear =
+            std::min<long long>({c.lastYear, r_.endYear, seasons_.count - first});
+        // Within the career's years when there is any, so within an int.
+        if (fromYear > toYear) return {};
+        return {seasons_.record(static_cast<int>(first + fromYear)), static_cast<int>(fromYear),
+                static_cast<int>(toYear)};
+    }
+
+    // For a career of runs created ranked most first: whether it can beat the table's last
+    // row, by the bound of runsCreatedBound over the seasons the fold takes. The bound
+    // passes each season's runs created by 0.1% or more, more than the rounding of a sum in
+    // single precision of up to maxBoundSeasons seasons, so a career whose bound does not
+    // beat the last row cannot either and is let go before its runs created are formed. A
+    // season without a bound, or a longer career, leaves the career to be formed.
+    static constexpr int maxBoundSeasons = 1000;  // 1000 x 2^-24 < 0.1%
+    bool careerMayBeatLastRow(const CandidatePlayer& c) const {
+        const double last = rows_[rows_.size() - 2].amount;
+        const Records records = recordsInRange(c);
+        if (records.to - records.from >= maxBoundSeasons) return true;
+        double bound = 0;
+        const uint8_t* stored = records.first;
+        for (int year = records.from; year <= records.to; ++year, stored += seasonRecordLength) {
+            if (storedInt(stored + gamesOffset_) == 0) continue;
+            if (!anyLeague_ && !acceptsLeague(storedInt(stored + teamOffset1),
+                                              storedInt(stored + teamOffset2), r_.league))
+                continue;
+            const double season = runsCreatedBound(runsCreatedInputsOf(SeasonView{stored}), year);
+            if (season < 0) return true;
+            bound += season;
+            if (bound > last) return true;  // no season's bound is below 0: it will beat it
+        }
+        return false;
+    }
+
     // The candidate's seasons in range folded into totals_; with ranking, each season is
     // ranked (single season) or the career is ranked after the last (runs created formed
     // when wanted); without, the totals are only formed.
     void foldSeasons(const CandidatePlayer& c, bool ranking) {
         SeasonTotals& totals = totals_;
-        clearUsed(totals, true);
+        clearValues(totals);
         const bool runsCreated = runsCreatedWanted_ && ranking;
         RunsCreatedSums sums;
         int counted = 0;
-        const int from = std::max(c.firstYear, r_.startYear);
-        const int to = std::min(c.lastYear, r_.endYear);
-        for (int year = from; year <= to; ++year) {
-            const uint8_t* stored = seasons_.record(c.firstRecord + (year - c.firstYear));
-            if (stored == nullptr) continue;  // no such record: a season not played
+        const Records records = recordsInRange(c);
+        const int from = records.from, to = records.to;
+        const uint8_t* stored = records.first;
+        if (!single_ && !runsCreated && foldCareer_ != nullptr && to - from < wholeSumSeasons) {
+            counted = (this->*foldCareer_)(stored, to - from + 1, totals);
+            if (ranking) rankUnit(c, totals, counted, 0, 0, false);
+            return;
+        }
+        for (int year = from; year <= to; ++year, stored += seasonRecordLength) {
             const SeasonView s{stored};
-            if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) == 0) continue;
+            const int games = storedInt(stored + gamesOffset_);
+            if (games == 0) continue;
             const int team1 = s.field(bat::team1);
             const int team2 = s.field(bat::team2);
-            if (!acceptsLeague(team1, team2, r_.league)) continue;
-            if (runsCreated && !single_) clearUsed(totals, false);
+            if (!anyLeague_ && !acceptsLeague(team1, team2, r_.league)) continue;
+            if (single_ && ranking) {
+                if (direct_ != 0 && !mayBeatLastRow(stored)) continue;
+                if (r_.minimumValue > 0 && !seasonMeetsMinimum(stored)) continue;
+            }
+            if (runsCreated && !single_) clearMarks(totals);
             addFields(s, totals);
-            if ((fielding_ ? s.field(bat::defensiveGames) : s.field(bat::games)) > 0) ++counted;
+            if (games > 0) ++counted;
             if (single_ && ranking) {
                 // A season short of the minimum is not ranked: no runs created for it.
                 if (runsCreated && meetsMinimum(totals)) {
@@ -162,7 +336,7 @@ class Search {
                     finishRunsCreated(totals, sums);
                 }
                 rankUnit(c, totals, counted, year, team1, team2 != 0);
-                clearUsed(totals, false);
+                clearMarks(totals);
             } else if (runsCreated) {
                 addRunsCreated(s, year, totals, sums);
             }
@@ -170,6 +344,104 @@ class Search {
         if (single_ || !ranking) return;
         if (runsCreated && sums.touched) finishRunsCreated(totals, sums);
         rankUnit(c, totals, counted, 0, 0, false);
+    }
+
+    // The totals of a career (or of a seasonal average) over its records in range, from the
+    // first on, as the season-by-season fold of addFields forms them, for a unit that reads
+    // Count totals: the sums are kept apart, not in the totals, until the last season.
+    // Counts are summed as integers: a single-precision sum of whole numbers is exact while
+    // it stays below 2^24, which a career of up to wholeSumSeasons seasons of 16-bit counts
+    // cannot pass, so it is the season-by-season sum whatever the order. Innings, which
+    // hold thirds, are summed in season order. Gives the number of seasons counted.
+    static constexpr int wholeSumSeasons = 511;  // 511 x 32767 < 2^24
+    template <int Count>
+    int foldCareer(const uint8_t* stored, int seasons, SeasonTotals& totals) {
+        std::array<int32_t, Count> sums{};
+        float innings = 0;
+        std::array<bool, Count> unknown{};
+        std::array<std::size_t, Count> offsets;
+        for (std::size_t f = 0; f < offsets.size(); ++f)
+            offsets[f] = foldedOffset_[f];
+        const std::size_t gamesOffset = gamesOffset_;
+        const std::size_t inningsAt = inningsAt_;
+        const bool anyLeague = anyLeague_;
+        int counted = 0;
+        for (int j = 0; j < seasons; ++j, stored += seasonRecordLength) {
+            const int games = storedInt(stored + gamesOffset);
+            if (games == 0) continue;
+            if (!anyLeague && !acceptsLeague(storedInt(stored + teamOffset1),
+                                             storedInt(stored + teamOffset2), r_.league))
+                continue;
+            if (games > 0) ++counted;
+#pragma GCC unroll 8
+            for (std::size_t f = 0; f < offsets.size(); ++f) {
+                const int value = storedInt(stored + offsets[f]);
+                if (value == unknownCount) {
+                    unknown[f] = true;
+                } else if (f == inningsAt) {
+                    innings += inningsWithThirds(value);
+                } else {
+                    sums[f] += value;
+                }
+            }
+        }
+        for (int i = 0; i < Count; ++i) {
+            const auto f = static_cast<std::size_t>(i);
+            const auto k = static_cast<std::size_t>(folded_[f]);
+            totals.value[k] = f == inningsAt ? innings : static_cast<float>(sums[f]);
+            if (unknown[f]) {
+                totals.unknown[k] = 1;
+                marked_ = true;
+            }
+        }
+        return counted;
+    }
+    using CareerFold = int (Search::*)(const uint8_t*, int, SeasonTotals&);
+    // The career fold for the number of totals a unit reads; null (the season-by-season
+    // fold) beyond eight.
+    static CareerFold careerFold(int count) {
+        static constexpr std::array<CareerFold, 9> folds{nullptr,
+                                                         &Search::foldCareer<1>,
+                                                         &Search::foldCareer<2>,
+                                                         &Search::foldCareer<3>,
+                                                         &Search::foldCareer<4>,
+                                                         &Search::foldCareer<5>,
+                                                         &Search::foldCareer<6>,
+                                                         &Search::foldCareer<7>,
+                                                         &Search::foldCareer<8>};
+        return count >= 1 && count < static_cast<int>(folds.size())
+                   ? folds[static_cast<std::size_t>(count)]
+                   : nullptr;
+    }
+    static constexpr std::size_t teamOffset1 = 2 * (bat::team1 - 1);
+    static constexpr std::size_t teamOffset2 = 2 * (bat::team2 - 1);
+
+    // For a single-season unit whose statistic is one total as it stands: whether the
+    // season's amount, its stored count, beats the table's last row. Every other test only
+    // keeps a unit off the board, so a season that does not is let go before its fields
+    // are folded. An unknown count gives an amount of 0 with a mark, never ranked.
+    bool mayBeatLastRow(const uint8_t* stored) const {
+        const int value = storedInt(stored + directOffset_);
+        if (value == unknownCount) return false;
+        const float amount =
+            direct_ == inningsTotal_ ? inningsWithThirds(value) : static_cast<float>(value);
+        return better(amount, rows_[rows_.size() - 2].amount);
+    }
+
+    // For a single-season unit: whether the season's qualifying total, worked out from its
+    // stored counts as addFields would fold them (an unknown count as 0), meets the
+    // minimum, as meetsMinimum tests it; a season that does not is let go before its
+    // fields are folded.
+    bool seasonMeetsMinimum(const uint8_t* stored) const {
+        auto stored16 = [this, stored](std::size_t k) -> double {
+            const int value = storedInt(stored + 2 * (k + 1));  // field k + 2
+            if (value == unknownCount) return 0;
+            return static_cast<int>(k) == inningsTotal_ ? inningsWithThirds(value)
+                                                        : static_cast<float>(value);
+        };
+        double total = stored16(qualifying_[0]);
+        if (qualifying_[1] != 0) total += stored16(qualifying_[1]);
+        return !(total < r_.minimumValue);
     }
 
     // The qualification minimum of a unit: its qualifying total (per seasons equivalent
@@ -182,55 +454,75 @@ class Search {
         return !(qualifier(t) < r_.minimumValue);
     }
 
-    // Clears the marks, and the values too when asked, of the totals a unit reads; the
-    // others are never looked at.
-    void clearUsed(SeasonTotals& totals, bool values) const {
-        for (int i = 0; i < foldCount_; ++i) {
-            const auto k = static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)]);
-            totals.unknown[k] = 0;
-            if (values) totals.value[k] = 0;
-        }
-        for (const int k : {total::runsCreated, total::runsCreatedPerGame}) {
-            totals.unknown[static_cast<std::size_t>(k)] = 0;
-            if (values) totals.value[static_cast<std::size_t>(k)] = 0;
-        }
+    // Clears the marks of the totals a unit reads (the others are never looked at); marks
+    // are rare, so only when one was set.
+    void clearMarks(SeasonTotals& totals) {
+        if (!marked_) return;
+        for (int i = 0; i < foldCount_; ++i)
+            totals.unknown[static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)])] = 0;
+        totals.unknown[total::runsCreated] = 0;
+        totals.unknown[total::runsCreatedPerGame] = 0;
+        marked_ = false;
+    }
+    // Clears the values and marks of the totals a unit reads.
+    void clearValues(SeasonTotals& totals) {
+        for (int i = 0; i < foldCount_; ++i)
+            totals.value[static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)])] = 0;
+        totals.value[total::runsCreated] = 0;
+        totals.value[total::runsCreatedPerGame] = 0;
+        clearMarks(totals);
     }
 
     // The season's counting fields the unit's qualification and value read into the
-    // totals, innings converted to thirds; the other totals are never looked at.
-    void addFields(const SeasonView& s, SeasonTotals& totals) const {
+    // totals, innings converted to thirds; the other totals are never looked at. As
+    // addSeasonField: an unknown count marks its total (and clears it for a single
+    // season); a known one is stored (single season) or added.
+    void addFields(const SeasonView& s, SeasonTotals& totals) {
         for (int i = 0; i < foldCount_; ++i) {
-            const int k = folded_[static_cast<std::size_t>(i)];
-            const int value = s.field(k + 2);
-            if (value != unknownCount && k == inningsTotal_) {
-                const auto innings = static_cast<float>(inningsOf(value));
-                totals.value[k] = single_ ? innings : totals.value[k] + innings;
-            } else {
-                addSeasonField(r_.period, k, value, totals);
+            const auto k = static_cast<std::size_t>(folded_[static_cast<std::size_t>(i)]);
+            const int value = storedInt(s.bytes + 2 * (k + 1));  // field k + 2
+            if (value == unknownCount) {
+                totals.unknown[k] = 1;
+                if (single_) totals.value[k] = 0;
+                marked_ = true;
+                continue;
             }
+            const float v = static_cast<int>(k) == inningsTotal_ ? inningsWithThirds(value)
+                                                                 : static_cast<float>(value);
+            totals.value[k] = single_ ? v : totals.value[k] + v;
         }
     }
 
     // The totals 1..24 a unit of the request reads: those of the statistic's rule, of the
-    // qualification minimum, of the seasons equivalent and of the innings per game test.
+    // qualification minimum, of the seasons equivalent and of the innings per game test
+    // (the others are never looked at).
     uint32_t foldedTotals() const {
         uint32_t bits = statistic_ != nullptr ? statistic_->reads : 0;
         auto add = [&bits](std::initializer_list<int> ks) {
             for (int k : ks)
                 bits |= 1u << k;
         };
+        // Games (and games started) make the seasons equivalent of a seasonal average; a
+        // pitcher's games also the innings per game of a starter's or a reliever's season.
+        const bool seasonal = r_.period == period::seasonalAverage;
         switch (r_.category) {
             case boardCategory::baserunning:
-                add({bstat::stolenBases, bstat::caughtStealing, bstat::games});
+                add({bstat::stolenBases, bstat::caughtStealing});
+                if (seasonal) add({bstat::games});
                 break;
             case boardCategory::fielding:
                 add({bstat::defensiveGames});
                 break;
             case boardCategory::pitching:
-                add({pstat::inningsPitched, pstat::games, pstat::gamesStarted});
+                add({pstat::inningsPitched});
+                if (seasonal) add({pstat::games, pstat::gamesStarted});
+                if (r_.positionFilter == positionFilter::starter ||
+                    r_.positionFilter == positionFilter::reliever)
+                    add({pstat::games});
                 break;
             default:
-                add({bstat::atBats, bstat::games});
+                add({bstat::atBats});
+                if (seasonal) add({bstat::games});
                 break;
         }
         return bits;
@@ -241,38 +533,8 @@ class Search {
                         RunsCreatedSums& sums) const {
         if (single_) sums = RunsCreatedSums{};
         sums.touched = true;
-        // The counts runs created reads, each read once: unknown ones count as 0.
-        const int ab = s.field(bat::atBats), h = s.field(bat::hits), bb = s.field(bat::walks),
-                  hbp = s.field(bat::hitByPitch), sh = s.field(bat::sacrificeHits),
-                  sf = s.field(bat::sacrificeFlies), d = s.field(bat::doubles),
-                  tr = s.field(bat::triples), hr = s.field(bat::homeRuns);
-        RunsCreatedInputs in;
-        auto take = [&in](int input, int v) {
-            in.unknown[input] = v == unknownCount;
-            in.value[input] = in.unknown[input] ? 0 : v;
-        };
-        take(rcinput::atBats, ab);
-        take(rcinput::hits, h);
-        take(rcinput::walks, bb);
-        take(rcinput::intentionalWalks, s.field(bat::intentionalWalks));
-        take(rcinput::hitByPitch, hbp);
-        take(rcinput::sacrificeHits, sh);
-        take(rcinput::sacrificeFlies, sf);
-        take(rcinput::stolenBases, s.field(bat::stolenBases));
-        take(rcinput::caughtStealing, s.field(bat::caughtStealing));
-        take(rcinput::groundedIntoDP, s.field(bat::groundedIntoDP));
-        auto known = [](int v) { return v == unknownCount ? 0 : v; };
+        const RunsCreatedInputs in = runsCreatedInputsOf(s);
         const auto& v = in.value;
-        in.value[rcinput::plateAppearances] = v[rcinput::atBats] + v[rcinput::walks] +
-                                              v[rcinput::hitByPitch] + v[rcinput::sacrificeHits] +
-                                              v[rcinput::sacrificeFlies];
-        in.unknown[rcinput::plateAppearances] = ab == unknownCount || bb == unknownCount ||
-                                                hbp == unknownCount || sh == unknownCount ||
-                                                sf == unknownCount;
-        in.value[rcinput::totalBases] = v[rcinput::hits] + known(d) + 2 * known(tr) + 3 * known(hr);
-        in.unknown[rcinput::totalBases] =
-            h == unknownCount || d == unknownCount || tr == unknownCount || hr == unknownCount;
-
         const RunsCreatedResult rc = computeRunsCreated(in, year, s.field(bat::team1));
         float& runsCreated = totals.value[total::runsCreated];
         runsCreated = single_ ? rc.runsCreated : runsCreated + rc.runsCreated;
@@ -290,7 +552,7 @@ class Search {
     // Runs created per game of the unit so far: its runs created at the mean factor of the
     // seasons with outs, per out made; with the marks of both totals. Formed before the
     // unit is ranked, from the sums as they then stand.
-    static void finishRunsCreated(SeasonTotals& totals, const RunsCreatedSums& sums) {
+    void finishRunsCreated(SeasonTotals& totals, const RunsCreatedSums& sums) {
         const double runsCreated = totals.value[total::runsCreated];
         const bool perGame = sums.factorCount > 0 && sums.outs != 0;
         totals.value[total::runsCreatedPerGame] =
@@ -299,32 +561,36 @@ class Search {
                 : 0.0f;
         totals.unknown[total::runsCreated] = sums.unknownCount;
         totals.unknown[total::runsCreatedPerGame] = sums.unknownCount;
+        if (sums.unknownCount != 0) marked_ = true;
     }
 
-    // The total the qualification minimum is tested against.
+    // The total the qualification minimum is tested against: attempted steals (stolen
+    // bases and caught stealing) for baserunning, defensive games for fielding, innings
+    // for pitching, at bats for batting.
     double qualifier(const SeasonTotals& t) const {
-        switch (r_.category) {
+        const double total = t.value[qualifying_[0]];
+        return qualifying_[1] != 0 ? total + t.value[qualifying_[1]] : total;
+    }
+    static std::array<std::size_t, 2> qualifyingTotals(int category) {
+        switch (category) {
             case boardCategory::baserunning:
-                return t[bstat::stolenBases] + t[bstat::caughtStealing];
+                return {bstat::stolenBases, bstat::caughtStealing};
             case boardCategory::fielding:
-                return t[bstat::defensiveGames];
+                return {bstat::defensiveGames, 0};
             case boardCategory::pitching:
-                return t[pstat::inningsPitched];
+                return {pstat::inningsPitched, 0};
             default:
-                return t[bstat::atBats];
+                return {bstat::atBats, 0};
         }
     }
 
-    // Qualifies one unit, forms its amount and inserts it.
+    // Qualifies one unit, forms its amount and inserts it. Every test that keeps a unit off
+    // the board only keeps it from being inserted, so a unit whose amount does not beat the
+    // table's last row is let go as soon as its amount is known: it would stay in the
+    // insertion slot, below the table, and nothing visible would change.
     void rankUnit(const CandidatePlayer& c, const SeasonTotals& t, int counted, int year, int team1,
                   bool twoTeams) {
         if (!meetsMinimum(t)) return;
-        float equivalent = 0;
-        int display = 0;
-        if (r_.period == period::seasonalAverage) {
-            equivalent = seasonsEquivalentOf(r_.category, t);
-            display = seasonsDisplayValue(r_.category, t);
-        }
         if (pitching_ && single_) {
             const double games = t[pstat::games];
             const double perGame = games != 0 ? t[pstat::inningsPitched] / games : 0.0;
@@ -334,13 +600,6 @@ class Search {
         if (statistic_ == nullptr) return;
         const double value = statistic_->value(t);
         const auto amount = static_cast<float>(value);
-        const int mark = statisticMark(*statistic_, t);
-        if (mark != 0) {
-            if (amount == 0) return;
-            if (r_.category == boardCategory::baserunning &&
-                r_.statistic == stolenBasePercentStatistic && amount == 100)
-                return;
-        }
 
         float ranked = amount;
         int yearOrCount = year;
@@ -349,19 +608,27 @@ class Search {
                 if (counted == 0) return;
                 yearOrCount = counted;
                 break;
-            case period::seasonalAverage:
+            case period::seasonalAverage: {
+                const float equivalent = seasonsEquivalentOf(r_.category, t);
+                const int display = seasonsDisplayValue(r_.category, t);
                 if (equivalent < r_.minimumSeasons || display == 0) return;
                 if (statistic_->kind == StatKind::count) {
                     ranked = equivalent != 0 ? static_cast<float>(value / equivalent) : 0.0f;
                 }
                 yearOrCount = display;
                 break;
+            }
             default:
                 break;
         }
-        // A unit that does not beat the last row stays in the insertion slot, below the
-        // table: nothing visible changes, so it is not written there.
         if (!better(ranked, rows_[rows_.size() - 2].amount)) return;
+        const int mark = statisticMark(*statistic_, t);
+        if (mark != 0) {
+            if (amount == 0) return;
+            if (r_.category == boardCategory::baserunning &&
+                r_.statistic == stolenBasePercentStatistic && amount == 100)
+                return;
+        }
         HeldRow held{ranked, &c, mark, yearOrCount, 0, 0};
         if (r_.period != period::careerTotal && r_.period != period::seasonalAverage) {
             held.age = c.ageBase != 0 ? year - c.ageBase : 0;
@@ -376,19 +643,21 @@ class Search {
     }
 
     // Whether amount a ranks above amount b: greater for most, smaller for least.
-    bool better(float a, float b) const { return most_ ? a > b : a < b; }
+    bool better(float a, float b) const {
+        return most_ ? a > b : a < b;
+    }
 
     // Writes the unit into the last row and moves it up to its place. The rows above the
     // slot are always in order, so the bubble of the unit through the whole table comes to
     // this: the unit goes just below the last row it does not beat, and the rows from there
-    // down shift by one, the last of them into the slot.
+    // down shift by one (one block move), the last of them into the slot.
     void insert(const HeldRow& unit) {
         const auto slot = rows_.end() - 1;
         const auto place = std::partition_point(
             rows_.begin(), slot,
             [this, &unit](const HeldRow& row) { return !better(unit.amount, row.amount); });
-        *slot = unit;
-        std::rotate(place, slot, rows_.end());
+        std::move_backward(place, slot, rows_.end());
+        *place = unit;
     }
 
     const LeaderBoardRequest& r_;
@@ -402,16 +671,48 @@ class Search {
     bool single_;
     bool runsCreatedWanted_;
     bool most_;
-    int inningsTotal_;              // the innings total of pitching; 0 otherwise
-    std::array<int, 24> folded_{};  // the totals addFields keeps up, in index order
+    bool anyLeague_;
+    bool boundedRunsCreated_;  // a career board of the most runs created
+    std::size_t
+        gamesOffset_;  // of the games that make a season count: defensive games for fielding
+    std::array<std::size_t, 2> qualifying_;       // the totals of the minimum; 0: none
+    int inningsTotal_;                            // the innings total of pitching; 0 otherwise
+    std::array<int, 24> folded_{};                // the totals addFields keeps up, in index order
+    std::array<std::size_t, 24> foldedOffset_{};  // their byte offsets in a season record
     int foldCount_ = 0;
+    std::size_t inningsAt_ = 24;  // the place of innings among them; 24: none
+    CareerFold foldCareer_ = nullptr;
+    int direct_ = 0;  // the total the statistic's value is as it stands; 0: none
+    std::size_t directOffset_ = 0;
+    bool marked_ = true;  // a mark of a total a unit reads may be set
+    const std::vector<float>& innings_ = inningsTable();
 };
 
 }  // namespace
 
+BoardSource boardSource(const std::string& d, const DataSetCounts& counts) {
+    return BoardSource{d + sortIndexFileName, d + headerFileName, d + batterFileName,
+                       d + pitcherFileName,   counts.batterCount, counts.pitcherCount,
+                       counts.format};
+}
+
 BoardSource boardSource(const SessionSettings& s) {
-    return BoardSource{s.sortIndexPath, s.headerPath,        s.batterPath,
-                       s.pitcherPath,   s.setup.batterCount, s.setup.pitcherCount};
+    return BoardSource{s.sortIndexPath, s.headerPath,          s.batterPath,
+                       s.pitcherPath,   s.dataSet.batterCount, s.dataSet.pitcherCount,
+                       s.dataSet.format};
+}
+
+int earliestSeasonStored(const BoardSource& source) {
+    RecordImage headers;
+    const int length = recordLengths(source.format).header;
+    if (headers.load(source.headerPath, length) != RecordImage::Status::loaded) return 0;
+    const RecordSpan span = headers.span();
+    int earliest = 0;
+    for (int n = 1; n <= span.count; ++n) {
+        const int first = HeaderView{span.record(n), source.format}.firstYear();
+        if (first > 0 && (earliest == 0 || first < earliest)) earliest = first;
+    }
+    return earliest != 0 ? std::max(earliest, 1876) : 0;
 }
 
 void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals) {
@@ -455,25 +756,21 @@ int seasonsDisplayValue(int category, const SeasonTotals& t) {
     return static_cast<int>(std::clamp(std::nearbyint(hundredths + 0.5), -32768.0, 32767.0));
 }
 
-void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
+namespace {
+
+// The candidate pass over list entries 1..n of a set of the format.
+template <DataSetFormat Format>
+void listCandidates(const LeaderBoardRequest& r, const BoardData& data, int n,
                     std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
-    candidates.clear();
-    playerSeasonsInRange = 0;
     const bool pitching = r.category == boardCategory::pitching;
-    const int n = pitching ? data.pitcherCount : data.batterCount;
-    candidates.reserve(static_cast<std::size_t>(
-        std::clamp(std::max(data.batterCount, data.pitcherCount), 0, 32767)));
-    const bool indexed = data.sortIndex.length == sortIndexRecordLength;
     for (int i = 1; i <= n; ++i) {
-        const uint8_t* entry = indexed ? data.sortIndex.record(i) : nullptr;
-        // An entry beyond the index names header 0, which does not exist.
-        const int listed = entry == nullptr ? 0 : storedInt(entry + (pitching ? 2 : 0));
-        const HeaderView h = headerAt(data.headers, listed);
+        const int listed = listedHeader(data.sortIndex, i, pitching, Format);
+        const HeaderView h = headerAt(data.headers, listed, Format);
         const int firstYear = h.firstYear(), lastYear = h.lastYear();
         if (firstYear > r.endYear || lastYear < r.startYear) continue;
         if (!positionAccepted(r.positionFilter, h.primaryPosition())) continue;
         if (!handAccepted(r.category, r.hand, h.bats(), h.throws())) continue;
-        CandidatePlayer c;
+        CandidatePlayer& c = candidates.emplace_back();
         c.position = h.primaryPosition();
         c.firstYear = firstYear;
         c.lastYear = lastYear;
@@ -481,9 +778,27 @@ void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
         c.ageBase = h.birthYear() != 0 ? h.birthYear() + (h.birthMonth() > 6 ? 1 : 0) : 0;
         c.firstRecord = pitching ? h.pitRecord() : h.batRecord();
         c.header = listed;
-        c.name = candidateName(h);
-        candidates.push_back(std::move(c));
+        putCandidateName(h, c);
         playerSeasonsInRange += seasonsInRange(firstYear, lastYear, r.startYear, r.endYear);
+    }
+}
+
+}  // namespace
+
+void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
+                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
+    candidates.clear();
+    playerSeasonsInRange = 0;
+    const bool pitching = r.category == boardCategory::pitching;
+    // A list position beyond the index names no player (header 0, cleared, in no season):
+    // the list is read no further than the index goes, whatever the count says.
+    const int n =
+        std::clamp(pitching ? data.pitcherCount : data.batterCount, 0, data.sortIndex.count);
+    candidates.reserve(static_cast<std::size_t>(n));
+    if (data.format == DataSetFormat::wide) {
+        listCandidates<DataSetFormat::wide>(r, data, n, candidates, playerSeasonsInRange);
+    } else {
+        listCandidates<DataSetFormat::classic>(r, data, n, candidates, playerSeasonsInRange);
     }
 }
 
@@ -504,11 +819,11 @@ SearchOutcome loadOutcome(RecordImage::Status status, SearchOutcome missing) {
 
 // The list files of a source read whole; ranked when both were read.
 SearchOutcome loadLists(const BoardSource& source, RecordImage& sortIndex, RecordImage& headers) {
-    const SearchOutcome index =
-        loadOutcome(sortIndex.load(source.sortIndexPath, sortIndexRecordLength),
-                    SearchOutcome::listFilesMissing);
+    const RecordLengths lengths = recordLengths(source.format);
+    const SearchOutcome index = loadOutcome(sortIndex.load(source.sortIndexPath, lengths.sortIndex),
+                                            SearchOutcome::listFilesMissing);
     if (index != SearchOutcome::ranked) return index;
-    return loadOutcome(headers.load(source.headerPath, headerRecordLength),
+    return loadOutcome(headers.load(source.headerPath, lengths.header),
                        SearchOutcome::listFilesMissing);
 }
 
@@ -520,7 +835,8 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
     const int top = std::clamp(r.topCount, 1, maxTopCount);
     board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
     board.rowCount = 0;
-    std::vector<CandidatePlayer> candidates;
+    // The candidate list of the last search gives its memory to this one.
+    thread_local std::vector<CandidatePlayer> candidates;
     findCandidates(r, data, candidates, board.playerSeasonsInRange);
     board.candidateCount = static_cast<int>(candidates.size());
     if (candidates.empty()) return SearchOutcome::noCandidate;
@@ -532,7 +848,7 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
     Search pass(r, board, data.seasons);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const CandidatePlayer& c = candidates[i];
-        if (monitor.processing(static_cast<int>(i) + 1, trimmedRight(c.nameText()))) {
+        if (monitor.processing(static_cast<int>(i) + 1, c.trimmedName())) {
             pass.fillTable();
             return SearchOutcome::cancelled;
         }
@@ -558,8 +874,8 @@ bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
     playerSeasonsInRange = 0;
     RecordImage sortIndex, headers;
     if (loadLists(source, sortIndex, headers) != SearchOutcome::ranked) return false;
-    BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
-                   source.pitcherCount};
+    BoardData data{sortIndex.span(),   headers.span(),      RecordSpan{},
+                   source.batterCount, source.pitcherCount, source.format};
     findCandidates(r, data, candidates, playerSeasonsInRange);
     return true;
 }
@@ -572,7 +888,8 @@ SearchOutcome rankLeaderBoard(const LeaderBoardRequest& r, const BoardData& data
 
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
                              SearchMonitor& monitor, LeaderBoard& board) {
-    RecordImage sortIndex, headers, seasons;
+    // Every search reads its files again, whole, into the memory of the last one.
+    thread_local RecordImage sortIndex, headers, seasons;
     const SearchOutcome lists = loadLists(source, sortIndex, headers);
     if (lists != SearchOutcome::ranked) {
         const int top = std::clamp(r.topCount, 1, maxTopCount);
@@ -582,11 +899,11 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
         board.playerSeasonsInRange = 0;
         return lists;
     }
-    const BoardData data{sortIndex.span(), headers.span(), RecordSpan{}, source.batterCount,
-                         source.pitcherCount};
+    const BoardData data{sortIndex.span(),   headers.span(),      RecordSpan{},
+                         source.batterCount, source.pitcherCount, source.format};
     const std::string& path =
         r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
-    auto seasonsOf = [&seasons, &path](RecordSpan& span) {
+    auto seasonsOf = [&path](RecordSpan& span) {
         const SearchOutcome loaded = loadOutcome(seasons.load(path, seasonRecordLength),
                                                  SearchOutcome::statisticFileMissing);
         span = seasons.span();

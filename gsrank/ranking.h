@@ -11,10 +11,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/dataset.h"
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrank/catalogue.h"
@@ -31,12 +33,15 @@ struct CandidatePlayer {
     int position = 0;   // primaryPosition
     int firstYear = 0;  // career span from the header
     int lastYear = 0;
-    int ageBase = 0;                     // birthYear, plus 1 when born after June; 0: year unknown
-    int firstRecord = 0;                 // batRecord, or pitRecord for pitching
-    int header = 0;                      // the player's header record number
-    std::array<char, nameWidth> name{};  // trimmed first and last name, padded or cut to 22
+    int ageBase = 0;      // birthYear, plus 1 when born after June; 0: year unknown
+    int firstRecord = 0;  // batRecord, or pitRecord for pitching
+    int header = 0;       // the player's header record number
+    // Trimmed first and last name, padded or cut to 22 (the characters beyond are slack).
+    std::array<char, nameWidth + 4> name{};
+    uint8_t nameLength = 0;  // of the name without trailing blanks
 
-    std::string_view nameText() const { return {name.data(), name.size()}; }
+    std::string_view nameText() const { return {name.data(), nameWidth}; }
+    std::string_view trimmedName() const { return {name.data(), nameLength}; }
 };
 
 // Team codes of a single-season row beyond the club codes.
@@ -81,7 +86,9 @@ enum class SearchOutcome {
     filesChanged,          // a file changed length or was replaced while it was read
 };
 
-// Where the search reads: the data-set files and the list lengths of the setup.
+// Where the search reads: the data-set files, the list lengths and the set's format, which
+// gives the record lengths of SORTIDX.DAT and HEADER.DAT (season records are the same in
+// both formats).
 struct BoardSource {
     std::string sortIndexPath;
     std::string headerPath;
@@ -89,19 +96,30 @@ struct BoardSource {
     std::string pitcherPath;
     int batterCount = 0;
     int pitcherCount = 0;
+    DataSetFormat format = DataSetFormat::classic;
 };
+// The files of the set at dataSetPath (ending in "/") with its counts and format.
+BoardSource boardSource(const std::string& dataSetPath, const DataSetCounts& counts);
+// The session's data set with the format and counts of session.dataSet (those the start-up
+// found examining the set).
 BoardSource boardSource(const SessionSettings& session);
+
+// The earliest first season of a career HEADER.DAT holds, from 1876 on; 0 when the file
+// cannot be read or holds none.
+int earliestSeasonStored(const BoardSource& source);
 
 // The data set as the search reads it, held in memory: the record files of the lists and
 // the season file of the request's category (BATTER.DAT for batting, baserunning and
-// fielding, PITCHER.DAT for pitching), with the list lengths of the setup. Records the
-// spans do not hold read as cleared records, as a record beyond the end of a file does.
+// fielding, PITCHER.DAT for pitching), with the list lengths and the format of the set.
+// Records the spans do not hold read as cleared records, as a record beyond the end of a
+// file does; so do the lists of spans whose record length is not the format's.
 struct BoardData {
     RecordSpan sortIndex;
     RecordSpan headers;
     RecordSpan seasons;
     int batterCount = 0;
     int pitcherCount = 0;
+    DataSetFormat format = DataSetFormat::classic;
 };
 
 // What the screen sees of a running search. The defaults show nothing and never cancel.

@@ -35,37 +35,15 @@ int firstSeasonOf(int historyFlag) {
     return historyFlag != 0 ? 1876 : 1960;
 }
 
+StartYears startYearsOf(const SetupRecord& setup, int earliestStored) {
+    const int first = firstSeason(setup);
+    if (!firstSeasonRecorded(setup) || earliestStored <= 0) return {first, first};
+    return {std::min(first, earliestStored), first};
+}
+
 bool pitcherFlag(int filter) {
     return filter == positionFilter::pitcher || filter == positionFilter::starter ||
            filter == positionFilter::reliever;
-}
-
-bool positionAccepted(int filter, int p) {
-    switch (filter) {
-        case positionFilter::all:
-            return true;
-        case positionFilter::nonPitcher:
-            return p != 1 && p != 12;
-        case positionFilter::pitcher:
-            return p == 1 || p == 12;
-        case positionFilter::starter:
-            return p == 1;
-        case positionFilter::reliever:
-            return p == 12;
-        case positionFilter::infield:
-            return p != 2 && !(p >= 7 && p <= 11);
-        case positionFilter::outfield:
-            return !(p >= 1 && p <= 6) && p != 10 && p != 12;
-        default:
-            return p == filter;  // catcher to designated hitter
-    }
-}
-
-bool handAccepted(int category, char hand, char bats, char throws) {
-    if (hand == 'A') return true;
-    const bool byBats =
-        category == boardCategory::batting || category == boardCategory::baserunning;
-    return (byBats ? bats : throws) == hand;
 }
 
 bool acceptsLeague(int team1, int team2, int league) {
@@ -73,12 +51,6 @@ bool acceptsLeague(int team1, int team2, int league) {
     if (league < 2 || league > leagueCount) return false;
     const League chosen = leagueOfChoice[static_cast<std::size_t>(league)];
     return leagueOf(team1) == chosen && (team2 == 0 || leagueOf(team2) == chosen);
-}
-
-int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear) {
-    const int from = std::max(firstYear, startYear);
-    const int to = std::min(lastYear, endYear);
-    return to >= from ? to - from + 1 : 0;
 }
 
 const std::array<int, thresholdEntryCount>& thresholdList(int category, int filter) {

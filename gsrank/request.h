@@ -6,6 +6,9 @@
 #include <array>
 #include <string_view>
 
+#include "data/records.h"
+#include "gsrank/catalogue.h"
+
 namespace gs::rank {
 
 // What one ranked row stands for.
@@ -55,18 +58,55 @@ struct LeaderBoardRequest {
     bool operator==(const LeaderBoardRequest&) const = default;
 };
 
-// 1876 when the data set covers the seasons from 1876 on (historyFlag non-zero), else 1960.
+// 1876 when the data set covers the seasons from 1876 on (historyFlag non-zero), else 1960:
+// the first season of a set made before sets recorded their own.
 int firstSeasonOf(int historyFlag);
+
+// The seasons of the Start Year window: the first one it offers and the one it opens on.
+struct StartYears {
+    int first = 0;
+    int opening = 0;
+};
+// A set that records its first season (firstSeasonRecorded) opens the window on it, and
+// offers the seasons it holds before it too, the earlier careers of its players, from the
+// earliest first season of a career it stores (earliestStored; 0 or a later season: none
+// before). A set made before sets recorded their first season offers and opens on the
+// season its historyFlag gives, as it always did.
+StartYears startYearsOf(const SetupRecord& setup, int earliestStored);
 
 // The pitcher flag: the position filter is Pitcher, Starter or Reliever.
 bool pitcherFlag(int positionFilter);
 
 // Whether a primary position passes the position filter.
-bool positionAccepted(int positionFilter, int primaryPosition);
+inline bool positionAccepted(int filter, int p) {
+    switch (filter) {
+        case positionFilter::all:
+            return true;
+        case positionFilter::nonPitcher:
+            return p != 1 && p != 12;
+        case positionFilter::pitcher:
+            return p == 1 || p == 12;
+        case positionFilter::starter:
+            return p == 1;
+        case positionFilter::reliever:
+            return p == 12;
+        case positionFilter::infield:
+            return p != 2 && !(p >= 7 && p <= 11);
+        case positionFilter::outfield:
+            return !(p >= 1 && p <= 6) && p != 10 && p != 12;
+        default:
+            return p == filter;  // catcher to designated hitter
+    }
+}
 
 // Whether the player's hand passes: bats for batting and baserunning, throws for fielding
 // and pitching; any hand ('A') passes everyone.
-bool handAccepted(int category, char hand, char bats, char throws);
+inline bool handAccepted(int category, char hand, char bats, char throws) {
+    if (hand == 'A') return true;
+    const bool byBats =
+        category == boardCategory::batting || category == boardCategory::baserunning;
+    return (byBats ? bats : throws) == hand;
+}
 
 // Whether a season's teams lie in the chosen league: always for any league; otherwise
 // team1 of the league (the league column of the team table) and team2 0 or also of it.
@@ -74,7 +114,11 @@ bool handAccepted(int category, char hand, char bats, char throws);
 bool acceptsLeague(int team1, int team2, int league);
 
 // Number of seasons of [firstYear, lastYear] that lie in [startYear, endYear].
-int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear);
+inline int seasonsInRange(int firstYear, int lastYear, int startYear, int endYear) {
+    const int from = firstYear > startYear ? firstYear : startYear;
+    const int to = lastYear < endYear ? lastYear : endYear;
+    return to >= from ? to - from + 1 : 0;
+}
 
 // Number of entries of each threshold list.
 constexpr int thresholdEntryCount = 8;

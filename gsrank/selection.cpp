@@ -48,17 +48,29 @@ bool byBats(int category) {
     return category == boardCategory::batting || category == boardCategory::baserunning;
 }
 
+// The Start Year window's seasons for the session's data set.
+StartYears sessionStartYears() {
+    const SessionSettings& s = session();
+    // A set made before sets recorded their first season reads as it always did.
+    if (!firstSeasonRecorded(s.setup)) return startYearsOf(s.setup, 0);
+    return startYearsOf(s.setup, earliestSeasonStored(boardSource(s)));
+}
+
 }  // namespace
 
-LeaderBoardProgram::LeaderBoardProgram()
-    : firstSeason_(firstSeasonOf(session().setup.historyFlag)),
-      lastYear_(
-          std::max<int>(session().setup.lastYear, firstSeasonOf(session().setup.historyFlag))),
+LeaderBoardProgram::LeaderBoardProgram() : LeaderBoardProgram(sessionStartYears()) {}
+
+LeaderBoardProgram::LeaderBoardProgram(StartYears years)
+    : firstSeason_(years.first),
+      lastYear_(std::max<int>(session().setup.lastYear, years.opening)),
       choicesPath_(session().basePath + std::string(choicesFileName)) {
     setWindowColours(window_, session().windowColours);
     for (int year = firstSeason_; year <= lastYear_; ++year)
         startYears_.push_back(yearItem(year));
     choices_ = loadChoices(choicesPath_, seasons());
+    // Without choices kept (the Minimum window still to open on its default), the Start
+    // Year window opens on the set's first season.
+    if (choices_.minimumRearmed) choices_.startYear = years.opening - firstSeason_ + 1;
 }
 
 void LeaderBoardProgram::showHelp(std::string_view text) const {
@@ -391,6 +403,7 @@ bool keptBoardOnReturn(SeasonRange seasons, KeptBoard& kept) {
 
 void runLeaderBoardProgram() {
     performStartUp(DataSetLineForm::plain);
+    requireReadableDataSet();
     const SessionSettings& s = session();
     if (!fileExists(s.sortIndexPath))
         missingFileNotice(sortIndexMissing, "gsmenu", s.sortIndexPath);

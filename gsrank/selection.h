@@ -70,6 +70,9 @@ class LeaderBoardProgram {
     SeasonRange seasons() const { return {firstSeason_, lastYear_}; }
 
   private:
+    // The program with the seasons of its Start Year window.
+    explicit LeaderBoardProgram(StartYears years);
+
     enum class Step {
         category,
         top,
@@ -125,7 +128,7 @@ class LeaderBoardProgram {
     WindowRecord window_;
     SelectionChoices choices_;
     LeaderBoardRequest request_;
-    int firstSeason_;
+    int firstSeason_;  // the first season of the Start Year window
     int lastYear_;
     std::string choicesPath_;  // BOARD.REC in the program directory
     std::vector<std::string> startYears_;

@@ -1,13 +1,16 @@
 // From ENTER on the last selection window to the board on screen: the real gsrank in a
 // pseudo-terminal under the harness's terminal emulator, over a 1960-1991 data set made
-// from the Lahman files by the importer, for the career board of home runs (the 200 most,
-// every league, hand and position). Each iteration times one ENTER on the Minimum window
-// until the board's key line and its first row are on the emulated screen, then goes back
-// to the selections with ESC and walks the remembered choices to the Minimum window again.
+// from the Lahman files by the importer and over one wide set of the whole history, for
+// the career board of home runs (the 200 most, every league, hand and position, every
+// season of the set). Each iteration times one ENTER on the Minimum window until the
+// board's key line and its first row are on the emulated screen, then goes back to the
+// selections with ESC and walks the remembered choices to the Minimum window again. The
+// program's peak memory (VmHWM) after the boards is given as peak_MB.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -52,17 +55,30 @@ bool walkToMinimum(PtySession& s, bool first) {
            s.waitForText("[ENTER] Select Minimum At Bats") && s.waitForQuiet(50ms);
 }
 
-void careerBoardFromEnter(benchmark::State& state) {
-    gs::test::LahmanDataSet data(GS_LAHMAN_DIR, GS_IMPORTER);
-    std::string why = data.missing();
-    if (why.empty()) why = data.make();
+// The peak resident memory of a process in megabytes (VmHWM); 0 when it cannot be read.
+double peakMegabytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+void careerBoardFromEnter(benchmark::State& state, bool wholeHistory) {
+    const auto data = wholeHistory
+                          ? std::make_unique<gs::test::LahmanDataSet>(
+                                GS_LAHMAN_DIR, GS_IMPORTER, gs::test::LahmanDataSet::WholeHistory{})
+                          : std::make_unique<gs::test::LahmanDataSet>(GS_LAHMAN_DIR, GS_IMPORTER);
+    std::string why = data->missing();
+    if (why.empty()) why = data->make();
     if (!why.empty()) {
         state.SkipWithError(("SKIPPED: needs " + why).c_str());
         return;
     }
     gs::test::PtyOptions o;
     o.program = GS_BIN_DIR "/gsrank";
-    o.directory = std::filesystem::path(data.path()).parent_path().parent_path().string();
+    o.directory = std::filesystem::path(data->path()).parent_path().parent_path().string();
     PtySession s(o);
     bool first = true;
     for (auto _ : state) {
@@ -86,7 +102,15 @@ void careerBoardFromEnter(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         s.press(PtyKey::escape);
     }
+    state.counters["peak_MB"] = peakMegabytes(s.pid());
 }
-BENCHMARK(careerBoardFromEnter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(careerBoardFromEnter, classic1960to1991, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+BENCHMARK_CAPTURE(careerBoardFromEnter, wholeHistory, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 
 }  // namespace

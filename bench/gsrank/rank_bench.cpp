@@ -1,13 +1,16 @@
 // The Leader Board against sqlite3 on the same four questions over the Lahman seasons
-// 1960-1991: career home runs, single-season home runs, career runs created with at least
-// 3,500 at bats, and the lowest single-season earned run average with at least 150 innings.
+// 1960-1991 and over the whole history: career home runs, single-season home runs, career
+// runs created with at least 3,500 at bats, and the lowest single-season earned run average
+// with at least 150 innings.
 //
 // The product runs one whole search per iteration, from the data-set files (made by the
-// importer) to the ranked table of 200; sqlite3 answers the same question from the Lahman
+// importer: a classic set of 1960-1991, and one wide set of every season) to the ranked
+// table of 200; sqlite3 answers the same question over the same seasons from the Lahman
 // rows held in an in-memory database with an index on the season, loaded before timing.
-// Both are timed in the same run; the table at the end gives both times and the ratio.
-// Before timing, the top rows of the two must agree (names and amounts; rows of equal
-// amount in any order), or the benchmark stops with a failure.
+// Both are timed in the same run; a table for each set at the end, headed with its
+// seasons, gives both times and the ratio. Before timing, the top rows of the two must
+// agree (names and amounts; rows of equal amount in any order), or the benchmark stops
+// with a failure.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -27,14 +30,12 @@ using namespace gs::rank;
 using gs::bench::SqlBoards;
 using gs::bench::SqlRow;
 
-constexpr int firstSeason = 1960;
-constexpr int lastSeason = 1991;
 constexpr int comparedRows = 20;
 
 struct Question {
     const char* name;
     SqlBoards::Question sql;
-    LeaderBoardRequest request;
+    LeaderBoardRequest request;  // over the seasons of the set it is asked of
 };
 
 LeaderBoardRequest request(int category, int statistic, int periodChosen, int minimum,
@@ -44,8 +45,6 @@ LeaderBoardRequest request(int category, int statistic, int periodChosen, int mi
     r.statistic = statistic;
     r.period = periodChosen;
     r.topCount = 200;
-    r.startYear = firstSeason;
-    r.endYear = lastSeason;
     r.minimumValue = minimum;
     r.order = orderChosen;
     return r;
@@ -62,34 +61,59 @@ const Question questions[] = {
      request(boardCategory::pitching, 12, period::singleSeason, 150, order::least)},
 };
 
-// The data set and the database, made once; why they could not be made otherwise.
+// A data set and the database over its seasons, made once; why they could not be made
+// otherwise.
 struct BothSides {
     std::unique_ptr<gs::test::LahmanDataSet> dataSet;
     BoardSource source;
     SqlBoards sql;
+    int first = 0;
+    int last = 0;
     std::string why;
 
-    BothSides() {
-        dataSet = std::make_unique<gs::test::LahmanDataSet>(GS_LAHMAN_DIR, GS_IMPORTER);
+    explicit BothSides(bool wholeHistory) {
+        dataSet = wholeHistory
+                      ? std::make_unique<gs::test::LahmanDataSet>(
+                            GS_LAHMAN_DIR, GS_IMPORTER, gs::test::LahmanDataSet::WholeHistory{})
+                      : std::make_unique<gs::test::LahmanDataSet>(GS_LAHMAN_DIR, GS_IMPORTER);
         why = dataSet->missing();
         if (why.empty()) why = dataSet->make();
         if (!why.empty()) return;
         gs::ControlRecord control;
-        if (!gs::readControl(dataSet->path(), control)) {
+        gs::DataSetFormat format;
+        if (!gs::readControl(dataSet->path(), control, format)) {
             why = "a readable CONTROL.DAT in " + dataSet->path();
             return;
         }
-        const std::string d = dataSet->path();
-        source =
-            BoardSource{d + gs::sortIndexFileName, d + gs::headerFileName, d + gs::batterFileName,
-                        d + gs::pitcherFileName,   control.batterCount,    control.pitcherCount};
-        why = sql.load(GS_LAHMAN_DIR, firstSeason, lastSeason);
+        first = gs::firstSeason(control);
+        last = control.lastYear;
+        source = boardSource(dataSet->path(), {format, control.batterCount, control.pitcherCount,
+                                               control.playerCount});
+        why = sql.load(GS_LAHMAN_DIR, first, last);
     }
+
+    // The question over the set's seasons.
+    LeaderBoardRequest over(const Question& q) const {
+        LeaderBoardRequest r = q.request;
+        r.startYear = first;
+        r.endYear = last;
+        return r;
+    }
+    // The seasons as the table heads them: "1960-1991".
+    std::string seasons() const { return std::to_string(first) + "-" + std::to_string(last); }
 };
 
-BothSides& both() {
-    static BothSides sides;
-    return sides;
+// The classic set of 1960-1991 and the whole history.
+BothSides& side(bool wholeHistory) {
+    static BothSides classic(false);
+    static BothSides whole(true);
+    return wholeHistory ? whole : classic;
+}
+
+// The benchmark names of a question over a set: "product/careerHomeRuns" over 1960-1991,
+// "product/whole/careerHomeRuns" over the whole history.
+std::string benchmarkName(const char* who, bool wholeHistory, const Question& q) {
+    return std::string(who) + (wholeHistory ? "/whole/" : "/") + q.name;
 }
 
 // Trailing blanks removed.
@@ -139,12 +163,13 @@ std::string disagreement(const LeaderBoard& board, const std::vector<SqlRow>& ro
 }
 
 // One whole product search per iteration.
-void product(benchmark::State& state, const Question& q) {
-    BothSides& b = both();
+void product(benchmark::State& state, bool wholeHistory, const Question& q) {
+    BothSides& b = side(wholeHistory);
+    const LeaderBoardRequest r = b.over(q);
     SearchMonitor quiet;
     LeaderBoard result;
     for (auto _ : state) {
-        if (runLeaderBoard(q.request, b.source, quiet, result) != SearchOutcome::ranked) {
+        if (runLeaderBoard(r, b.source, quiet, result) != SearchOutcome::ranked) {
             state.SkipWithError("the search ranked nothing");
             return;
         }
@@ -154,32 +179,38 @@ void product(benchmark::State& state, const Question& q) {
 }
 
 // One sqlite3 query, every row read, per iteration.
-void sqlite(benchmark::State& state, const Question& q) {
-    BothSides& b = both();
+void sqlite(benchmark::State& state, bool wholeHistory, const Question& q) {
+    BothSides& b = side(wholeHistory);
     for (auto _ : state) {
         std::vector<SqlRow> rows = b.sql.ask(q.sql);
         benchmark::DoNotOptimize(rows.data());
     }
 }
 
-// The console table, with each run's time kept for the ratios.
+// The console table, with each benchmark's time kept for the ratios: with repetitions
+// (--benchmark_repetitions), the fastest, the one least disturbed by the rest of the
+// machine, for gsrank and sqlite3 alike.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred == false)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.run_name.str();
+            const double time = run.GetAdjustedRealTime();
+            const auto known = times_.find(name);
+            if (known == times_.end() || time < known->second) times_[name] = time;
         }
     }
-    // Both times and the ratio of each question; false when one is missing.
-    bool printRatios() const {
+    // Both times and the ratio of each question over a set, under a heading with the set's
+    // seasons; false when one is missing.
+    bool printRatios(bool wholeHistory) const {
         bool complete = true;
-        std::printf("\n%-30s %12s %12s %8s\n", "board (1960-1991, top 200)", "gsrank ms",
-                    "sqlite3 ms", "ratio");
+        const std::string heading = "board (" + side(wholeHistory).seasons() + ", top 200)";
+        std::printf("\n%-30s %12s %12s %8s\n", heading.c_str(), "gsrank ms", "sqlite3 ms", "ratio");
         for (const Question& q : questions) {
-            const auto p = times_.find(std::string("product/") + q.name);
-            const auto s = times_.find(std::string("sqlite3/") + q.name);
+            const auto p = times_.find(benchmarkName("product", wholeHistory, q));
+            const auto s = times_.find(benchmarkName("sqlite3", wholeHistory, q));
             if (p == times_.end() || s == times_.end()) {
                 complete = false;
                 continue;
@@ -198,30 +229,38 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    BothSides& b = both();
-    if (!b.why.empty()) {
-        std::fprintf(stderr, "SKIPPED: needs %s\n", b.why.c_str());
-        return 0;
-    }
-    for (const Question& q : questions) {
-        SearchMonitor quiet;
-        LeaderBoard board;
-        runLeaderBoard(q.request, b.source, quiet, board);
-        const std::string why = disagreement(board, b.sql.ask(q.sql));
-        if (!why.empty()) {
-            std::fprintf(stderr, "FAILED: gsrank and sqlite3 disagree on %s: %s\n", q.name,
-                         why.c_str());
-            return 1;
+    for (bool wholeHistory : {false, true}) {
+        BothSides& b = side(wholeHistory);
+        if (!b.why.empty()) {
+            std::fprintf(stderr, "SKIPPED: needs %s\n", b.why.c_str());
+            return 0;
+        }
+        for (const Question& q : questions) {
+            SearchMonitor quiet;
+            LeaderBoard board;
+            runLeaderBoard(b.over(q), b.source, quiet, board);
+            const std::string why = disagreement(board, b.sql.ask(q.sql));
+            if (!why.empty()) {
+                std::fprintf(stderr, "FAILED: gsrank and sqlite3 disagree on %s over %s: %s\n",
+                             q.name, b.seasons().c_str(), why.c_str());
+                return 1;
+            }
         }
     }
-    for (const Question& q : questions) {
-        benchmark::RegisterBenchmark((std::string("product/") + q.name).c_str(), product, q)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("sqlite3/") + q.name).c_str(), sqlite, q)
-            ->Unit(benchmark::kMillisecond);
+    for (bool wholeHistory : {false, true}) {
+        for (const Question& q : questions) {
+            benchmark::RegisterBenchmark(benchmarkName("product", wholeHistory, q).c_str(), product,
+                                         wholeHistory, q)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(benchmarkName("sqlite3", wholeHistory, q).c_str(), sqlite,
+                                         wholeHistory, q)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.printRatios() ? 0 : 1;
+    const bool classic = reporter.printRatios(false);
+    const bool whole = reporter.printRatios(true);
+    return classic && whole ? 0 : 1;
 }

@@ -32,7 +32,8 @@ std::string execute(sqlite3* db, const char* sql) {
 
 constexpr const char* schema = R"(
 CREATE TABLE people(playerID TEXT PRIMARY KEY, nameFirst TEXT, nameLast TEXT);
-CREATE TABLE batting(playerID TEXT, yearID INTEGER, stint INTEGER, G INTEGER, AB INTEGER,
+CREATE TABLE batting(playerID TEXT, yearID INTEGER, stint INTEGER, teamID TEXT, lgID TEXT,
+  G INTEGER, AB INTEGER,
   R INTEGER, H INTEGER, D INTEGER, T INTEGER, HR INTEGER, RBI INTEGER, SB INTEGER,
   CS INTEGER, BB INTEGER, SO INTEGER, IBB INTEGER, HBP INTEGER, SH INTEGER, SF INTEGER,
   GIDP INTEGER);
@@ -55,13 +56,18 @@ struct Table {
 const Table tables[] = {
     {"People.csv", "INSERT INTO people VALUES(?,?,?)", {"playerID", "nameFirst", "nameLast"}},
     {"Batting.csv",
-     "INSERT INTO batting VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-     {"playerID", "yearID", "stint", "G",  "AB", "R",   "H",   "2B", "3B", "HR",
-      "RBI",      "SB",     "CS",    "BB", "SO", "IBB", "HBP", "SH", "SF", "GIDP"}},
+     "INSERT INTO batting VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+     {"playerID", "yearID", "stint", "teamID", "lgID", "G",  "AB",  "R",   "H",  "2B", "3B",
+      "HR",       "RBI",    "SB",    "CS",     "BB",   "SO", "IBB", "HBP", "SH", "SF", "GIDP"}},
     {"Pitching.csv",
      "INSERT INTO pitching VALUES(?,?,?,?,?,?,?)",
      {"playerID", "yearID", "stint", "G", "GS", "IPouts", "ER"}},
 };
+
+// Whether a column holds text: the keys, clubs and leagues.
+bool isText(std::string_view column) {
+    return column == "playerID" || column == "teamID" || column == "lgID";
+}
 
 // Loads one CSV file into its table: empty cells as NULL, the text columns as text.
 std::string loadTable(sqlite3* db, const std::string& dir, const Table& table) {
@@ -85,7 +91,7 @@ std::string loadTable(sqlite3* db, const std::string& dir, const Table& table) {
             const int slot = static_cast<int>(i) + 1;
             if (cell.empty()) {
                 sqlite3_bind_null(insert, slot);
-            } else if (i == 0 || people) {
+            } else if (people || isText(table.columns[i])) {
                 sqlite3_bind_text(insert, slot, cell.data(), static_cast<int>(cell.size()),
                                   SQLITE_TRANSIENT);
             } else {
@@ -107,25 +113,72 @@ std::string loadTable(sqlite3* db, const std::string& dir, const Table& table) {
 constexpr const char* nameColumn =
     "substr(rtrim(substr(p.nameFirst, 1, 10)) || ' ' || rtrim(substr(p.nameLast, 1, 14)), 1, 22)";
 
-// A player's seasons in range, the stints of a season added up (unknown counts as 0), the
-// seasons without a game left out as the Leader Board leaves them out.
+// A player's seasons in range, the stints of a season added up (a count that a stint lacks
+// is unknown for the season, and counts as 0, as the data set holds it), the seasons
+// without a game left out as the Leader Board leaves them out; with what chooses the
+// season's runs-created version: whether caught stealing is unknown, and whether the
+// season's first club is of the American League in a season of one or two clubs (three or
+// more are in no league).
 constexpr const char* battingSeasons = R"(
-WITH s AS (
-  SELECT playerID, yearID, SUM(IFNULL(AB,0)) ab, SUM(IFNULL(H,0)) h, SUM(IFNULL(D,0)) d,
-    SUM(IFNULL(T,0)) t, SUM(IFNULL(HR,0)) hr, SUM(IFNULL(BB,0)) bb, SUM(IFNULL(IBB,0)) ibb,
-    SUM(IFNULL(HBP,0)) hbp, SUM(IFNULL(SH,0)) sh, SUM(IFNULL(SF,0)) sf, SUM(IFNULL(SB,0)) sb,
-    SUM(IFNULL(CS,0)) cs, SUM(IFNULL(GIDP,0)) gidp
+WITH seasons AS (
+  SELECT playerID, yearID, MIN(stint) first, lgID lg, COUNT(DISTINCT teamID) clubs,
+    IIF(COUNT(AB) < COUNT(*), 0, SUM(AB)) ab, IIF(COUNT(H) < COUNT(*), 0, SUM(H)) h,
+    IIF(COUNT(D) < COUNT(*), 0, SUM(D)) d, IIF(COUNT(T) < COUNT(*), 0, SUM(T)) t,
+    IIF(COUNT(HR) < COUNT(*), 0, SUM(HR)) hr, IIF(COUNT(BB) < COUNT(*), 0, SUM(BB)) bb,
+    IIF(COUNT(IBB) < COUNT(*), 0, SUM(IBB)) ibb, IIF(COUNT(HBP) < COUNT(*), 0, SUM(HBP)) hbp,
+    IIF(COUNT(SH) < COUNT(*), 0, SUM(SH)) sh, IIF(COUNT(SF) < COUNT(*), 0, SUM(SF)) sf,
+    IIF(COUNT(SB) < COUNT(*), 0, SUM(SB)) sb, IIF(COUNT(CS) < COUNT(*), 0, SUM(CS)) cs,
+    IIF(COUNT(GIDP) < COUNT(*), 0, SUM(GIDP)) gidp, COUNT(CS) < COUNT(*) csUnknown
   FROM batting WHERE yearID BETWEEN ?1 AND ?2
-  GROUP BY playerID, yearID HAVING SUM(IFNULL(G,0)) > 0)
+  GROUP BY playerID, yearID HAVING SUM(IFNULL(G,0)) > 0),
+s AS (
+  SELECT *, h + d + 2 * t + 3 * hr tb, ab + bb + hbp + sh + sf pa,
+    CASE WHEN yearID <= 1907 THEN 11 WHEN yearID <= 1912 THEN 10 WHEN yearID = 1913 THEN 8
+      WHEN yearID <= 1916 THEN (CASE WHEN csUnknown THEN 8 ELSE 9 END)
+      WHEN yearID <= 1919 THEN 8 WHEN yearID <= 1925 THEN 6 WHEN yearID = 1927 THEN 7
+      WHEN yearID <= 1930 THEN (CASE WHEN al THEN 6 ELSE 7 END)
+      WHEN yearID <= 1932 THEN (CASE WHEN al THEN 5 ELSE 14 END)
+      WHEN yearID <= 1938 THEN (CASE WHEN al THEN 5 ELSE 13 END)
+      WHEN yearID = 1939 THEN (CASE WHEN al THEN 4 ELSE 12 END)
+      WHEN yearID <= 1950 THEN (CASE WHEN al THEN 3 ELSE 12 END)
+      WHEN yearID <= 1953 THEN 3 WHEN yearID = 1954 THEN 2 ELSE 1 END version
+  FROM (SELECT *, clubs <= 2 AND lg = 'AL' al FROM seasons))
 )";
 
-// Runs created of one season from 1955 on (version 1): A / C * B.
+// Runs created of one season by its era's version: A / C * B, the factors the 32-bit reals
+// the product holds (0.26 is 0.25999999046325684 and so on).
 constexpr const char* seasonRunsCreated = R"(
-  CASE WHEN ab + bb + hbp + sh + sf <> 0 THEN
-    (h + bb + hbp - cs - gidp) * 1.0 / (ab + bb + hbp + sh + sf) *
-    (h + d + 2 * t + 3 * hr + 0.25999999046325684 * (bb - ibb + hbp) +
-     0.51999998092651367 * (sh + sf + sb))
-  ELSE 0 END
+  CASE WHEN (CASE WHEN version <= 2 THEN pa ELSE pa - sf END) = 0 THEN 0 ELSE
+    (CASE version
+      WHEN 1 THEN h + bb + hbp - cs - gidp WHEN 2 THEN h + bb + hbp - cs - gidp
+      WHEN 3 THEN h + bb + hbp - cs - gidp WHEN 4 THEN h + bb + hbp - cs - gidp
+      WHEN 5 THEN 0.9599999785423279 * (h + bb + hbp - cs)
+      WHEN 6 THEN 0.9599999785423279 * (h + bb + hbp - cs)
+      WHEN 7 THEN 0.9300000071525574 * (h + bb + hbp)
+      WHEN 8 THEN (h + bb + hbp) - 0.019999999552965164 * ab
+      WHEN 9 THEN h + bb + hbp - cs
+      WHEN 10 THEN (h + bb + hbp) - 0.019999999552965164 * ab
+      WHEN 11 THEN h + bb + hbp
+      WHEN 12 THEN h + bb + hbp - gidp WHEN 13 THEN h + bb + hbp - gidp
+      ELSE 0.949999988079071 * (h + bb + hbp) END) * 1.0 /
+    (CASE WHEN version <= 2 THEN pa ELSE pa - sf END) *
+    (CASE version
+      WHEN 1 THEN tb + 0.25999999046325684 * (bb - ibb + hbp) + 0.5199999809265137 * (sh + sf + sb)
+      WHEN 2 THEN tb + 0.25999999046325684 * (bb + hbp) + 0.5199999809265137 * (sh + sf + sb)
+      WHEN 3 THEN 1.024999976158142 * tb + 0.25999999046325684 * (bb + hbp) +
+        0.5199999809265137 * (sh + sb)
+      WHEN 4 THEN tb + 0.25999999046325684 * (bb + hbp) + 0.5199999809265137 * (sh + sb)
+      WHEN 5 THEN tb + 0.25999999046325684 * (bb + hbp) + 0.5199999809265137 * (sh + sb)
+      WHEN 6 THEN tb + 0.25999999046325684 * (bb + hbp) + 0.5099999904632568 * (sh + sb)
+      WHEN 7 THEN tb + 0.25999999046325684 * (bb + hbp) + 0.46000000834465027 * sh
+      WHEN 8 THEN tb + 0.8500000238418579 * (sh + sb)
+      WHEN 9 THEN tb + 0.8500000238418579 * (sh + sb)
+      WHEN 10 THEN 1.024999976158142 * (tb + sb) + 0.75 * sh
+      WHEN 11 THEN 1.024999976158142 * (tb + sb) + 0.75 * sh
+      WHEN 12 THEN tb + 0.25999999046325684 * (bb + hbp) + 0.5199999809265137 * sh
+      ELSE 1.024999976158142 * tb + 0.25999999046325684 * (bb + hbp) +
+        0.5199999809265137 * sh END)
+  END
 )";
 
 // The four queries, in Question order. The home-run questions read the one count they

@@ -252,6 +252,29 @@ TEST(StatisticCatalogue, QuotientsOfZeroTotalsAndTheGuardedPercentages) {
     EXPECT_EQ(boardStatistic(boardCategory::fielding, 6)->value(games), 100.0);
 }
 
+// A statistic the catalogue calls one total (directTotal) is that total as it stands, over
+// any totals, and reads it alone: the search screens single seasons on the stored count.
+TEST(StatisticCatalogue, OneTotalStatisticsAreTheirTotal) {
+    for (int category = 1; category <= 4; ++category) {
+        for (const BoardStatistic& s : statisticList(category)) {
+            const int k = directTotal(s);
+            if (k == 0) continue;
+            ASSERT_GE(k, 1) << s.label;
+            ASSERT_LE(k, 24) << s.label;
+            EXPECT_EQ(s.reads, 1u << k) << s.label;
+            SeasonTotals t = totalsOf(category);
+            for (const float v : {0.0f, 1.0f, 61.0f, 2003.3f, -4.0f}) {
+                t.value[static_cast<std::size_t>(k)] = v;
+                EXPECT_EQ(s.value(t), static_cast<double>(v)) << s.label;
+            }
+        }
+    }
+    EXPECT_EQ(directTotal(*boardStatistic(boardCategory::batting, 10)), battingIndex.at("HR"));
+    EXPECT_EQ(directTotal(*boardStatistic(boardCategory::pitching, 25)), pitchingIndex.at("IP"));
+    EXPECT_EQ(directTotal(*boardStatistic(boardCategory::batting, 2)), 0);   // batting average
+    EXPECT_EQ(directTotal(*boardStatistic(boardCategory::batting, 19)), 0);  // runs created
+}
+
 TEST(StatisticCatalogue, PictureTexts) {
     EXPECT_EQ(pictureText(1), "#,###,###");
     EXPECT_EQ(pictureText(2), "#,###.###");

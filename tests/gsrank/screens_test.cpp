@@ -179,6 +179,58 @@ int highlightedRow(const BoardUser& u, int firstRow, int rows, int column) {
     return 0;
 }
 
+// A set that records its first season opens the Start Year window on it and offers the
+// seasons it holds before (a player's earlier career); a set made before sets recorded it
+// reads as it always did.
+TEST(RankWindows, StartYearsReachEarlierCareersOfASetThatRecordsItsFirstSeason) {
+    const struct {
+        const char* what;
+        int recordedFirst;  // controlWord3; 0: a set made before it was recorded
+        bool earlyCareer;   // a player from 1955 on
+        const char* firstItem;
+    } cases[] = {
+        {"recorded, with a career from 1955", 1960, true, "   1955   "},
+        {"recorded, no earlier career", 1960, false, "   1960   "},
+        {"made before, with a career from 1955", 0, true, "   1960   "},
+    };
+    for (const auto& c : cases) {
+        League league = batters(3);
+        if (c.earlyCareer) {
+            testing::LeaguePlayer early{"Ed", "Early", 3, 1955};
+            for (int year = 1955; year <= 1961; ++year)
+                early.batting.push_back(
+                    testing::season(66, {{bat::games, 50}, {bat::atBats, 100}}));
+            league.add(early);
+        }
+        RankDirectory dir(league);
+        SetupRecord setup = dir.storedSetup();
+        setup.controlWord3 = static_cast<int16_t>(c.recordedFirst);
+        dir.writeSetupFile(setup);
+        performStartUp(DataSetLineForm::plain);
+        LeaderBoardProgram program;
+        BoardUser u;
+        std::string firstItem, opening;
+        walkTo(u, startYear);
+        // The window opens on its highlighted item; Home shows the first.
+        u.atHelp(chainHelp[startYear],
+                 [&](BoardUser& user) {
+                     const int row = highlightedRow(user, 6, 14, 48);
+                     if (row > 0) opening = user.span(5 + row, 48, 57);
+                 },
+                 {key::enter});
+        u.atHelp(chainHelp[endYear], {key::escape});
+        u.atHelp(chainHelp[startYear], {key::home});
+        u.atHelp(
+            chainHelp[startYear], [&](BoardUser& user) { firstItem = user.span(6, 48, 57); },
+            escapes);
+        runToEnd([&program] { program.run(); });
+        EXPECT_EQ(firstItem, c.firstItem) << c.what;
+        EXPECT_EQ(opening, "   1960   ") << c.what;
+        EXPECT_EQ(program.request().startYear, 1960) << c.what;
+        EXPECT_EQ(program.seasons().first, std::stoi(c.firstItem)) << c.what;
+    }
+}
+
 TEST(RankWindows, EndYearsFollowTheStartYearAndKeepTheirChoiceWithin) {
     League league = batters(3);
     RankDirectory dir(league);
@@ -601,6 +653,24 @@ TEST(RankProgram, MissingFilesShowTheirNoticeAndStartTheMenu) {
         EXPECT_EQ(end.program, "gsmenu");
         EXPECT_TRUE(u.done());
     }
+}
+
+// A set the program cannot read (a wide CONTROL.DAT cut short) is refused at the start,
+// naming what is wrong, and the menu starts; the board is never searched.
+TEST(RankProgram, ASetThatCannotBeReadIsRefusedAtTheStart) {
+    League league = batters(3);
+    RankDirectory dir(league);
+    std::vector<uint8_t> control(20, 0);
+    std::copy(wideSignature.begin(), wideSignature.end(), control.begin());
+    testing::writeBytes(dir.dataFile("CONTROL.DAT"), control);
+    BoardUser u;
+    bool refused = false;
+    u.watchTicks(
+        [&](BoardUser& user) { refused = refused || user.shows(dataSetUnreadableMessage); });
+    const ProgramEnd end = runToEnd([] { runLeaderBoardProgram(); });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(end.kind, ProgramEnd::Kind::start);
+    EXPECT_EQ(end.program, "gsmenu");
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 
 #include "tests/harness/installation.h"
 #include "tests/harness/pty_harness.h"
+#include "tests/support/wide_fixture.h"
 
 namespace gs::test {
 namespace {
@@ -256,6 +259,90 @@ TEST(RankTerminal, APrintedBoardByteForByte) {
 
     s.press(PtyKey::escape);
     ASSERT_TRUE(s.waitForText("[ENTER] Select Statistical Category"));
+}
+
+// The boards over the generated wide data set of the whole history (tests/support): about
+// 39,600 batting records, the star's all beyond record 32,767. His 79 home runs of 2009
+// lead the single seasons, his 690 the careers.
+TEST(RankTerminal, BoardsOverAWideDataSetBeyondTheClassicLimit) {
+    WideInstallation inst(GS_IMPORT, GS_BIN_DIR);
+    ASSERT_TRUE(inst.made()) << inst.importOutput();
+    inst.installProgram("gsrank");
+    inst.installStandIn("gsmenu");
+    PtySession s(inst.options("gsrank"));
+    ASSERT_TRUE(s.started());
+    for (int board = 0; board < 2; ++board) {
+        const bool career = board == 1;
+        // The windows' first choices, the whole history among them.
+        for (const char* help : {"Statistical Category", "Top", "League", "Batting Stance",
+                                 "Position", "Start Year", "End Year", "Order"}) {
+            at(s, std::string("[ENTER] Select ") + help, {PtyKey::enter});
+        }
+        ASSERT_TRUE(s.waitForText("[ENTER] Select Statistic")) << describeScreen(s);
+        if (!career) {
+            for (int i = 1; i < 10; ++i)  // " Home Runs ", the tenth statistic
+                s.press(PtyKey::down);
+        }
+        s.press(PtyKey::enter);
+        if (career) {
+            at(s, "[ENTER] Select Period", {PtyKey::home, PtyKey::down, PtyKey::enter});
+        } else {
+            at(s, "[ENTER] Select Period", {PtyKey::home, PtyKey::enter});
+        }
+        at(s, "[ENTER] Select Minimum At Bats", {PtyKey::enter});
+        ASSERT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report")) << describeScreen(s);
+        EXPECT_NE(s.rowText(3).find(career ? "with the Most Home Runs in a Career"
+                                           : "with the Most Home Runs in a Single Season"),
+                  std::string::npos)
+            << describeScreen(s);
+        EXPECT_NE(s.rowText(4).find("between 1876 and 2012"), std::string::npos)
+            << describeScreen(s);
+        if (career) {
+            EXPECT_NE(s.rowText(9).find("   1   1B     12  Rex Longball ............."),
+                      std::string::npos)
+                << describeScreen(s);
+            // Every row as the generated league's seasons give it: the player's home runs
+            // over his career of at least 4,000 at bats, in order.
+            const WideLeague league;
+            std::multimap<std::string, int> careers;  // names repeat in the league
+            std::vector<int> totals;
+            for (const WidePlayer& p : league.players) {
+                int homeRuns = 0, atBats = 0;
+                for (const WideSeason& season : p.seasons) {
+                    homeRuns += season.homeRuns;
+                    atBats += season.atBats;
+                }
+                if (atBats < 4000) continue;
+                careers.emplace(p.first + " " + p.last, homeRuns);
+                totals.push_back(homeRuns);
+            }
+            std::sort(totals.rbegin(), totals.rend());
+            for (int k = 0; k < 10; ++k) {
+                const std::string row = s.rowText(9 + k);
+                // The name follows the frame (three bytes of UTF-8) and 18 columns.
+                const std::string name = row.substr(21, row.find(" .") - 21);
+                const int expected = totals[static_cast<std::size_t>(k)];
+                const auto [from, to] = careers.equal_range(name);
+                EXPECT_TRUE(std::any_of(from, to, [&](const auto& c) {
+                    return c.second == expected;
+                })) << row;
+                EXPECT_NE(row.find(" " + std::to_string(expected) + "   N/A"), std::string::npos)
+                    << row;
+            }
+        } else {
+            EXPECT_NE(s.rowText(9).find("   1   1B   2009  Rex Longball ............."),
+                      std::string::npos)
+                << describeScreen(s);
+            EXPECT_NE(s.rowText(9).find("79    30  NY  AL  2001-12"), std::string::npos)
+                << describeScreen(s);
+            EXPECT_NE(s.rowText(20).find("3300 players (39600 years) met the criteria"),
+                      std::string::npos)
+                << describeScreen(s);
+        }
+        s.press(PtyKey::escape);
+    }
+    at(s, "[ENTER] Select Statistical Category", {PtyKey::escape});
+    ASSERT_TRUE(s.waitUntil([&] { return inst.started("gsmenu"); })) << describeScreen(s);
 }
 
 }  // namespace

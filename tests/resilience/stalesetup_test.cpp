@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"gsdisp", "[ENTER] Select Statistical Category"},
                       Case{"gscomp", "Select Statistical Category"},
                       Case{"gsedit", "[F1] Help, [ESC] Exit Edit Player Data, [ENTER] Select Data"},
+                      Case{"gsrank",
+                           "[ESC] Exit Player Lens Leader Board, [ENTER] Select Statistical "
+                           "Category"},
                       Case{"gsrept",
                            "[F1] Help, [ESC] Exit Special Reports, [ENTER] Select Report"}),
     [](const auto& info) { return std::string(info.param.program); });

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace gs {
 namespace {
 
@@ -116,6 +120,80 @@ TEST(RunsCreatedVersion, NoOpportunitiesGiveZero) {
     EXPECT_NE(runsCreatedByVersion(in, 1, 1990).runsCreated, 0.0f);
     EXPECT_EQ(runsCreatedByVersion(in, 0, 1990).version, 0);
     EXPECT_EQ(runsCreatedByVersion(in, 15, 1990).runsCreated, 0.0f);
+}
+
+// Inputs a batting season can hold (hits within at bats and so on), from a seed.
+RunsCreatedInputs seasonInputs(uint32_t seed) {
+    uint32_t state = seed * 2654435761u + 12345u;
+    auto next = [&state](int high) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<uint32_t>(high + 1));
+    };
+    RunsCreatedInputs in;
+    auto& v = in.value;
+    v[rcinput::atBats] = next(700);
+    v[rcinput::hits] = next(v[rcinput::atBats]);
+    v[rcinput::walks] = next(200);
+    v[rcinput::intentionalWalks] = next(v[rcinput::walks]);
+    v[rcinput::hitByPitch] = next(30);
+    v[rcinput::sacrificeHits] = next(40);
+    v[rcinput::sacrificeFlies] = next(20);
+    v[rcinput::stolenBases] = next(130);
+    const int onBase = v[rcinput::hits] + v[rcinput::walks] + v[rcinput::hitByPitch];
+    v[rcinput::caughtStealing] = next(std::min(onBase, 40));
+    v[rcinput::groundedIntoDP] = next(std::min(onBase - v[rcinput::caughtStealing], 30));
+    v[rcinput::plateAppearances] = v[rcinput::atBats] + v[rcinput::walks] + v[rcinput::hitByPitch] +
+                                   v[rcinput::sacrificeHits] + v[rcinput::sacrificeFlies];
+    // Total bases from the hits: singles up to four bases each.
+    v[rcinput::totalBases] = v[rcinput::hits] + next(3 * v[rcinput::hits]);
+    return in;
+}
+
+// The bound holds for every season a batter can have, both ways: before 1955 for every
+// version, from 1955 on for the season's; inputs outside what a season can hold have none.
+TEST(RunsCreatedBound, NoSeasonPassesIt) {
+    constexpr int american = 66, national = 133;  // Boston Red Sox, Philadelphia Phillies
+    for (uint32_t seed = 0; seed < 20000; ++seed) {
+        const RunsCreatedInputs in = seasonInputs(seed);
+        for (const int year : {1880, 1900, 1910, 1915, 1925, 1931, 1939, 1950, 1954}) {
+            const double bound = runsCreatedBound(in, year);
+            ASSERT_GE(bound, 0) << seed << " " << year;
+            for (int version = 1; version <= 14; ++version) {
+                const float rc = runsCreatedByVersion(in, version, year).runsCreated;
+                ASSERT_LE(std::fabs(rc) * 1.001, bound) << seed << " " << year << " v" << version;
+            }
+        }
+        for (const int year : {1955, 1990, 2024}) {
+            const double bound = runsCreatedBound(in, year);
+            for (const int team : {american, national}) {
+                const float rc = computeRunsCreated(in, year, team).runsCreated;
+                ASSERT_GE(rc, 0) << seed << " " << year;
+                ASSERT_LE(rc * 1.0009, bound) << seed << " " << year;
+            }
+        }
+    }
+    // Nothing but at bats and plate appearances: no runs created, a bound of 0.
+    RunsCreatedInputs outs;
+    outs.value[rcinput::atBats] = outs.value[rcinput::plateAppearances] = 500;
+    EXPECT_EQ(runsCreatedBound(outs, 1900), 0.0);
+    EXPECT_EQ(runsCreatedBound(outs, 2000), 0.0);
+    const struct {
+        const char* what;
+        int input;
+        int value;
+    } outside[] = {
+        {"a negative count", rcinput::stolenBases, -1},
+        {"more hits than at bats", rcinput::hits, 800},
+        {"more intentional walks than walks", rcinput::intentionalWalks, 300},
+        {"more caught stealing than times on base", rcinput::caughtStealing, 2000},
+        {"fewer plate appearances than their parts", rcinput::plateAppearances, 3},
+    };
+    for (const auto& c : outside) {
+        RunsCreatedInputs in = seasonInputs(7);
+        in.value[static_cast<std::size_t>(c.input)] = c.value;
+        EXPECT_EQ(runsCreatedBound(in, 1900), -1) << c.what;
+        EXPECT_EQ(runsCreatedBound(in, 2000), -1) << c.what;
+    }
 }
 
 }  // namespace
