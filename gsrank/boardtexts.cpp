@@ -2,11 +2,13 @@
 #include "gsrank/boardtexts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "console/picture.h"
 #include "data/codes.h"
 #include "gsrank/catalogue.h"
+#include "stats/stattable.h"
 
 namespace gs::rank {
 
@@ -157,7 +159,8 @@ std::array<std::string, thresholdEntryCount> minimumYearsItems(int startYear, in
     return items;
 }
 
-std::string_view minimumTitle(int category) {
+std::string_view minimumTitle(int category, int statistic) {
+    if (minimumCountsPlateAppearances(category, statistic)) return " Min PA ";
     switch (category) {
         case boardCategory::baserunning:
             return " Min ASB ";
@@ -170,7 +173,8 @@ std::string_view minimumTitle(int category) {
     }
 }
 
-std::string_view minimumLabel(int category) {
+std::string_view minimumLabel(int category, int statistic) {
+    if (minimumCountsPlateAppearances(category, statistic)) return "Plate Appearances";
     switch (category) {
         case boardCategory::baserunning:
             return "Attempted SB's";
@@ -244,8 +248,12 @@ std::string titleLine3(const LeaderBoardRequest& r) {
     if (r.minimumValue != 0) {
         static constexpr std::array<std::string_view, 4> units{
             " At Bats", " Attempted Stolen Bases", " Defensive Games", " Innings Pitched"};
-        line += " with at least" + decimalText(r.minimumValue) +
-                std::string(units[static_cast<std::size_t>(std::clamp(r.category, 1, 4) - 1)]);
+        const bool plateAppearances = minimumCountsPlateAppearances(r.category, r.statistic);
+        line +=
+            " with at least" + decimalText(r.minimumValue) +
+            std::string(plateAppearances
+                            ? " Plate Appearances"
+                            : units[static_cast<std::size_t>(std::clamp(r.category, 1, 4) - 1)]);
     }
     if (r.minimumSeasons != 0) {
         line += " and " + trimmedLeft(formatNumber("##.#", r.minimumSeasons)) + " Years";
@@ -268,7 +276,11 @@ std::string exclusionList(const LeaderBoardRequest& r) {
     const bool minimum = r.minimumValue != 0;
     const bool seasons = r.minimumSeasons != 0;
     std::string list;
-    if (minimum) list += minimums[static_cast<std::size_t>(std::clamp(r.category, 1, 4) - 1)];
+    if (minimum) {
+        list += minimumCountsPlateAppearances(r.category, r.statistic)
+                    ? "PA's"
+                    : minimums[static_cast<std::size_t>(std::clamp(r.category, 1, 4) - 1)];
+    }
     if (r.league != anyLeague) {
         if (!minimum) {
             list += "League";
@@ -310,6 +322,15 @@ int amountPicture(const LeaderBoardRequest& r) {
     return s->picture;
 }
 
+std::string amountText(const LeaderBoardRequest& r, const RankedEntry& e) {
+    const std::string_view picture = pictureText(amountPicture(r));
+    const BoardStatistic* s = statisticOf(r);
+    if (s != nullptr && s->figure != leagueFigure::none &&
+        std::fabs(e.amount) == unknownFigureAmount)
+        return noValueCell(picture);
+    return formatNumber(picture, e.amount);
+}
+
 BoardRowText boardRowText(const LeaderBoardRequest& r, const LeaderBoard& board, int k) {
     const RankedEntry& e = board.table[static_cast<std::size_t>(k - 1)];
     const std::string name = rowName(e);
@@ -323,7 +344,7 @@ BoardRowText boardRowText(const LeaderBoardRequest& r, const LeaderBoard& board,
     t.dots = std::string(static_cast<std::size_t>(std::max(0, 25 - static_cast<int>(name.size()))),
                          '.') +
              " ";
-    t.amount = formatNumber(pictureText(amountPicture(r)), e.amount);
+    t.amount = amountText(r, e);
     t.age = e.age == 0 ? "   N/A" : "    " + formatNumber("##", static_cast<float>(e.age));
     t.club = clubText(r, e);
     t.career = " " + careerText(e);
@@ -342,7 +363,7 @@ std::string printedRowText(const LeaderBoardRequest& r, const LeaderBoard& board
             std::string(static_cast<std::size_t>(std::max(0, 25 - static_cast<int>(name.size()))),
                         '.') +
             " ";
-    line += formatNumber(pictureText(amountPicture(r)), e.amount);
+    line += amountText(r, e);
     line += e.incomplete != 0 ? "*" : " ";
     line += e.age == 0 ? "  N/A" : formatNumber("#,###", static_cast<float>(e.age));
     line += clubText(r, e);

@@ -49,10 +49,12 @@ std::array<std::string, thresholdEntryCount> minimumItems(int category, int posi
                                                           int periodChosen);
 // The Min Yrs items for the chosen years.
 std::array<std::string, thresholdEntryCount> minimumYearsItems(int startYear, int endYear);
-// " Min AB ", " Min ASB ", " Min DG " or " Min IP ".
-std::string_view minimumTitle(int category);
-// "At Bats", "Attempted SB's", "Defensive Games" or "Innings Pitched".
-std::string_view minimumLabel(int category);
+// " Min AB ", " Min ASB ", " Min DG " or " Min IP "; " Min PA " for a batting statistic
+// whose minimum counts plate appearances (OPS+, OBP).
+std::string_view minimumTitle(int category, int statistic = 0);
+// "At Bats", "Attempted SB's", "Defensive Games" or "Innings Pitched"; "Plate Appearances"
+// as above.
+std::string_view minimumLabel(int category, int statistic = 0);
 
 // The three title lines.
 std::string titleLine1(const LeaderBoardRequest& r);
@@ -72,6 +74,8 @@ std::string limitationNote(const LeaderBoardRequest& r, const LeaderBoard& board
 
 // The picture a request's amounts are written with (3 for counts in a seasonal average).
 int amountPicture(const LeaderBoardRequest& r);
+// A row's amount in that picture; "N/A", right-aligned, for a league figure not known.
+std::string amountText(const LeaderBoardRequest& r, const RankedEntry& e);
 
 // The fields of ranked row k (1-based) as the board screen writes them.
 struct BoardRowText {

@@ -22,6 +22,11 @@ double q(double a, double b) {
     return b != 0 ? a / b : 0.0;
 }
 
+// The rule of a figure the search forms season by season (never called on totals).
+double noRule(const T&) {
+    return 0;
+}
+
 // The rule of a statistic that is one total as it stands.
 template <int K>
 double oneTotal(const T& t) {
@@ -154,6 +159,10 @@ constexpr BoardStatistic battingList[] = {
     {" Walks ", count, 1, oneTotal<b::BB>, reads(b::BB)},
     {" Walks / PA ", rate, 2, [](const T& t) { return q(t[b::BB], b::pa(t)); },
      reads(b::BB) | b::paReads},
+    // Measured season by season against the league file: the value is not a rule of the
+    // totals, which only carry the minimum's plate appearances.
+    {" OPS+ ", rate, 1, noRule, b::tbReads | b::paReads, leagueFigure::opsPlus},
+    {" OBP ", rate, 2, noRule, reads(b::H, b::BB, b::HBP, b::AB, b::SF), leagueFigure::onBase},
 };
 
 constexpr BoardStatistic baserunningList[] = {
@@ -269,12 +278,13 @@ constexpr BoardStatistic pitchingList[] = {
      reads(p::S, p::RW)},
     {" Win/Loss Percent ", rate, 2, [](const T& t) { return q(t[p::W], t[p::W] + t[p::L]); },
      reads(p::W, p::L)},
+    {" ERA+ ", rate, 1, noRule, reads(p::ER, p::IP), leagueFigure::eraPlus},
 };
 
-static_assert(std::size(battingList) == 37);
+static_assert(std::size(battingList) == 39);
 static_assert(std::size(baserunningList) == 4);
 static_assert(std::size(fieldingList) == 12);
-static_assert(std::size(pitchingList) == 53);
+static_assert(std::size(pitchingList) == 54);
 
 constexpr std::array<std::string_view, 4> pictures{"#,###,###", "#,###.###", "##,###.##", ""};
 
@@ -314,6 +324,13 @@ const BoardStatistic* boardStatistic(int category, int statistic) {
     const std::span<const BoardStatistic> list = statisticList(category);
     if (statistic < 1 || statistic > static_cast<int>(list.size())) return nullptr;
     return &list[static_cast<std::size_t>(statistic - 1)];
+}
+
+bool minimumCountsPlateAppearances(int category, int statistic) {
+    const BoardStatistic* s =
+        category == boardCategory::batting ? boardStatistic(category, statistic) : nullptr;
+    return s != nullptr &&
+           (s->figure == leagueFigure::opsPlus || s->figure == leagueFigure::onBase);
 }
 
 int statisticMark(const BoardStatistic& statistic, const SeasonTotals& totals) {

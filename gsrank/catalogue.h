@@ -59,12 +59,22 @@ std::string_view pictureText(int picture);
 // The value of a statistic from the totals; every quotient is 0 when its divisor is 0.
 using ValueRule = double (*)(const SeasonTotals&);
 
+// The figures measured season by season against the league and park (or, for OBP, formed
+// from the counts as the sheets form it), whose value no rule over the totals gives.
+namespace leagueFigure {
+constexpr int none = 0;
+constexpr int opsPlus = 1;
+constexpr int onBase = 2;
+constexpr int eraPlus = 3;
+}  // namespace leagueFigure
+
 struct BoardStatistic {
     std::string_view label;  // the window text, blanks included; the title uses it as is
     StatKind kind;
     int picture;
     ValueRule value;
-    uint32_t reads;  // bit k: the rule reads total k (its unknown mark counts)
+    uint32_t reads;                   // bit k: the rule reads total k (its unknown mark counts)
+    int figure = leagueFigure::none;  // a figure of stats/adjusted instead of the rule
 };
 
 // The statistics of a category (1..4), statistic 1 first; empty for any other category.
@@ -78,6 +88,10 @@ int directTotal(const BoardStatistic& statistic);
 
 // The incomplete mark of a value: the sum of the unknown marks of the totals it reads.
 int statisticMark(const BoardStatistic& statistic, const SeasonTotals& totals);
+
+// Whether a statistic's minimum counts plate appearances (AB + BB + HBP + SH + SF) rather
+// than the category's at bats: OPS+ and OBP, whose divisors are plate appearances.
+bool minimumCountsPlateAppearances(int category, int statistic);
 
 // The statistic numbers that need runs created accumulated (batting only).
 constexpr int runsCreatedStatistic = 19;

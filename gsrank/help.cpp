@@ -38,13 +38,19 @@ constexpr WindowHelp windowHelps[] = {
      {}},
     {" Statistic ",
      "The statistic the board ranks. Counts are ranked by Most or Least, averages and "
-     "percentages by Highest or Lowest.",
+     "percentages by Highest or Lowest. OPS+ and ERA+ measure each season against its league "
+     "and park (100 is the league average); a data set without league figures shows them "
+     "N/A, and they rank below every known one.",
      {}},
     {" Period ",
      "Single Season ranks player-seasons; Career Total ranks players by their totals over the "
      "years chosen; Seasonal Avg by those totals per standard season (the seasonal notation).",
      {"Career in Seasonal Notation"}},
     {" Min AB ", "The fewest at bats a season (or career) needs to count.", {"Min", "AB"}},
+    {" Min PA ",
+     "The fewest plate appearances (at bats, walks, hit by pitch and sacrifices) a season (or "
+     "career) needs to count for OPS+ and OBP: 500 is about the 502 of a 162-game season.",
+     {"Min", "PA"}},
     {" Min ASB ",
      "The fewest attempted steals a season (or career) needs to count.",
      {"Min", "ASB"}},
@@ -59,11 +65,11 @@ constexpr WindowHelp windowHelps[] = {
 std::vector<std::string> statisticTerms(int category) {
     switch (category) {
         case boardCategory::batting:
-            return {"PA", "G", "DP"};
+            return {"PA", "G", "DP", "OPS+", "OBP"};
         case boardCategory::fielding:
             return {"Prime Pos", "Pct", "G"};
         case boardCategory::pitching:
-            return {"W/L", "/9"};
+            return {"W/L", "/9", "ERA+"};
         default:
             return {};
     }

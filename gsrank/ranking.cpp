@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "data/dataset.h"
 #include "data/recordimage.h"
 #include "data/records.h"
+#include "stats/adjusted.h"
 #include "stats/runscreated.h"
 #include "stats/statistics.h"
 #include "stats/stattable.h"
@@ -171,7 +173,8 @@ struct HeldRow {
 // One search: the request, the season records in memory and the table being filled.
 class Search {
   public:
-    Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordSpan& seasons)
+    Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordSpan& seasons,
+           const LeagueBaselines* leagues)
         : r_(request),
           board_(board),
           rows_(board.table.size(), HeldRow{board.table.back().amount}),
@@ -188,8 +191,10 @@ class Search {
           boundedRunsCreated_(runsCreatedWanted_ && request.statistic == runsCreatedStatistic &&
                               request.period == period::careerTotal && most_),
           gamesOffset_(2 * ((fielding_ ? bat::defensiveGames : bat::games) - 1)),
-          qualifying_(qualifyingTotals(request.category)),
-          inningsTotal_(pitching_ ? pstat::inningsPitched : 0) {
+          qualifying_(qualifyingTotals(request.category, request.statistic)),
+          inningsTotal_(pitching_ ? pstat::inningsPitched : 0),
+          leagues_(leagues),
+          figure_(statistic_ != nullptr ? statistic_->figure : leagueFigure::none) {
         const uint32_t bits = foldedTotals();
         for (int k = 1; k <= 24; ++k) {
             if (!(bits & (1u << k))) continue;
@@ -198,7 +203,8 @@ class Search {
             foldedOffset_[f] = static_cast<std::size_t>(2 * (k + 1));  // field k + 2
             if (k == inningsTotal_) inningsAt_ = f;
         }
-        foldCareer_ = careerFold(foldCount_);
+        // A league figure is formed season by season, never from the totals alone.
+        foldCareer_ = figure_ == leagueFigure::none ? careerFold(foldCount_) : nullptr;
         direct_ = statistic_ != nullptr ? directTotal(*statistic_) : 0;
         directOffset_ = static_cast<std::size_t>(2 * (direct_ + 1));  // field direct_ + 2
     }
@@ -242,9 +248,11 @@ class Search {
 
     // Every ranked unit of one candidate.
     void rankPlayer(const CandidatePlayer& c) {
-        // Runs created, the costly part of a unit, are formed only for a career that meets
+        // Runs created and league figures, the costly parts of a unit, are formed only for a
+        // career that meets
         // the qualification minimum, tested first on its totals alone as ranking tests it.
-        if (runsCreatedWanted_ && !single_ && r_.minimumValue > 0) {
+        if ((runsCreatedWanted_ || figure_ != leagueFigure::none) && !single_ &&
+            r_.minimumValue > 0) {
             foldSeasons(c, false);
             if (!meetsMinimum(totals_)) return;
         }
@@ -305,6 +313,9 @@ class Search {
         SeasonTotals& totals = totals_;
         clearValues(totals);
         const bool runsCreated = runsCreatedWanted_ && ranking;
+        const bool figures = figure_ != leagueFigure::none && ranking;
+        careerBatting_ = CareerBatting{};
+        careerPitching_ = CareerPitching{};
         RunsCreatedSums sums;
         int counted = 0;
         const Records records = recordsInRange(c);
@@ -335,15 +346,81 @@ class Search {
                     addRunsCreated(s, year, totals, sums);
                     finishRunsCreated(totals, sums);
                 }
-                rankUnit(c, totals, counted, year, team1, team2 != 0);
+                if (figures) {
+                    const AdjustedFigure figure = meetsMinimum(totals)
+                                                      ? seasonFigure(s, c, year, team1, team2)
+                                                      : AdjustedFigure{};
+                    rankUnit(c, totals, counted, year, team1, team2 != 0, &figure);
+                } else {
+                    rankUnit(c, totals, counted, year, team1, team2 != 0);
+                }
                 clearMarks(totals);
             } else if (runsCreated) {
                 addRunsCreated(s, year, totals, sums);
+            } else if (figures) {
+                addSeasonFigure(s, c, year, team1, team2);
             }
         }
         if (single_ || !ranking) return;
         if (runsCreated && sums.touched) finishRunsCreated(totals, sums);
+        if (figures) {
+            const AdjustedFigure figure = careerFigure();
+            rankUnit(c, totals, counted, 0, 0, false, &figure);
+            return;
+        }
         rankUnit(c, totals, counted, 0, 0, false);
+    }
+
+    // The season's record number in the season file.
+    static int32_t recordOf(const CandidatePlayer& c, int year) {
+        return static_cast<int32_t>(c.firstRecord + (year - c.firstYear));
+    }
+    // What a batting or pitching season is measured against; unknown without a league file
+    // (OBP needs none).
+    BattingBaseline battingBaseline(const CandidatePlayer& c, int year, int team1,
+                                    int team2) const {
+        if (leagues_ == nullptr || figure_ == leagueFigure::onBase) return {};
+        return leagues_->batting(year, recordOf(c, year), team1, team2);
+    }
+    PitchingBaseline pitchingBaseline(const CandidatePlayer& c, int year, int team1,
+                                      int team2) const {
+        if (leagues_ == nullptr) return {};
+        return leagues_->pitching(year, recordOf(c, year), team1, team2);
+    }
+    // The league figure of one season.
+    AdjustedFigure seasonFigure(const SeasonView& s, const CandidatePlayer& c, int year, int team1,
+                                int team2) const {
+        switch (figure_) {
+            case leagueFigure::opsPlus:
+                return opsPlus(battingCounts(s), battingBaseline(c, year, team1, team2));
+            case leagueFigure::onBase:
+                return onBasePercentage(battingCounts(s));
+            default:
+                return eraPlus(pitchingCounts(s), pitchingBaseline(c, year, team1, team2));
+        }
+    }
+    // A season added to the career's league figure: its counts, and its baseline weighed by
+    // his plate appearances or outs.
+    void addSeasonFigure(const SeasonView& s, const CandidatePlayer& c, int year, int team1,
+                         int team2) {
+        if (figure_ == leagueFigure::eraPlus) {
+            const PitchingCounts counts = pitchingCounts(s);
+            if (!counts.empty())
+                careerPitching_.add(counts, pitchingBaseline(c, year, team1, team2));
+            return;
+        }
+        const BattingCounts counts = battingCounts(s);
+        if (!counts.empty()) careerBatting_.add(counts, battingBaseline(c, year, team1, team2));
+    }
+    AdjustedFigure careerFigure() const {
+        switch (figure_) {
+            case leagueFigure::opsPlus:
+                return careerBatting_.opsPlus();
+            case leagueFigure::onBase:
+                return careerBatting_.onBase();
+            default:
+                return careerPitching_.eraPlus();
+        }
     }
 
     // The totals of a career (or of a seasonal average) over its records in range, from the
@@ -439,8 +516,10 @@ class Search {
             return static_cast<int>(k) == inningsTotal_ ? inningsWithThirds(value)
                                                         : static_cast<float>(value);
         };
-        double total = stored16(qualifying_[0]);
-        if (qualifying_[1] != 0) total += stored16(qualifying_[1]);
+        double total = 0;
+        for (const std::size_t k : qualifying_) {
+            if (k != 0) total += stored16(k);
+        }
         return !(total < r_.minimumValue);
     }
 
@@ -521,7 +600,9 @@ class Search {
                     add({pstat::games});
                 break;
             default:
-                add({bstat::atBats});
+                for (const std::size_t k : qualifying_) {
+                    if (k != 0) add({static_cast<int>(k)});
+                }
                 if (seasonal) add({bstat::games});
                 break;
         }
@@ -567,29 +648,39 @@ class Search {
     // The total the qualification minimum is tested against: attempted steals (stolen
     // bases and caught stealing) for baserunning, defensive games for fielding, innings
     // for pitching, at bats for batting.
+    // Plate appearances (AB + BB + HBP + SH + SF) for OPS+ and OBP.
     double qualifier(const SeasonTotals& t) const {
-        const double total = t.value[qualifying_[0]];
-        return qualifying_[1] != 0 ? total + t.value[qualifying_[1]] : total;
+        double total = t.value[qualifying_[0]];
+        for (std::size_t i = 1; i < qualifying_.size(); ++i) {
+            if (qualifying_[i] != 0) total += t.value[qualifying_[i]];
+        }
+        return total;
     }
-    static std::array<std::size_t, 2> qualifyingTotals(int category) {
+    static std::array<std::size_t, 5> qualifyingTotals(int category, int statistic) {
         switch (category) {
             case boardCategory::baserunning:
                 return {bstat::stolenBases, bstat::caughtStealing};
             case boardCategory::fielding:
-                return {bstat::defensiveGames, 0};
+                return {bstat::defensiveGames};
             case boardCategory::pitching:
-                return {pstat::inningsPitched, 0};
+                return {pstat::inningsPitched};
             default:
-                return {bstat::atBats, 0};
+                if (minimumCountsPlateAppearances(category, statistic)) {
+                    return {bstat::atBats, bstat::walks, bstat::hitByPitch, bstat::sacrificeHits,
+                            bstat::sacrificeFlies};
+                }
+                return {bstat::atBats};
         }
     }
 
     // Qualifies one unit, forms its amount and inserts it. Every test that keeps a unit off
     // the board only keeps it from being inserted, so a unit whose amount does not beat the
     // table's last row is let go as soon as its amount is known: it would stay in the
-    // insertion slot, below the table, and nothing visible would change.
+    // insertion slot, below the table, and nothing visible would change. A league figure
+    // comes formed; one that is not known ranks below every known amount, marked, with
+    // the amount unknownFigureAmount (negated for most).
     void rankUnit(const CandidatePlayer& c, const SeasonTotals& t, int counted, int year, int team1,
-                  bool twoTeams) {
+                  bool twoTeams, const AdjustedFigure* figure = nullptr) {
         if (!meetsMinimum(t)) return;
         if (pitching_ && single_) {
             const double games = t[pstat::games];
@@ -598,8 +689,10 @@ class Search {
             if (r_.positionFilter == positionFilter::reliever && perGame > 3) return;
         }
         if (statistic_ == nullptr) return;
-        const double value = statistic_->value(t);
-        const auto amount = static_cast<float>(value);
+        const bool unknown = figure != nullptr && !figure->known;
+        const double value = figure != nullptr ? figure->value : statistic_->value(t);
+        const auto amount = unknown ? (most_ ? -unknownFigureAmount : unknownFigureAmount)
+                                    : static_cast<float>(value);
 
         float ranked = amount;
         int yearOrCount = year;
@@ -622,8 +715,10 @@ class Search {
                 break;
         }
         if (!better(ranked, rows_[rows_.size() - 2].amount)) return;
-        const int mark = statisticMark(*statistic_, t);
-        if (mark != 0) {
+        const int mark = figure == nullptr               ? statisticMark(*statistic_, t)
+                         : unknown || figure->incomplete ? 1
+                                                         : 0;
+        if (mark != 0 && !unknown) {
             if (amount == 0) return;
             if (r_.category == boardCategory::baserunning &&
                 r_.statistic == stolenBasePercentStatistic && amount == 100)
@@ -675,7 +770,7 @@ class Search {
     bool boundedRunsCreated_;  // a career board of the most runs created
     std::size_t
         gamesOffset_;  // of the games that make a season count: defensive games for fielding
-    std::array<std::size_t, 2> qualifying_;       // the totals of the minimum; 0: none
+    std::array<std::size_t, 5> qualifying_;       // the totals of the minimum; 0: none
     int inningsTotal_;                            // the innings total of pitching; 0 otherwise
     std::array<int, 24> folded_{};                // the totals addFields keeps up, in index order
     std::array<std::size_t, 24> foldedOffset_{};  // their byte offsets in a season record
@@ -686,20 +781,24 @@ class Search {
     std::size_t directOffset_ = 0;
     bool marked_ = true;  // a mark of a total a unit reads may be set
     const std::vector<float>& innings_ = inningsTable();
+    const LeagueBaselines* leagues_;  // null: no league file
+    int figure_;                      // the league figure ranked; leagueFigure::none
+    CareerBatting careerBatting_;     // the career's league figure so far
+    CareerPitching careerPitching_;
 };
 
 }  // namespace
 
 BoardSource boardSource(const std::string& d, const DataSetCounts& counts) {
-    return BoardSource{d + sortIndexFileName, d + headerFileName, d + batterFileName,
-                       d + pitcherFileName,   counts.batterCount, counts.pitcherCount,
-                       counts.format};
+    return BoardSource{
+        d + sortIndexFileName, d + headerFileName,  d + batterFileName, d + pitcherFileName,
+        counts.batterCount,    counts.pitcherCount, counts.format,      d};
 }
 
 BoardSource boardSource(const SessionSettings& s) {
-    return BoardSource{s.sortIndexPath, s.headerPath,          s.batterPath,
-                       s.pitcherPath,   s.dataSet.batterCount, s.dataSet.pitcherCount,
-                       s.dataSet.format};
+    return BoardSource{s.sortIndexPath,  s.headerPath,          s.batterPath,
+                       s.pitcherPath,    s.dataSet.batterCount, s.dataSet.pitcherCount,
+                       s.dataSet.format, s.dataSetPath};
 }
 
 int earliestSeasonStored(const BoardSource& source) {
@@ -845,7 +944,7 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
     const SearchOutcome loaded = seasonsOf(data.seasons);
     if (loaded != SearchOutcome::ranked) return loaded;
     if (data.seasons.length != seasonRecordLength) data.seasons = RecordSpan{};
-    Search pass(r, board, data.seasons);
+    Search pass(r, board, data.seasons, data.leagues);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const CandidatePlayer& c = candidates[i];
         if (monitor.processing(static_cast<int>(i) + 1, c.trimmedName())) {
@@ -899,8 +998,20 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
         board.playerSeasonsInRange = 0;
         return lists;
     }
-    const BoardData data{sortIndex.span(),   headers.span(),      RecordSpan{},
-                         source.batterCount, source.pitcherCount, source.format};
+    BoardData data{sortIndex.span(),   headers.span(),      RecordSpan{},
+                   source.batterCount, source.pitcherCount, source.format};
+    // The league file only for a figure measured against it.
+    const BoardStatistic* statistic = boardStatistic(r.category, r.statistic);
+    thread_local LeagueContext context;
+    std::optional<LeagueBaselines> baselines;
+    if (statistic != nullptr && (statistic->figure == leagueFigure::opsPlus ||
+                                 statistic->figure == leagueFigure::eraPlus)) {
+        context = loadLeagueContext(source.dataSetPath, source.format);
+        if (const LeagueFile* file = context.leagues()) {
+            baselines.emplace(*file);
+            data.leagues = &*baselines;
+        }
+    }
     const std::string& path =
         r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
     auto seasonsOf = [&path](RecordSpan& span) {

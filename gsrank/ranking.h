@@ -22,6 +22,10 @@
 #include "gsrank/catalogue.h"
 #include "gsrank/request.h"
 
+namespace gs {
+class LeagueBaselines;
+}
+
 namespace gs::rank {
 
 // The largest board.
@@ -50,6 +54,11 @@ constexpr int none = 0;
 constexpr int twoTeamsInLeague = 998;  // a second team, a particular league chosen
 constexpr int twoTeams = 999;
 }  // namespace rowTeam
+
+// The amount of a unit whose league figure (OPS+, ERA+) is not known, for a board of the
+// least; its negation for one of the most. It ranks below every known figure and above the
+// empty rows, and shows as "N/A".
+constexpr float unknownFigureAmount = 99998.0f;
 
 // One row of the ranked table.
 struct RankedEntry {
@@ -97,6 +106,7 @@ struct BoardSource {
     int batterCount = 0;
     int pitcherCount = 0;
     DataSetFormat format = DataSetFormat::classic;
+    std::string dataSetPath{};  // the set's folder, ending in "/": its league file
 };
 // The files of the set at dataSetPath (ending in "/") with its counts and format.
 BoardSource boardSource(const std::string& dataSetPath, const DataSetCounts& counts);
@@ -120,6 +130,9 @@ struct BoardData {
     int batterCount = 0;
     int pitcherCount = 0;
     DataSetFormat format = DataSetFormat::classic;
+    // The baselines of the set's league file; null when it has none (OPS+ and ERA+ are
+    // then unknown).
+    const LeagueBaselines* leagues = nullptr;
 };
 
 // What the screen sees of a running search. The defaults show nothing and never cancel.
@@ -146,7 +159,8 @@ float seasonsEquivalentOf(int category, const SeasonTotals& totals);
 int seasonsDisplayValue(int category, const SeasonTotals& totals);
 
 // Runs the search: reads each file it needs whole, once (the lists before the candidate
-// pass, the season file after it), then searches in memory as rankLeaderBoard. The table
+// pass, the season file after it, and the league file for OPS+ and ERA+: a missing or
+// refused one leaves them unknown), then searches in memory as rankLeaderBoard. The table
 // is reset to topCount + 1 empty rows first (amounts -99999 for most, +99999 for least).
 // A request whose statistic is outside its category's list has no unit to rank.
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSource& source,

@@ -284,9 +284,9 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumStep() {
     }
     const auto items = minimumItems(category, request_.positionFilter, request_.period);
     const std::string help = "  [F1] Help, [ESC] Select Period, [ENTER] Select Minimum " +
-                             std::string(minimumLabel(category));
-    const int item =
-        windowStep(help, minimumTitle(category), items, minimumPlace, choices_.minimum, 2);
+                             std::string(minimumLabel(category, request_.statistic));
+    const int item = windowStep(help, minimumTitle(category, request_.statistic), items,
+                                minimumPlace, choices_.minimum, 2);
     if (item < 1) {
         choices_.minimumRearmed = true;
         return Step::period;
@@ -300,7 +300,7 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumStep() {
 LeaderBoardProgram::Step LeaderBoardProgram::minimumYearsStep() {
     const auto items = minimumYearsItems(request_.startYear, request_.endYear);
     const std::string help = "[ESC] Select Minimum " +
-                             std::string(minimumLabel(request_.category)) +
+                             std::string(minimumLabel(request_.category, request_.statistic)) +
                              ", [ENTER] Select Minimum Seasonal Years";
     const int item =
         windowStep(help, " Min Yrs ", items, minimumYearsPlace, choices_.minimumYears, 2);

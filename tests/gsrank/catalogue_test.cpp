@@ -174,7 +174,7 @@ const StatisticCase statisticCases[] = {
 };
 
 TEST(StatisticCatalogue, LabelsKindsPicturesAndValues) {
-    const int sizes[] = {37, 4, 12, 53};
+    const int sizes[] = {39, 4, 12, 54};
     for (int category = 1; category <= 4; ++category) {
         EXPECT_EQ(statisticList(category).size(), static_cast<std::size_t>(sizes[category - 1]));
         EXPECT_EQ(boardStatistic(category, 0), nullptr);

@@ -144,7 +144,7 @@ TEST(ChoicesFile, ADamagedOrForeignFileGivesTheDefaults) {
         {"start year 0", value(5, 0)},
         {"end year before the start year", value(6, 1984)},
         {"a third order", value(7, 3)},
-        {"pitching statistic 54 of 53", value(8, 54)},
+        {"pitching statistic 55 of 54", value(8, 55)},
         {"statistic 0", value(8, 0)},
         {"a fourth period", value(9, 4)},
         {"minimum entry 9", value(10, 9)},
@@ -158,13 +158,17 @@ TEST(ChoicesFile, ADamagedOrForeignFileGivesTheDefaults) {
         EXPECT_FALSE(decodeChoices(bytes, modern, read)) << c.what;
         EXPECT_EQ(read, SelectionChoices{}) << c.what;
     }
-    // The statistic's window is its category's list: batting has 37, pitching 53.
+    // The statistic's window is its category's list: batting has 39, pitching 54. A file
+    // kept before OPS+, OBP and ERA+ were appended names the same statistics as before.
     std::vector<uint8_t> bytes = sampleFile();
     value(0, 1)(bytes);
     SelectionChoices read;
-    EXPECT_TRUE(decodeChoices(bytes, modern, read)) << "batting statistic 37 of 37";
-    value(8, 38)(bytes);
-    EXPECT_FALSE(decodeChoices(bytes, modern, read)) << "batting statistic 38";
+    EXPECT_TRUE(decodeChoices(bytes, modern, read)) << "batting statistic 37 of 39";
+    EXPECT_EQ(read.statistic, 37);
+    value(8, 39)(bytes);
+    EXPECT_TRUE(decodeChoices(bytes, modern, read)) << "batting statistic 39 of 39";
+    value(8, 40)(bytes);
+    EXPECT_FALSE(decodeChoices(bytes, modern, read)) << "batting statistic 40";
     value(0, 2)(bytes);
     value(8, 5)(bytes);
     EXPECT_FALSE(decodeChoices(bytes, modern, read)) << "baserunning statistic 5 of 4";
