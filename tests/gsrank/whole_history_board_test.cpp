@@ -5,16 +5,25 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "console/picture.h"
 #include "data/codes.h"
 #include "data/dataset.h"
+#include "data/leaguefile.h"
 #include "data/recordimage.h"
 #include "gsrank/boardtexts.h"
 #include "gsrank/ranking.h"
+#include "tests/stats/league_figure_sql.h"
+#include "tests/stats/sqlite_rows.h"
 #include "tools/gsimport/import_commands.h"
 
 namespace gs::rank {
@@ -419,6 +428,188 @@ TEST(FamilyStartYears, EachSetOpensOnItsFirstSeasonAndReachesItsEarlierCareers) 
     EXPECT_EQ(board.table[0].yearOrCount, 2017);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
+}
+
+// The Lahman files' rows of sqlite3's answer to the league-figure questions, by tag.
+struct FigureRow {
+    std::string name;
+    int year = 0;
+    double value = 0;
+    bool incomplete = false;
+};
+
+// One board of OPS+ or ERA+ and the same question asked of sqlite3.
+struct FigureQuestion {
+    const char* tag;
+    test::LeagueFigure figure;
+    int periodChosen;
+    int minimum;     // plate appearances, or innings for ERA+
+    int sqlMinimum;  // plate appearances, or outs
+};
+const FigureQuestion figureQuestions[] = {
+    {"season OPS+", test::LeagueFigure::opsPlus, period::singleSeason, 502, 502},
+    {"season ERA+", test::LeagueFigure::eraPlus, period::singleSeason, 162, 486},
+    {"career OPS+", test::LeagueFigure::opsPlus, period::careerTotal, 5000, 5000},
+    {"career ERA+", test::LeagueFigure::eraPlus, period::careerTotal, 1500, 4500},
+};
+constexpr int figureRows = 10;
+
+// sqlite3's rows of every question, read from the Lahman files; false with the reason.
+bool askSqlite(std::map<std::string, std::vector<FigureRow>>& answers, std::string& why) {
+    const std::string csv = GS_LAHMAN_DIR;
+    std::string sql = ".mode csv\n";
+    for (const char* table : {"People", "Teams", "Batting", "Pitching", "Appearances"})
+        sql += ".import '" + csv + "/" + table + ".csv' " + table + "\n";
+    sql += ".mode list\n.separator |\n" + test::leagueFigureViewsOfImportedFiles();
+    for (const FigureQuestion& q : figureQuestions) {
+        // Twice the rows the board is compared on: the neighbours of a row of equal figure.
+        sql += test::leagueFigureQuery(q.figure, q.periodChosen == period::careerTotal, 1876, 2024,
+                                       q.sqlMinimum, 2 * figureRows, q.tag);
+    }
+    const fs::path work =
+        fs::temp_directory_path() / ("gsrank-figures-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    std::vector<std::vector<std::string>> rows;
+    const bool ran = test::sqliteRows(sql, work.string(), "figures.sql", rows, why);
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    if (!ran) return false;
+    for (const std::vector<std::string>& f : rows) {
+        if (f.size() != 5) continue;
+        answers[f[0]].push_back(
+            {f[1], std::atoi(f[2].c_str()), std::atof(f[3].c_str()), f[4] == "1"});
+    }
+    return true;
+}
+
+// The board's whole figure: its picture's text.
+std::string shown(double amount) {
+    return trimmed(formatNumber(pictureText(boardPicture::whole), static_cast<float>(amount)));
+}
+
+// Whether a name can be compared byte for byte: the data set holds code page 437, the
+// Lahman files UTF-8.
+bool plain(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; });
+}
+
+// The whole history's leaders of single-season and career OPS+ and ERA+, each row's figure
+// as the board shows it, against sqlite3's, worked out from the Lahman files by the same
+// formulas: the names, seasons, figures to the display's rounding and incomplete marks
+// (SF and HBP, which the early seasons lack).
+TEST(WholeHistoryBoards, OpsPlusAndEraPlusLeadersAgreeWithTheLahmanFilesToTheDisplaysRounding) {
+    REQUIRE_SETS();
+    std::map<std::string, std::vector<FigureRow>> answers;
+    std::string why;
+    if (!askSqlite(answers, why)) GTEST_SKIP() << "SKIPPED: the figures need sqlite3: " << why;
+    for (const FigureQuestion& q : figureQuestions) {
+        SCOPED_TRACE(q.tag);
+        LeaderBoardRequest r;
+        r.category = q.figure == test::LeagueFigure::opsPlus ? boardCategory::batting
+                                                             : boardCategory::pitching;
+        r.statistic = q.figure == test::LeagueFigure::opsPlus ? 38 : 54;
+        r.period = q.periodChosen;
+        r.minimumValue = q.minimum;
+        r.startYear = 1876;
+        r.endYear = 2024;
+        r.topCount = figureRows;
+        SearchMonitor quiet;
+        LeaderBoard board;
+        ASSERT_EQ(runLeaderBoard(r, Sets::get().wide().source(), quiet, board),
+                  SearchOutcome::ranked);
+        const std::vector<FigureRow>& expected = answers[q.tag];
+        ASSERT_GE(expected.size(), static_cast<std::size_t>(figureRows));
+        ASSERT_EQ(board.rowCount, figureRows);
+        for (int k = 0; k < figureRows; ++k) {
+            const RankedEntry& e = board.table[static_cast<std::size_t>(k)];
+            const FigureRow& x = expected[static_cast<std::size_t>(k)];
+            const std::string name = trimmed(e.name);
+            // The row's figure is sqlite3's row k's, to the display's rounding, and within a
+            // thousandth (the board's single precision).
+            EXPECT_NEAR(e.amount, x.value, 1e-3 * std::max(1.0, x.value)) << "row " << k + 1;
+            EXPECT_EQ(
+                boardRowText(r, board, k + 1).amount.find(shown(x.value)) != std::string::npos,
+                true)
+                << "row " << k + 1 << " " << name << " " << e.amount << " against " << x.value;
+            // The player and season are sqlite3's row of that figure.
+            const auto match =
+                std::find_if(expected.begin(), expected.end(), [&](const FigureRow& y) {
+                    return std::abs(y.value - e.amount) <= 1e-3 * std::max(1.0, y.value) &&
+                           (q.periodChosen == period::careerTotal ? y.year == 0
+                                                                  : y.year == e.yearOrCount) &&
+                           (!plain(name) || trimmed(y.name) == name);
+                });
+            ASSERT_NE(match, expected.end()) << "row " << k + 1 << " " << name << " " << e.amount;
+            EXPECT_EQ(e.incomplete != 0, match->incomplete) << "row " << k + 1 << " " << name;
+        }
+    }
+}
+
+// A classic set made before the league file, or with it removed: the boards of OPS+ and
+// ERA+ show every amount N/A and marked, and every other board is the one of the same set
+// with the file.
+TEST(WholeHistoryBoards, AClassicSetWithoutTheLeagueFileShowsTheFiguresUnknownAndNothingElseMoves) {
+    REQUIRE_SETS();
+    const BoardSource with = Sets::get().late().source();
+    ASSERT_TRUE(fs::exists(with.dataSetPath + leagueFileName));
+    const fs::path copy =
+        fs::temp_directory_path() / ("gsrank-nofile-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::copy(with.dataSetPath, copy);
+    fs::remove(copy / leagueFileName);
+    BoardSource without = with;
+    const std::string d = copy.string() + "/";
+    without.sortIndexPath = d + sortIndexFileName;
+    without.headerPath = d + headerFileName;
+    without.batterPath = d + batterFileName;
+    without.pitcherPath = d + pitcherFileName;
+    without.dataSetPath = d;
+
+    auto board = [](const BoardSource& source, int category, int statistic, int periodChosen,
+                    int minimum) {
+        LeaderBoardRequest r;
+        r.category = category;
+        r.statistic = statistic;
+        r.period = periodChosen;
+        r.minimumValue = minimum;
+        r.startYear = 2022;
+        r.endYear = 2024;
+        r.topCount = 20;
+        SearchMonitor quiet;
+        LeaderBoard b;
+        EXPECT_EQ(runLeaderBoard(r, source, quiet, b), SearchOutcome::ranked);
+        return std::pair{r, b};
+    };
+    for (const auto& [category, statistic, minimum] :
+         {std::tuple{boardCategory::batting, 38, 502},
+          std::tuple{boardCategory::pitching, 54, 162}}) {
+        for (const int periodChosen : {period::singleSeason, period::careerTotal}) {
+            SCOPED_TRACE(std::to_string(statistic) + " period " + std::to_string(periodChosen));
+            const auto [known, withFile] = board(with, category, statistic, periodChosen, minimum);
+            const auto [r, b] = board(without, category, statistic, periodChosen, minimum);
+            EXPECT_EQ(b.rowCount, withFile.rowCount);
+            EXPECT_EQ(trimmed(boardRowText(known, withFile, 1).amount).find("N/A"),
+                      std::string::npos);
+            for (int k = 1; k <= b.rowCount; ++k) {
+                EXPECT_EQ(boardRowText(r, b, k).amount, "      N/A") << "row " << k;
+                EXPECT_NE(printedRowText(r, b, k).find("N/A*"), std::string::npos) << "row " << k;
+            }
+        }
+    }
+    struct Other {
+        int category, statistic, periodChosen, minimum;
+    };
+    for (const Other& o : {Other{boardCategory::batting, 10, period::singleSeason, 0},
+                           Other{boardCategory::batting, 39, period::singleSeason, 502},
+                           Other{boardCategory::batting, 15, period::careerTotal, 500},
+                           Other{boardCategory::pitching, 12, period::singleSeason, 150},
+                           Other{boardCategory::pitching, 51, period::seasonalAverage, 0}}) {
+        SCOPED_TRACE(std::to_string(o.category) + "/" + std::to_string(o.statistic));
+        EXPECT_EQ(board(without, o.category, o.statistic, o.periodChosen, o.minimum).second.table,
+                  board(with, o.category, o.statistic, o.periodChosen, o.minimum).second.table);
+    }
+    std::error_code ignored;
+    fs::remove_all(copy, ignored);
 }
 
 }  // namespace
