@@ -8,11 +8,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "data/dataset.h"
+#include "data/leaguefile.h"
 #include "data/recordimage.h"
 #include "data/records.h"
 #include "stats/adjusted.h"
@@ -203,8 +207,7 @@ class Search {
             foldedOffset_[f] = static_cast<std::size_t>(2 * (k + 1));  // field k + 2
             if (k == inningsTotal_) inningsAt_ = f;
         }
-        // A league figure is formed season by season, never from the totals alone.
-        foldCareer_ = figure_ == leagueFigure::none ? careerFold(foldCount_) : nullptr;
+        foldCareer_ = careerFold(foldCount_);
         direct_ = statistic_ != nullptr ? directTotal(*statistic_) : 0;
         directOffset_ = static_cast<std::size_t>(2 * (direct_ + 1));  // field direct_ + 2
     }
@@ -321,7 +324,9 @@ class Search {
         const Records records = recordsInRange(c);
         const int from = records.from, to = records.to;
         const uint8_t* stored = records.first;
-        if (!single_ && !runsCreated && foldCareer_ != nullptr && to - from < wholeSumSeasons) {
+        // A league figure is formed season by season, never from the totals alone.
+        if (!single_ && !runsCreated && !figures && foldCareer_ != nullptr &&
+            to - from < wholeSumSeasons) {
             counted = (this->*foldCareer_)(stored, to - from + 1, totals);
             if (ranking) rankUnit(c, totals, counted, 0, 0, false);
             return;
@@ -336,6 +341,7 @@ class Search {
             if (single_ && ranking) {
                 if (direct_ != 0 && !mayBeatLastRow(stored)) continue;
                 if (r_.minimumValue > 0 && !seasonMeetsMinimum(stored)) continue;
+                if (figures && !opsPlusMayBeatLastRow(s, year)) continue;
             }
             if (runsCreated && !single_) clearMarks(totals);
             addFields(s, totals);
@@ -369,6 +375,24 @@ class Search {
             return;
         }
         rankUnit(c, totals, counted, 0, 0, false);
+    }
+
+    // For a single season of the most OPS+: whether it can beat the table's last row, a
+    // known figure. Measured against the lowest baselines of its season's clubs, the season
+    // has an OPS+ at least its own (a season's baseline is one club's, or a mean of some,
+    // never below the lowest; its OPS+ falls as its baseline rises); a season whose OPS+
+    // so measured does not beat the last row cannot, and one whose counts give no figure
+    // would rank below it as unknown. It is let go before its fields are folded.
+    bool opsPlusMayBeatLastRow(const SeasonView& s, int year) const {
+        if (figure_ != leagueFigure::opsPlus || !most_ || leagues_ == nullptr) return true;
+        const float last = rows_[rows_.size() - 2].amount;
+        if (!(last > -unknownFigureAmount)) return true;  // not yet a known figure
+        const BattingBaseline lowest = leagues_->lowestBatting(year);
+        if (!lowest.known) return true;
+        const AdjustedFigure bound = opsPlus(battingCounts(s), lowest);
+        if (!bound.known) return false;
+        // The margin covers the rounding of a mean of equal baselines below the lowest.
+        return static_cast<float>(bound.value + 1e-9 * std::fabs(bound.value)) > last;
     }
 
     // The season's record number in the season file.
@@ -967,6 +991,53 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
 
 }  // namespace
 
+namespace {
+
+// What identifies a file's contents between two searches: its length, its change time and
+// its inode; a file rewritten or replaced gives another.
+struct FileIdentity {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity identityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    return {true, static_cast<std::uintmax_t>(st.st_size), error ? decltype(written){} : written,
+            st.st_ino};
+}
+
+}  // namespace
+
+const LeagueBaselines* leagueBaselinesOf(const BoardSource& source) {
+    // The league file of the last search and its baselines, kept while the file stays the
+    // same: the importer alone writes it, and it is read again when it changes.
+    struct Kept {
+        std::string path;
+        DataSetFormat format = DataSetFormat::classic;
+        FileIdentity identity;
+        LeagueContext context;
+        std::optional<LeagueBaselines> baselines;
+    };
+    thread_local Kept kept;
+    const std::string path = source.dataSetPath + leagueFileName;
+    const FileIdentity identity = identityOf(path);
+    if (kept.path != path || kept.format != source.format || !(kept.identity == identity) ||
+        !identity.exists) {
+        kept.baselines.reset();
+        kept.path = path;
+        kept.format = source.format;
+        kept.identity = identity;
+        kept.context = loadLeagueContext(source.dataSetPath, source.format);
+        if (const LeagueFile* file = kept.context.leagues()) kept.baselines.emplace(*file);
+    }
+    return kept.baselines ? &*kept.baselines : nullptr;
+}
+
 bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
                     std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
     candidates.clear();
@@ -1002,15 +1073,9 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
                    source.batterCount, source.pitcherCount, source.format};
     // The league file only for a figure measured against it.
     const BoardStatistic* statistic = boardStatistic(r.category, r.statistic);
-    thread_local LeagueContext context;
-    std::optional<LeagueBaselines> baselines;
     if (statistic != nullptr && (statistic->figure == leagueFigure::opsPlus ||
                                  statistic->figure == leagueFigure::eraPlus)) {
-        context = loadLeagueContext(source.dataSetPath, source.format);
-        if (const LeagueFile* file = context.leagues()) {
-            baselines.emplace(*file);
-            data.leagues = &*baselines;
-        }
+        data.leagues = leagueBaselinesOf(source);
     }
     const std::string& path =
         r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;

@@ -166,6 +166,11 @@ int seasonsDisplayValue(int category, const SeasonTotals& totals);
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSource& source,
                              SearchMonitor& monitor, LeaderBoard& board);
 
+// The baselines of the league file of a source's set, read when the file is not the one
+// the last call read (another path, length, change time or inode); null when the set has
+// none or it was refused.
+const LeagueBaselines* leagueBaselinesOf(const BoardSource& source);
+
 // The search over a data set already in memory; reads no file and never reports a file
 // missing or changed. Any bytes are safe: bad record numbers read as cleared records.
 SearchOutcome rankLeaderBoard(const LeaderBoardRequest& request, const BoardData& data,

@@ -192,6 +192,23 @@ LeagueBaselines::LeagueBaselines(const LeagueFile& file) : file_(file) {
         index_[slot(c.season, c.team)] = static_cast<int32_t>(clubs_.size());
         clubs_.push_back(club);
     }
+    lowestBatting_.assign(static_cast<std::size_t>(years_), BattingBaseline{});
+    for (const ClubSeason& c : file.clubs) {
+        const Club* known = club(c.season, c.team);
+        if (known == nullptr || !known->batting) continue;
+        BattingBaseline& lowest = lowestBatting_[static_cast<std::size_t>(c.season - firstYear_)];
+        lowest.onBase = lowest.known ? std::min(lowest.onBase, known->onBase) : known->onBase;
+        lowest.slugging =
+            lowest.known ? std::min(lowest.slugging, known->slugging) : known->slugging;
+        lowest.known = true;
+    }
+    for (const ClubStint& stint : file.stints) {
+        if (stint.record < 0) continue;
+        std::vector<uint64_t>& bits = stintRecords_[stint.category == Category::pitching ? 1 : 0];
+        const auto word = static_cast<std::size_t>(stint.record) / 64;
+        if (word >= bits.size()) bits.resize(word + 1, 0);
+        bits[word] |= uint64_t{1} << (stint.record % 64);
+    }
 }
 
 std::size_t LeagueBaselines::slot(int year, int team) const {
@@ -206,7 +223,25 @@ const LeagueBaselines::Club* LeagueBaselines::club(int year, int team) const {
     return at >= 0 ? &clubs_[static_cast<std::size_t>(at)] : nullptr;
 }
 
+BattingBaseline LeagueBaselines::lowestBatting(int year) const {
+    if (year < firstYear_ || year >= firstYear_ + years_) return {};
+    return lowestBatting_[static_cast<std::size_t>(year - firstYear_)];
+}
+
+bool LeagueBaselines::hasStints(Category category, int32_t record) const {
+    const std::vector<uint64_t>& bits = stintRecords_[category == Category::pitching ? 1 : 0];
+    const auto word = static_cast<std::size_t>(record) / 64;
+    return record >= 0 && word < bits.size() && (bits[word] >> (record % 64) & 1) != 0;
+}
+
 BattingBaseline LeagueBaselines::batting(int year, int32_t record, int team1, int team2) const {
+    // A record without stints of one club (the most of them): its club's baseline, as the
+    // weighing of one club at weight 1 gives it, without looking for stints.
+    if (!hasStints(Category::batting, record)) {
+        const Club* c = team2 == 0 && team1 >= 3 ? club(year, team1) : nullptr;
+        if (c == nullptr || !c->batting) return {};
+        return {true, c->onBase, c->slugging};
+    }
     return weighedBatting(&file_, year, record, team1, team2,
                           [&](int team, double& onBase, double& slugging) {
                               const Club* c = club(year, team);
@@ -218,6 +253,11 @@ BattingBaseline LeagueBaselines::batting(int year, int32_t record, int team1, in
 }
 
 PitchingBaseline LeagueBaselines::pitching(int year, int32_t record, int team1, int team2) const {
+    if (!hasStints(Category::pitching, record)) {
+        const Club* c = team2 == 0 && team1 >= 3 ? club(year, team1) : nullptr;
+        if (c == nullptr || !c->pitching) return {};
+        return {true, c->runAverage};
+    }
     return weighedPitching(&file_, year, record, team1, team2, [&](int team, double& runAverage) {
         const Club* c = club(year, team);
         if (c == nullptr || !c->pitching) return false;

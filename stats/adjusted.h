@@ -26,6 +26,7 @@
 // league totals of those eras lack them alike) and make the figure incomplete.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -119,6 +120,10 @@ class LeagueBaselines {
     // season, or for a season with clubs of two leagues their schedules weighed by his
     // share with each (plate appearances or outs); 0 when the file does not record them.
     double scheduledGames(Category category, int year, int32_t record, int team1, int team2) const;
+    // The lowest baseline OBP and SLG (each on its own) of the clubs of a season: no
+    // season's batting baseline that year is below either; unknown without a club whose
+    // baseline is known.
+    BattingBaseline lowestBatting(int year) const;
     const LeagueFile& file() const { return file_; }
 
   private:
@@ -129,12 +134,16 @@ class LeagueBaselines {
     };
     std::size_t slot(int year, int team) const;
     const Club* club(int year, int team) const;
+    // Whether the file has stints for a season record of the category.
+    bool hasStints(Category category, int32_t record) const;
 
     const LeagueFile& file_;
     int firstYear_ = 0;
     int years_ = 0;
     std::vector<int32_t> index_;  // (year, team) -> clubs_ position; -1 none
     std::vector<Club> clubs_;
+    std::array<std::vector<uint64_t>, 2> stintRecords_;  // bit per record: batting, pitching
+    std::vector<BattingBaseline> lowestBatting_;         // by year from firstYear_
 };
 
 // The figures of counts (one season, or summed over a career) against a baseline.

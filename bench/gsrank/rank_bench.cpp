@@ -1,7 +1,9 @@
-// The Leader Board against sqlite3 on the same four questions over the Lahman seasons
-// 1960-1991 and over the whole history: career home runs, single-season home runs, career
-// runs created with at least 3,500 at bats, and the lowest single-season earned run average
-// with at least 150 innings.
+// The Leader Board against sqlite3 on the same questions over the Lahman seasons 1960-1991
+// and over the whole history: career home runs, single-season home runs, career runs
+// created with at least 3,500 at bats, the lowest single-season earned run average with at
+// least 150 innings, and the highest OPS+ (single season with at least 502 plate
+// appearances, career with 5,000) and ERA+ (162 innings, career 1,500), each season
+// measured against its league and park.
 //
 // The product runs one whole search per iteration, from the data-set files (made by the
 // importer: a classic set of 1960-1991, and one wide set of every season) to the ranked
@@ -59,6 +61,14 @@ const Question questions[] = {
      request(boardCategory::batting, 19, period::careerTotal, 3500, order::most)},
     {"singleSeasonEarnedRunAverage", SqlBoards::singleSeasonEra,
      request(boardCategory::pitching, 12, period::singleSeason, 150, order::least)},
+    {"singleSeasonOpsPlus", SqlBoards::singleSeasonOpsPlus,
+     request(boardCategory::batting, 38, period::singleSeason, 502, order::most)},
+    {"singleSeasonEraPlus", SqlBoards::singleSeasonEraPlus,
+     request(boardCategory::pitching, 54, period::singleSeason, 162, order::most)},
+    {"careerOpsPlus", SqlBoards::careerOpsPlus,
+     request(boardCategory::batting, 38, period::careerTotal, 5000, order::most)},
+    {"careerEraPlus", SqlBoards::careerEraPlus,
+     request(boardCategory::pitching, 54, period::careerTotal, 1500, order::most)},
 };
 
 // A data set and the database over its seasons, made once; why they could not be made

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "tests/stats/league_figure_sql.h"
 #include "tools/gsimport/csv_reader.h"
 
 namespace gs::bench {
@@ -37,13 +38,24 @@ CREATE TABLE batting(playerID TEXT, yearID INTEGER, stint INTEGER, teamID TEXT, 
   R INTEGER, H INTEGER, D INTEGER, T INTEGER, HR INTEGER, RBI INTEGER, SB INTEGER,
   CS INTEGER, BB INTEGER, SO INTEGER, IBB INTEGER, HBP INTEGER, SH INTEGER, SF INTEGER,
   GIDP INTEGER);
-CREATE TABLE pitching(playerID TEXT, yearID INTEGER, stint INTEGER, G INTEGER,
-  GS INTEGER, IPouts INTEGER, ER INTEGER);
+CREATE TABLE pitching(playerID TEXT, yearID INTEGER, stint INTEGER, teamID TEXT, lgID TEXT,
+  G INTEGER, GS INTEGER, IPouts INTEGER, ER INTEGER);
+CREATE TABLE teams(yearID INTEGER, lgID TEXT, teamID TEXT, ER INTEGER, IPouts INTEGER,
+  BPF INTEGER, PPF INTEGER);
+CREATE TABLE appearances(playerID TEXT, yearID INTEGER, G_all INTEGER, G_p INTEGER);
+CREATE VIEW bat AS SELECT playerID, yearID, teamID, lgID, G, AB, H, D, T, HR, BB, HBP, SH, SF
+  FROM batting;
+CREATE VIEW pit AS SELECT playerID, yearID, teamID, lgID, G, IPouts, ER FROM pitching;
+CREATE VIEW club AS SELECT * FROM teams;
+CREATE VIEW app AS SELECT * FROM appearances;
+CREATE VIEW person AS SELECT * FROM people;
 )";
 
 constexpr const char* indexes = R"(
 CREATE INDEX batting_year ON batting(yearID);
 CREATE INDEX pitching_year ON pitching(yearID);
+CREATE INDEX teams_year ON teams(yearID, teamID);
+CREATE INDEX appearances_year ON appearances(yearID);
 )";
 
 // The columns of each table in CSV order, the first the text key.
@@ -60,8 +72,14 @@ const Table tables[] = {
      {"playerID", "yearID", "stint", "teamID", "lgID", "G",  "AB",  "R",   "H",  "2B", "3B",
       "HR",       "RBI",    "SB",    "CS",     "BB",   "SO", "IBB", "HBP", "SH", "SF", "GIDP"}},
     {"Pitching.csv",
-     "INSERT INTO pitching VALUES(?,?,?,?,?,?,?)",
-     {"playerID", "yearID", "stint", "G", "GS", "IPouts", "ER"}},
+     "INSERT INTO pitching VALUES(?,?,?,?,?,?,?,?,?)",
+     {"playerID", "yearID", "stint", "teamID", "lgID", "G", "GS", "IPouts", "ER"}},
+    {"Teams.csv",
+     "INSERT INTO teams VALUES(?,?,?,?,?,?,?)",
+     {"yearID", "lgID", "teamID", "ER", "IPouts", "BPF", "PPF"}},
+    {"Appearances.csv",
+     "INSERT INTO appearances VALUES(?,?,?,?)",
+     {"playerID", "yearID", "G_all", "G_p"}},
 };
 
 // Whether a column holds text: the keys, clubs and leagues.
@@ -181,11 +199,26 @@ constexpr const char* seasonRunsCreated = R"(
   END
 )";
 
-// The four queries, in Question order. The home-run questions read the one count they
-// rank; runs created needs the stints of a season added up first, as its formula is not
-// additive.
-std::vector<std::string> questions() {
+// The queries, in Question order, with the column of each one's amount. The home-run
+// questions read the one count they rank; runs created needs the stints of a season added
+// up first, as its formula is not additive; OPS+ and ERA+ work out every league's figures
+// of the seasons first (the query of tests/stats/league_figure_sql.h).
+std::vector<std::string> plainQuestions(const std::string& name);
+std::vector<std::pair<std::string, int>> questions(int first, int last) {
     const std::string name = nameColumn;
+    using gs::test::LeagueFigure;
+    using gs::test::leagueFigureQuery;
+    std::vector<std::pair<std::string, int>> all;
+    for (std::string& sql : plainQuestions(name))
+        all.emplace_back(std::move(sql), 1);
+    all.emplace_back(leagueFigureQuery(LeagueFigure::opsPlus, false, first, last, 502, 200), 2);
+    all.emplace_back(leagueFigureQuery(LeagueFigure::eraPlus, false, first, last, 486, 200), 2);
+    all.emplace_back(leagueFigureQuery(LeagueFigure::opsPlus, true, first, last, 5000, 200), 2);
+    all.emplace_back(leagueFigureQuery(LeagueFigure::eraPlus, true, first, last, 4500, 200), 2);
+    return all;
+}
+
+std::vector<std::string> plainQuestions(const std::string& name) {
     return {
         "SELECT " + name +
             ", SUM(HR) v FROM batting b JOIN people p USING(playerID) "
@@ -224,16 +257,19 @@ std::string SqlBoards::load(const std::string& lahmanDir, int first, int last) {
     if (why.empty()) why = execute(db_, "COMMIT");
     if (why.empty()) why = execute(db_, indexes);
     if (why.empty()) why = execute(db_, "ANALYZE");
-    for (const std::string& sql : questions()) {
+    for (const auto& [sql, amountColumn] : questions(first, last)) {
         if (!why.empty()) break;
         sqlite3_stmt* query = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &query, nullptr) != SQLITE_OK) {
             why = sqlite3_errmsg(db_);
             break;
         }
-        sqlite3_bind_int(query, 1, first);
-        sqlite3_bind_int(query, 2, last);
+        if (sqlite3_bind_parameter_count(query) >= 2) {
+            sqlite3_bind_int(query, 1, first);
+            sqlite3_bind_int(query, 2, last);
+        }
         queries_.push_back(query);
+        amountColumns_.push_back(amountColumn);
     }
     return why;
 }
@@ -241,9 +277,10 @@ std::string SqlBoards::load(const std::string& lahmanDir, int first, int last) {
 std::vector<SqlRow> SqlBoards::ask(Question question) {
     std::vector<SqlRow> rows;
     sqlite3_stmt* query = queries_.at(static_cast<std::size_t>(question));
+    const int amount = amountColumns_.at(static_cast<std::size_t>(question));
     while (sqlite3_step(query) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-        rows.push_back(SqlRow{text != nullptr ? text : "", sqlite3_column_double(query, 1)});
+        rows.push_back(SqlRow{text != nullptr ? text : "", sqlite3_column_double(query, amount)});
     }
     sqlite3_reset(query);
     return rows;

@@ -305,6 +305,11 @@ TEST_F(LeagueFigures, WithoutTheLeagueFileOrWithASpoiledOneOpsAndEraPlusAreNAAnd
     std::vector<LeaderBoard> before;
     for (const LeaderBoardRequest& r : others)
         before.push_back(board(r));
+    // The file is read for a board of OPS+ and kept; each change below is seen all the same.
+    const LeaderBoardRequest opsPlus =
+        request(boardCategory::batting, opsPlusStatistic, period::singleSeason, 502);
+    EXPECT_EQ(trimmed(boardRowText(opsPlus, board(opsPlus), 1).amount).find("N/A"),
+              std::string::npos);
 
     const std::string path = league.path() + leagueFileName;
     struct Case {

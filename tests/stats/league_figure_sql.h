@@ -50,17 +50,19 @@ inline std::string leagueFigureQuery(LeagueFigure figure, bool career, int first
     std::string sql;
     if (figure == LeagueFigure::opsPlus) {
         sql =
-            "WITH pitchers AS MATERIALIZED (SELECT playerID, yearID FROM app GROUP BY playerID, "
-            "yearID "
-            "HAVING 2 * SUM(" +
-            n("G_p") + ") > SUM(" + n("G_all") +
+            "WITH pitchers AS MATERIALIZED (SELECT playerID, yearID FROM app WHERE CAST(yearID "
+            "AS INTEGER)" +
+            years + " GROUP BY playerID, yearID HAVING 2 * SUM(" + n("G_p") + ") > SUM(" +
+            n("G_all") +
             ")),\n"
             "lg AS MATERIALIZED (SELECT b.yearID, b.lgID, SUM(" +
             n("H") + " + " + n("BB") + " + " + n("HBP") + ") * 1.0 / SUM(" + n("AB") + " + " +
             n("BB") + " + " + n("HBP") + " + " + n("SF") + ") obp, SUM(" + n("H") + " + " + n("D") +
             " + 2 * " + n("T") + " + 3 * " + n("HR") + ") * 1.0 / SUM(" + n("AB") +
             ") slg FROM bat b LEFT JOIN pitchers x ON x.playerID = b.playerID AND x.yearID = "
-            "b.yearID WHERE x.playerID IS NULL GROUP BY b.yearID, b.lgID),\n"
+            "b.yearID WHERE x.playerID IS NULL AND CAST(b.yearID AS INTEGER)" +
+            years +
+            " GROUP BY b.yearID, b.lgID),\n"
             "seasons AS (SELECT b.playerID, b.yearID, SUM(" +
             n("b.G") + ") g, " + seasonCount("AB") + " ab, " + seasonCount("H") + " h, " +
             seasonCount("D") + " d, " + seasonCount("T") + " t, " + seasonCount("HR") + " hr, " +
@@ -94,8 +96,8 @@ inline std::string leagueFigureQuery(LeagueFigure figure, bool career, int first
             std::to_string(minimum) + " AND ab > 0";
     } else {
         sql = "WITH lg AS MATERIALIZED (SELECT yearID, lgID, 27.0 * SUM(" + n("ER") + ") / SUM(" +
-              n("IPouts") +
-              ") era FROM club GROUP BY yearID, lgID),\n"
+              n("IPouts") + ") era FROM club WHERE CAST(yearID AS INTEGER)" + years +
+              " GROUP BY yearID, lgID),\n"
               "seasons AS (SELECT x.playerID, x.yearID, SUM(" +
               n("x.G") + ") g, " + seasonCount("x.ER") + " er, " + seasonCount("x.IPouts") +
               " outs, SUM(" + n("x.IPouts") + ") stintOuts, SUM(" + n("x.IPouts") +
