@@ -384,11 +384,14 @@ TEST(Help, EverySelectionWindowExplainsItsTitleAndItsItems) {
         SCOPED_TRACE(category);
         LeaderBoardRequest request;
         request.category = category;
-        // " Min AB ": Min and AB.
-        const std::string minimum(minimumTitle(category));
-        const ScreenHelp minimumHelp = selectionWindowHelp(minimum, bar, request);
-        for (const std::string& term : words(minimum))
-            EXPECT_TRUE(testing::explains(minimumHelp, term)) << minimum;
+        // " Min AB ": Min and AB; " Min PA " of OPS+ (the last batting statistic but one).
+        const int last = static_cast<int>(statisticList(category).size());
+        for (const int statistic : {1, last - 1}) {
+            const std::string minimum(minimumTitle(category, statistic));
+            const ScreenHelp minimumHelp = selectionWindowHelp(minimum, bar, request);
+            for (const std::string& term : words(minimum))
+                EXPECT_TRUE(testing::explains(minimumHelp, term)) << minimum;
+        }
         // Every capital abbreviation of a label, and "/ 9" as per nine innings.
         const ScreenHelp help = selectionWindowHelp(" Statistic ", bar, request);
         for (const BoardStatistic& statistic : statisticList(category)) {
