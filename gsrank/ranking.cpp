@@ -499,17 +499,19 @@ class Search {
     }
     using CareerFold = int (Search::*)(const uint8_t*, int, SeasonTotals&);
     // The career fold for the number of totals a unit reads; null (the season-by-season
-    // fold) beyond eight.
+    // fold) beyond ten (OPS+ reads nine, ten in a seasonal average).
     static CareerFold careerFold(int count) {
-        static constexpr std::array<CareerFold, 9> folds{nullptr,
-                                                         &Search::foldCareer<1>,
-                                                         &Search::foldCareer<2>,
-                                                         &Search::foldCareer<3>,
-                                                         &Search::foldCareer<4>,
-                                                         &Search::foldCareer<5>,
-                                                         &Search::foldCareer<6>,
-                                                         &Search::foldCareer<7>,
-                                                         &Search::foldCareer<8>};
+        static constexpr std::array<CareerFold, 11> folds{nullptr,
+                                                          &Search::foldCareer<1>,
+                                                          &Search::foldCareer<2>,
+                                                          &Search::foldCareer<3>,
+                                                          &Search::foldCareer<4>,
+                                                          &Search::foldCareer<5>,
+                                                          &Search::foldCareer<6>,
+                                                          &Search::foldCareer<7>,
+                                                          &Search::foldCareer<8>,
+                                                          &Search::foldCareer<9>,
+                                                          &Search::foldCareer<10>};
         return count >= 1 && count < static_cast<int>(folds.size())
                    ? folds[static_cast<std::size_t>(count)]
                    : nullptr;
@@ -534,6 +536,15 @@ class Search {
     // minimum, as meetsMinimum tests it; a season that does not is let go before its
     // fields are folded.
     bool seasonMeetsMinimum(const uint8_t* stored) const {
+        // Counts (all but innings) add up as whole numbers, exactly as their sum in double.
+        if (inningsTotal_ == 0) {
+            int total = 0;
+            for (const std::size_t k : qualifying_) {
+                const int value = k != 0 ? storedInt(stored + 2 * (k + 1)) : 0;
+                total += value == unknownCount ? 0 : value;
+            }
+            return !(total < r_.minimumValue);
+        }
         auto stored16 = [this, stored](std::size_t k) -> double {
             const int value = storedInt(stored + 2 * (k + 1));  // field k + 2
             if (value == unknownCount) return 0;
