@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -122,6 +123,52 @@ TEST(RankTerminal, SelectionsToABoardItsKeysAndBackToTheMenu) {
     s.press(PtyKey::escape);
     ASSERT_TRUE(s.waitForText("[ENTER] Select Statistical Category"));
     s.press(PtyKey::escape);
+    ASSERT_TRUE(s.waitUntil([&] { return inst.menuStarted(); })) << describeScreen(s);
+    EXPECT_TRUE(s.waitExit().has_value());
+}
+
+// OPS+, the last batting statistic but one, through the real windows: its minimum window
+// counts plate appearances, and the board shows the demo league's figures from the set's
+// LEAGUES.DAT. With the file removed, the same board (its choices kept) shows them N/A.
+TEST(RankTerminal, AnOpsPlusBoardWithAndWithoutTheLeagueFile) {
+    Installation inst;
+    ASSERT_TRUE(inst.made()) << "gsimport --demo did not make a program directory";
+    ASSERT_TRUE(std::ifstream(inst.path("DEMO/LEAGUES.DAT")).good());
+    PtySession s(inst.options());
+    ASSERT_TRUE(s.started());
+    const std::vector<std::string> windows = {"[ENTER] Select Statistical Category",
+                                              "[ENTER] Select Top",
+                                              "[ENTER] Select League",
+                                              "[ENTER] Select Batting Stance",
+                                              "[ENTER] Select Position",
+                                              "[ENTER] Select Start Year",
+                                              "[ENTER] Select End Year",
+                                              "[ENTER] Select Order"};
+    for (const std::string& help : windows)
+        at(s, help, {PtyKey::enter});
+    at(s, "[ENTER] Select Statistic", {PtyKey::end, PtyKey::up, PtyKey::enter});
+    at(s, "[ENTER] Select Period", {PtyKey::enter});
+    ASSERT_TRUE(s.waitForText(" Min PA ")) << describeScreen(s);
+    at(s, "[ENTER] Select Minimum Plate Appearances", {PtyKey::enter});
+    ASSERT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report")) << describeScreen(s);
+    EXPECT_NE(s.rowText(3).find("with the Highest OPS+ in a Single Season"), std::string::npos);
+    EXPECT_NE(s.rowText(4).find("with at least 400 Plate Appearances"), std::string::npos);
+    EXPECT_NE(s.rowText(20).find("excluding PA's"), std::string::npos) << describeScreen(s);
+    for (int row = 9; row <= 18; ++row)
+        EXPECT_EQ(s.rowText(row).find("N/A"), std::string::npos) << describeScreen(s);
+
+    ASSERT_TRUE(std::filesystem::remove(inst.path("DEMO/LEAGUES.DAT")));
+    s.press(PtyKey::escape);
+    for (const std::string& help : windows)
+        at(s, help, {PtyKey::enter});
+    at(s, "[ENTER] Select Statistic", {PtyKey::enter});
+    at(s, "[ENTER] Select Period", {PtyKey::enter});
+    at(s, "[ENTER] Select Minimum Plate Appearances", {PtyKey::enter});
+    ASSERT_TRUE(s.waitForText("[F1] Cursor Help, [F5] Print Report")) << describeScreen(s);
+    for (int row = 9; row <= 18; ++row)
+        EXPECT_NE(s.rowText(row).find("       N/A "), std::string::npos) << describeScreen(s);
+    s.press(PtyKey::escape);
+    at(s, "[ENTER] Select Statistical Category", {PtyKey::escape});
     ASSERT_TRUE(s.waitUntil([&] { return inst.menuStarted(); })) << describeScreen(s);
     EXPECT_TRUE(s.waitExit().has_value());
 }
