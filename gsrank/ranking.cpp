@@ -252,12 +252,13 @@ class Search {
     // Every ranked unit of one candidate.
     void rankPlayer(const CandidatePlayer& c) {
         // Runs created and league figures, the costly parts of a unit, are formed only for a
-        // career that meets
-        // the qualification minimum, tested first on its totals alone as ranking tests it.
+        // career that meets the qualification minimum, tested first on its totals alone as
+        // ranking tests it (and, for OPS+, that can beat the last row).
         if ((runsCreatedWanted_ || figure_ != leagueFigure::none) && !single_ &&
             r_.minimumValue > 0) {
             foldSeasons(c, false);
             if (!meetsMinimum(totals_)) return;
+            if (!careerOpsPlusMayBeatLastRow(c, totals_)) return;
         }
         if (boundedRunsCreated_ && !careerMayBeatLastRow(c)) return;
         foldSeasons(c, true);
@@ -392,6 +393,43 @@ class Search {
         const AdjustedFigure bound = opsPlus(battingCounts(s), lowest);
         if (!bound.known) return false;
         // The margin covers the rounding of a mean of equal baselines below the lowest.
+        return static_cast<float>(bound.value + 1e-9 * std::fabs(bound.value)) > last;
+    }
+
+    // For a career of the most OPS+, from its totals: whether it can beat the table's last
+    // row, a known figure. Its baseline, a mean of its seasons' weighed by their plate
+    // appearances, is never below the lowest baselines of the years of its records in
+    // range, so its OPS+ against those is at least its own (its counts are its seasons'
+    // summed, as the totals hold them); a career that does not beat the last row so is let
+    // go before its seasons are measured.
+    bool careerOpsPlusMayBeatLastRow(const CandidatePlayer& c, const SeasonTotals& t) const {
+        if (figure_ != leagueFigure::opsPlus || !most_ || leagues_ == nullptr) return true;
+        const float last = rows_[rows_.size() - 2].amount;
+        if (!(last > -unknownFigureAmount)) return true;
+        const Records records = recordsInRange(c);
+        BattingBaseline lowest;
+        for (int year = records.from; year <= records.to; ++year) {
+            const BattingBaseline y = leagues_->lowestBatting(year);
+            if (!y.known) return true;
+            lowest.onBase = lowest.known ? std::min(lowest.onBase, y.onBase) : y.onBase;
+            lowest.slugging = lowest.known ? std::min(lowest.slugging, y.slugging) : y.slugging;
+            lowest.known = true;
+        }
+        if (!lowest.known) return true;
+        BattingCounts counts;
+        counts.atBats = t[bstat::atBats];
+        counts.hits = t[bstat::hits];
+        counts.totalBases =
+            t[bstat::hits] + t[bstat::doubles] + 2 * t[bstat::triples] + 3 * t[bstat::homeRuns];
+        counts.walks = t[bstat::walks];
+        counts.hitByPitch = t[bstat::hitByPitch];
+        counts.sacrificeFlies = t[bstat::sacrificeFlies];
+        for (const int k : {bstat::atBats, bstat::hits, bstat::doubles, bstat::triples,
+                            bstat::homeRuns, bstat::walks}) {
+            if (t.unknown[static_cast<std::size_t>(k)] != 0) return false;  // no figure
+        }
+        const AdjustedFigure bound = opsPlus(counts, lowest);
+        if (!bound.known) return false;
         return static_cast<float>(bound.value + 1e-9 * std::fabs(bound.value)) > last;
     }
 
