@@ -26,7 +26,8 @@ class FolderWatch {
     bool changed();
 
   private:
-    int fd_ = -1;
+    int fd_ = -1;        // the inotify instance
+    int watch_ = -1;     // its watch of the folder; -1 none
     bool seen_ = false;  // a change was reported since start()
 };
 

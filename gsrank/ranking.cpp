@@ -173,7 +173,7 @@ struct HeldRow {
 class Search {
   public:
     Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordSpan& seasons,
-           const SeasonColumns& columns)
+           SeasonColumns& columns)
         : r_(request),
           board_(board),
           rows_(board.table.size(), HeldRow{board.table.back().amount}),
@@ -677,7 +677,7 @@ class Search {
     std::vector<HeldRow> rows_;  // the table being filled, its last row the slot
     SeasonTotals totals_;        // the totals of the unit being formed
     const RecordSpan& seasons_;
-    const SeasonColumns& columns_;
+    SeasonColumns& columns_;
     const BoardStatistic* statistic_;
     bool pitching_;
     bool fielding_;
@@ -886,7 +886,7 @@ SearchOutcome search(const LeaderBoardRequest& r, const std::vector<ListedPlayer
     monitor.candidatesFound(board.candidateCount, board.playerSeasonsInRange);
 
     RecordSpan seasons;
-    const SeasonColumns* columns = nullptr;
+    SeasonColumns* columns = nullptr;
     const SearchOutcome loaded = seasonsOf(seasons, columns);
     if (loaded != SearchOutcome::ranked) return loaded;
     if (seasons.length != seasonRecordLength) seasons = RecordSpan{};
@@ -931,16 +931,30 @@ bool sameSource(const BoardSource& a, const BoardSource& b) {
 
 }  // namespace
 
-void SeasonColumns::layOut(const RecordSpan& seasons) {
-    count = seasons.length == seasonRecordLength ? seasons.count : 0;
-    const auto n = static_cast<std::size_t>(count);
-    values.resize(n * SeasonRecord::fieldCount);
-    // Record by record, each field to its own column: one pass over the records.
-    const uint8_t* stored = seasons.bytes;
-    for (std::size_t i = 0; i < n; ++i, stored += seasonRecordLength) {
-        for (std::size_t f = 0; f < SeasonRecord::fieldCount; ++f)
-            values[f * n + i] = storedInt(stored + 2 * f);
+void SeasonColumns::follow(const RecordSpan& seasons) {
+    rows_ = seasons.length == seasonRecordLength ? seasons : RecordSpan{};
+    laidOut_ = {};
+}
+
+const int16_t* SeasonColumns::field(int n) {
+    const auto f = static_cast<std::size_t>(std::clamp(n, 1, SeasonRecord::fieldCount) - 1);
+    std::vector<int16_t>& column = fields_[f];
+    if (!laidOut_[f]) {
+        const auto count = static_cast<std::size_t>(rows_.count);
+        column.resize(count);
+        const uint8_t* stored = rows_.bytes + 2 * f;
+        for (std::size_t i = 0; i < count; ++i, stored += seasonRecordLength)
+            column[i] = storedInt(stored);
+        laidOut_[f] = true;
     }
+    return column.data();
+}
+
+std::size_t SeasonColumns::laidOutBytes() const {
+    std::size_t bytes = 0;
+    for (std::size_t f = 0; f < fields_.size(); ++f)
+        bytes += laidOut_[f] ? fields_[f].size() * sizeof(int16_t) : 0;
+    return bytes;
 }
 
 void HeldBoardSet::release() {
@@ -977,15 +991,14 @@ const std::vector<ListedPlayer>& HeldBoardSet::players(bool pitching) {
     return players_[list];
 }
 
-SearchOutcome HeldBoardSet::seasons(bool pitching, RecordSpan& span,
-                                    const SeasonColumns*& columns) {
+SearchOutcome HeldBoardSet::seasons(bool pitching, RecordSpan& span, SeasonColumns*& columns) {
     const std::size_t file = pitching ? 1 : 0;
     if (!seasonsHeld_[file]) {
         const std::string& path = pitching ? source_.pitcherPath : source_.batterPath;
         const SearchOutcome loaded = loadOutcome(seasons_[file].load(path, seasonRecordLength),
                                                  SearchOutcome::statisticFileMissing);
         if (loaded != SearchOutcome::ranked) return loaded;
-        columns_[file].layOut(seasons_[file].span());
+        columns_[file].follow(seasons_[file].span());
         seasonsHeld_[file] = true;
     }
     span = seasons_[file].span();
@@ -1010,9 +1023,9 @@ SearchOutcome rankLeaderBoard(const LeaderBoardRequest& r, const BoardData& data
     thread_local std::vector<ListedPlayer> players;
     thread_local SeasonColumns laidOut;
     listPlayers(data, r.category == boardCategory::pitching, players);
-    auto seasonsOf = [&data](RecordSpan& span, const SeasonColumns*& columns) {
+    auto seasonsOf = [&data](RecordSpan& span, SeasonColumns*& columns) {
         span = data.seasons;
-        laidOut.layOut(span);
+        laidOut.follow(span);
         columns = &laidOut;
         return SearchOutcome::ranked;
     };
@@ -1032,7 +1045,7 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
         return lists;
     }
     const bool pitching = r.category == boardCategory::pitching;
-    auto seasonsOf = [&held, pitching](RecordSpan& span, const SeasonColumns*& columns) {
+    auto seasonsOf = [&held, pitching](RecordSpan& span, SeasonColumns*& columns) {
         return held.seasons(pitching, span, columns);
     };
     return search(r, held.players(pitching), seasonsOf, monitor, board);

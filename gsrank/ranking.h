@@ -123,20 +123,24 @@ struct BoardData {
     DataSetFormat format = DataSetFormat::classic;
 };
 
-// The season records of a file laid out field by field: field n (1..26) of record i (from
-// 1) at values[(n - 1) x count + i - 1]. A board reads a few fields of every record in
-// range; laid out so, it reads those fields' bytes alone, not the whole records around
-// them, a tenth of the memory for a board of one count.
-struct SeasonColumns {
-    std::vector<int16_t> values;
-    int count = 0;
+// The season records of a file laid out field by field, each field on the first board
+// that reads it: field n (1..26) of record i (from 1) at field(n)[i - 1]. A board reads a
+// few fields of every record in range; laid out so, it reads those fields' bytes alone,
+// not the whole records around them, a tenth of the memory for a board of one count.
+class SeasonColumns {
+  public:
+    // The records of the span, none laid out yet; a span of records of another length
+    // has none.
+    void follow(const RecordSpan& seasons);
+    // Field n of every record, record 1 first, laid out unless it is.
+    const int16_t* field(int n);
+    // The fields laid out so far.
+    std::size_t laidOutBytes() const;
 
-    // The records of the span laid out; a span of records of another length lays out none.
-    void layOut(const RecordSpan& seasons);
-    // Field n of every record, record 1 first.
-    const int16_t* field(int n) const {
-        return values.data() + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(count);
-    }
+  private:
+    RecordSpan rows_;
+    std::array<std::vector<int16_t>, SeasonRecord::fieldCount> fields_;
+    std::array<bool, SeasonRecord::fieldCount> laidOut_{};
 };
 
 // What the screen sees of a running search. The defaults show nothing and never cancel.
@@ -187,9 +191,9 @@ class HeldBoardSet {
     SearchOutcome lists();
     // The players of a list, laid out unless held; the lists must be held.
     const std::vector<ListedPlayer>& players(bool pitching);
-    // The season file of the category read whole and laid out by field unless held;
-    // ranked when it is.
-    SearchOutcome seasons(bool pitching, RecordSpan& span, const SeasonColumns*& columns);
+    // The season file of the category read whole unless held, with its columns; ranked
+    // when it is.
+    SearchOutcome seasons(bool pitching, RecordSpan& span, SeasonColumns*& columns);
     // Lets go of everything held (the memory stays for the next read).
     void release();
 
