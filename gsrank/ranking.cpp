@@ -203,6 +203,7 @@ class Search {
         }
         foldCareer_ = careerFold(foldCount_);
         direct_ = statistic_ != nullptr ? directTotal(*statistic_) : 0;
+        directCareer_ = direct_ != 0 && request.period == period::careerTotal;
         if (direct_ != 0) directColumn_ = columns_.field(direct_ + countFieldOffset);
         for (std::size_t q = 0; q < qualifying_.size(); ++q) {
             if (qualifying_[q] != 0)
@@ -313,7 +314,6 @@ class Search {
     // when wanted); without, the totals are only formed.
     void foldSeasons(const CandidatePlayer& c, bool ranking) {
         SeasonTotals& totals = totals_;
-        clearValues(totals);
         const bool runsCreated = runsCreatedWanted_ && ranking;
         RunsCreatedSums sums;
         int counted = 0;
@@ -321,10 +321,19 @@ class Search {
         const int from = records.from, to = records.to;
         const uint8_t* stored = records.first;
         if (!single_ && !runsCreated && foldCareer_ != nullptr && to - from < wholeSumSeasons) {
+            // The career fold sets every total the unit reads: only the marks are cleared.
+            clearMarks(totals);
             counted = (this->*foldCareer_)(records.index, to - from + 1, totals);
-            if (ranking) rankUnit(c, totals, counted, 0, 0, false);
+            if (!ranking) return;
+            // A career total of one count is that count's total, as the fold left it: a
+            // career it does not put above the last row is let go here, as rankUnit would.
+            if (directCareer_ && !better(totals.value[static_cast<std::size_t>(direct_)],
+                                         rows_[rows_.size() - 2].amount))
+                return;
+            rankUnit(c, totals, counted, 0, 0, false);
             return;
         }
+        clearValues(totals);
         // The tests that let a season go read the season columns; a season that passes
         // them is folded from its record.
         const int16_t* games = gamesColumn_ + records.index;
@@ -695,7 +704,8 @@ class Search {
     int foldCount_ = 0;
     std::size_t inningsAt_ = 24;  // the place of innings among them; 24: none
     CareerFold foldCareer_ = nullptr;
-    int direct_ = 0;  // the total the statistic's value is as it stands; 0: none
+    int direct_ = 0;             // the total the statistic's value is as it stands; 0: none
+    bool directCareer_ = false;  // a career total of such a statistic
     const int16_t* directColumn_ = nullptr;
     std::array<const int16_t*, 2> qualifyingColumn_{};  // the columns of qualifying_
     // The columns of the games that make a season count and of its teams.
