@@ -980,7 +980,9 @@ void HeldBoardSet::follow(const BoardSource& source) {
     // Watched before anything is read, so that a change made while it is read is seen at
     // the next board; a folder that cannot be watched is read again for every board.
     const std::string folder = folderOf(source);
-    if (folder.empty() || !watch_.start(folder)) watch_.stop();
+    const std::vector<std::string> files{source.sortIndexPath, source.headerPath, source.batterPath,
+                                         source.pitcherPath};
+    if (folder.empty() || !watch_.start(folder, files)) watch_.stop();
 }
 
 SearchOutcome HeldBoardSet::lists() {
