@@ -952,19 +952,11 @@ const int16_t* SeasonColumns::field(int n) {
     if (!laidOut_[f]) {
         const auto count = static_cast<std::size_t>(rows_.count);
         column.resize(count);
-        const uint8_t* stored = rows_.bytes + 2 * f;
-        for (std::size_t i = 0; i < count; ++i, stored += seasonRecordLength)
-            column[i] = storedInt(stored);
+        for (std::size_t i = 0; i < count; ++i)
+            column[i] = storedInt(rows_.bytes + i * seasonRecordLength + 2 * f);
         laidOut_[f] = true;
     }
     return column.data();
-}
-
-std::size_t SeasonColumns::laidOutBytes() const {
-    std::size_t bytes = 0;
-    for (std::size_t f = 0; f < fields_.size(); ++f)
-        bytes += laidOut_[f] ? fields_[f].size() * sizeof(int16_t) : 0;
-    return bytes;
 }
 
 void HeldBoardSet::release() {

@@ -134,8 +134,6 @@ class SeasonColumns {
     void follow(const RecordSpan& seasons);
     // Field n of every record, record 1 first, laid out unless it is.
     const int16_t* field(int n);
-    // The fields laid out so far.
-    std::size_t laidOutBytes() const;
 
   private:
     RecordSpan rows_;
@@ -180,9 +178,11 @@ void listPlayers(const BoardData& data, bool pitching, std::vector<ListedPlayer>
 
 // The data set as boards read it, held from one board to the next while nothing in its
 // folder changes: the list files, each list's players (laid out on the first board of the
-// list) and each season file (read whole on the first board of its category). A change of
-// any file in the folder, or another source, lets everything go, to be read again at the
-// next board; a folder that cannot be watched is read again for every board.
+// list) and each season file (read whole on the first board of its category, each field
+// laid out as a column on the first board that reads it). A change in the folder or to
+// one of the set's files by any name (FolderWatch), or another source, lets everything
+// go, to be read again at the next board; a folder that cannot be watched is read again
+// for every board.
 class HeldBoardSet {
   public:
     // Lets go of what is held when the source is another or its folder changed.
