@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "data/dataset.h"
@@ -460,8 +461,10 @@ class Search {
             return static_cast<int>(qualifying_[q]) == inningsTotal_ ? inningsWithThirds(value)
                                                                      : static_cast<float>(value);
         };
-        double total = stored16(0);
-        if (qualifying_[1] != 0) total += stored16(1);
+        double total = 0;
+        for (std::size_t q = 0; q < qualifying_.size(); ++q) {
+            if (qualifying_[q] != 0) total += stored16(q);
+        }
         return !(total < r_.minimumValue);
     }
 
@@ -707,7 +710,8 @@ class Search {
     int direct_ = 0;             // the total the statistic's value is as it stands; 0: none
     bool directCareer_ = false;  // a career total of such a statistic
     const int16_t* directColumn_ = nullptr;
-    std::array<const int16_t*, 2> qualifyingColumn_{};  // the columns of qualifying_
+    // The columns of qualifying_, place for place.
+    std::array<const int16_t*, std::tuple_size_v<decltype(qualifying_)>> qualifyingColumn_{};
     // The columns of the games that make a season count and of its teams.
     const int16_t* gamesColumn_ = columns_.field(fielding_ ? bat::defensiveGames : bat::games);
     const int16_t* team1Column_ = columns_.field(bat::team1);
