@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "forms/formframe.h"
 #include "lib/dialogue/messagebox.h"
 #include "lib/print/printjob.h"
 #include "lib/screen/blankrows.h"
-#include "lib/screen/box.h"
 #include "lib/screen/text.h"
 
 namespace gs::sheet {
@@ -45,9 +45,7 @@ void showCompressedPrintNotice(const FormHandOver& b, int extraRows) {
     static const std::array<std::string, 2> printingLines{"        PRINTING         ",
                                                           "       Please Hold       "};
     blankRows(b.backColour, 6, 38, 2, 78);
-    drawBox(b.categoryColour, b.backColour, 22 + extraRows, 24 + extraRows, 1, 80,
-            boxStyle::doubleFilled);
-    paintText(b.titleColour, b.backColour, 23 + extraRows, 1, "[ESC] Cancel Print", 1);
+    drawFormKeyBar(b, extraRows, "[ESC] Cancel Print");
     showMessageBox(printingLines, 2, 11, b.whiteColour, b.whiteColour, b.categoryColour, 0.01f);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "console/console.h"
+#include "forms/formframe.h"
 #include "forms/formhelp.h"
 #include "forms/formtables.h"
 #include "forms/reporttexts.h"
@@ -14,8 +15,7 @@
 #include "lib/print/printjob.h"
 #include "lib/print/statisticline.h"
 #include "lib/screen/blankrows.h"
-#include "lib/screen/box.h"
-#include "lib/screen/boxchars.h"
+#include "lib/screen/screenframe.h"
 #include "lib/screen/text.h"
 #include "stats/showstat.h"
 
@@ -73,14 +73,9 @@ void YearByYearForm::drawKeyLine() {
     const int e = extraRows_;
     if (compressed_) {
         blankRows(b_.backColour, 7, 43, 1, 80);
-        drawBox(b_.categoryColour, b_.backColour, 1, 21 + e, 1, 80, boxStyle::single);
-        paintText(b_.categoryColour, b_.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
-        paintText(b_.categoryColour, b_.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
-                  0);
+        drawCompressedFrame(b_.categoryColour, b_.backColour, e);
     }
-    drawBox(b_.categoryColour, b_.backColour, 22 + e, 24 + e, 1, 80, boxStyle::doubleFilled);
-    paintText(b_.titleColour, b_.backColour, 23 + e, 1, formKeyHelpText(compressed_, b_.returnTo),
-              1);
+    drawFormKeyBar(b_, e, formKeyHelpText(compressed_, b_.returnTo));
 }
 
 SeasonLabel YearByYearForm::seasonLabelOf(int row) const {

@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <sys/stat.h>
 
 #include "data/dataset.h"
+#include "data/folderwatch.h"
 #include "data/leaguefile.h"
 #include "data/recordimage.h"
 #include "data/records.h"
@@ -178,11 +180,12 @@ struct HeldRow {
 class Search {
   public:
     Search(const LeaderBoardRequest& request, LeaderBoard& board, const RecordSpan& seasons,
-           const LeagueBaselines* leagues)
+           SeasonColumns& columns, const LeagueBaselines* leagues)
         : r_(request),
           board_(board),
           rows_(board.table.size(), HeldRow{board.table.back().amount}),
           seasons_(seasons),
+          columns_(columns),
           statistic_(boardStatistic(request.category, request.statistic)),
           pitching_(request.category == boardCategory::pitching),
           fielding_(request.category == boardCategory::fielding),
@@ -204,12 +207,18 @@ class Search {
             if (!(bits & (1u << k))) continue;
             const auto f = static_cast<std::size_t>(foldCount_++);
             folded_[f] = k;
-            foldedOffset_[f] = static_cast<std::size_t>(2 * (k + 1));  // field k + 2
+            foldedColumn_[f] = columns_.field(k + countFieldOffset);
             if (k == inningsTotal_) inningsAt_ = f;
         }
         foldCareer_ = careerFold(foldCount_);
         direct_ = statistic_ != nullptr ? directTotal(*statistic_) : 0;
-        directOffset_ = static_cast<std::size_t>(2 * (direct_ + 1));  // field direct_ + 2
+        directCareer_ = direct_ != 0 && request.period == period::careerTotal;
+        if (direct_ != 0) directColumn_ = columns_.field(direct_ + countFieldOffset);
+        for (std::size_t q = 0; q < qualifying_.size(); ++q) {
+            if (qualifying_[q] != 0)
+                qualifyingColumn_[q] =
+                    columns_.field(static_cast<int>(qualifying_[q]) + countFieldOffset);
+        }
     }
 
     // The table of innings with thirds of every innings x 10 a season can hold.
@@ -270,6 +279,7 @@ class Search {
     // first of them, and the years from..to (to < from: none).
     struct Records {
         const uint8_t* first = nullptr;
+        std::size_t index = 0;  // of the first in the season columns
         int from = 1;
         int to = 0;
     };
@@ -280,7 +290,8 @@ class Search {
             std::min<long long>({c.lastYear, r_.endYear, seasons_.count - first});
         // Within the career's years when there is any, so within an int.
         if (fromYear > toYear) return {};
-        return {seasons_.record(static_cast<int>(first + fromYear)), static_cast<int>(fromYear),
+        const int n = static_cast<int>(first + fromYear);
+        return {seasons_.record(n), static_cast<std::size_t>(n - 1), static_cast<int>(fromYear),
                 static_cast<int>(toYear)};
     }
 
@@ -315,7 +326,6 @@ class Search {
     // when wanted); without, the totals are only formed.
     void foldSeasons(const CandidatePlayer& c, bool ranking) {
         SeasonTotals& totals = totals_;
-        clearValues(totals);
         const bool runsCreated = runsCreatedWanted_ && ranking;
         const bool figures = figure_ != leagueFigure::none && ranking;
         careerBatting_ = CareerBatting{};
@@ -328,25 +338,37 @@ class Search {
         // A league figure is formed season by season, never from the totals alone.
         if (!single_ && !runsCreated && !figures && foldCareer_ != nullptr &&
             to - from < wholeSumSeasons) {
-            counted = (this->*foldCareer_)(stored, to - from + 1, totals);
-            if (ranking) rankUnit(c, totals, counted, 0, 0, false);
+            // The career fold sets every total the unit reads: only the marks are cleared.
+            clearMarks(totals);
+            counted = (this->*foldCareer_)(records.index, to - from + 1, totals);
+            if (!ranking) return;
+            // A career total of one count is that count's total, as the fold left it: a
+            // career it does not put above the last row is let go here, as rankUnit would.
+            if (directCareer_ && !better(totals.value[static_cast<std::size_t>(direct_)],
+                                         rows_[rows_.size() - 2].amount))
+                return;
+            rankUnit(c, totals, counted, 0, 0, false);
             return;
         }
-        for (int year = from; year <= to; ++year, stored += seasonRecordLength) {
-            const SeasonView s{stored};
-            const int games = storedInt(stored + gamesOffset_);
-            if (games == 0) continue;
-            const int team1 = s.field(bat::team1);
-            const int team2 = s.field(bat::team2);
-            if (!anyLeague_ && !acceptsLeague(team1, team2, r_.league)) continue;
+        clearValues(totals);
+        // The tests that let a season go read the season columns; a season that passes
+        // them is folded from its record.
+        const int16_t* games = gamesColumn_ + records.index;
+        const int16_t* team1 = team1Column_ + records.index;
+        const int16_t* team2 = team2Column_ + records.index;
+        for (int year = from, j = 0; year <= to; ++year, ++j, stored += seasonRecordLength) {
+            if (games[j] == 0) continue;
+            if (!anyLeague_ && !acceptsLeague(team1[j], team2[j], r_.league)) continue;
+            const auto i = records.index + static_cast<std::size_t>(j);
             if (single_ && ranking) {
-                if (direct_ != 0 && !mayBeatLastRow(stored)) continue;
-                if (r_.minimumValue > 0 && !seasonMeetsMinimum(stored)) continue;
-                if (figures && !opsPlusMayBeatLastRow(s, year)) continue;
+                if (direct_ != 0 && !mayBeatLastRow(i)) continue;
+                if (r_.minimumValue > 0 && !seasonMeetsMinimum(i)) continue;
+                if (figures && !opsPlusMayBeatLastRow(SeasonView{stored}, year)) continue;
             }
+            const SeasonView s{stored};
             if (runsCreated && !single_) clearMarks(totals);
             addFields(s, totals);
-            if (games > 0) ++counted;
+            if (games[j] > 0) ++counted;
             if (single_ && ranking) {
                 // A season short of the minimum is not ranked: no runs created for it.
                 if (runsCreated && meetsMinimum(totals)) {
@@ -355,17 +377,17 @@ class Search {
                 }
                 if (figures) {
                     const AdjustedFigure figure = meetsMinimum(totals)
-                                                      ? seasonFigure(s, c, year, team1, team2)
+                                                      ? seasonFigure(s, c, year, team1[j], team2[j])
                                                       : AdjustedFigure{};
-                    rankUnit(c, totals, counted, year, team1, team2 != 0, &figure);
+                    rankUnit(c, totals, counted, year, team1[j], team2[j] != 0, &figure);
                 } else {
-                    rankUnit(c, totals, counted, year, team1, team2 != 0);
+                    rankUnit(c, totals, counted, year, team1[j], team2[j] != 0);
                 }
                 clearMarks(totals);
             } else if (runsCreated) {
                 addRunsCreated(s, year, totals, sums);
             } else if (figures) {
-                addSeasonFigure(s, c, year, team1, team2);
+                addSeasonFigure(s, c, year, team1[j], team2[j]);
             }
         }
         if (single_ || !ranking) return;
@@ -494,27 +516,26 @@ class Search {
     // hold thirds, are summed in season order. Gives the number of seasons counted.
     static constexpr int wholeSumSeasons = 511;  // 511 x 32767 < 2^24
     template <int Count>
-    int foldCareer(const uint8_t* stored, int seasons, SeasonTotals& totals) {
+    int foldCareer(std::size_t index, int seasons, SeasonTotals& totals) {
         std::array<int32_t, Count> sums{};
         float innings = 0;
         std::array<bool, Count> unknown{};
-        std::array<std::size_t, Count> offsets;
-        for (std::size_t f = 0; f < offsets.size(); ++f)
-            offsets[f] = foldedOffset_[f];
-        const std::size_t gamesOffset = gamesOffset_;
+        std::array<const int16_t*, Count> columns;
+        for (std::size_t f = 0; f < columns.size(); ++f)
+            columns[f] = foldedColumn_[f] + index;
+        const int16_t* games = gamesColumn_ + index;
+        const int16_t* team1 = team1Column_ + index;
+        const int16_t* team2 = team2Column_ + index;
         const std::size_t inningsAt = inningsAt_;
         const bool anyLeague = anyLeague_;
         int counted = 0;
-        for (int j = 0; j < seasons; ++j, stored += seasonRecordLength) {
-            const int games = storedInt(stored + gamesOffset);
-            if (games == 0) continue;
-            if (!anyLeague && !acceptsLeague(storedInt(stored + teamOffset1),
-                                             storedInt(stored + teamOffset2), r_.league))
-                continue;
-            if (games > 0) ++counted;
+        for (int j = 0; j < seasons; ++j) {
+            if (games[j] == 0) continue;
+            if (!anyLeague && !acceptsLeague(team1[j], team2[j], r_.league)) continue;
+            if (games[j] > 0) ++counted;
 #pragma GCC unroll 8
-            for (std::size_t f = 0; f < offsets.size(); ++f) {
-                const int value = storedInt(stored + offsets[f]);
+            for (std::size_t f = 0; f < columns.size(); ++f) {
+                const int value = columns[f][j];
                 if (value == unknownCount) {
                     unknown[f] = true;
                 } else if (f == inningsAt) {
@@ -535,7 +556,7 @@ class Search {
         }
         return counted;
     }
-    using CareerFold = int (Search::*)(const uint8_t*, int, SeasonTotals&);
+    using CareerFold = int (Search::*)(std::size_t, int, SeasonTotals&);
     // The career fold for the number of totals a unit reads; null (the season-by-season
     // fold) beyond ten (OPS+ reads nine, ten in a seasonal average).
     static CareerFold careerFold(int count) {
@@ -561,8 +582,8 @@ class Search {
     // season's amount, its stored count, beats the table's last row. Every other test only
     // keeps a unit off the board, so a season that does not is let go before its fields
     // are folded. An unknown count gives an amount of 0 with a mark, never ranked.
-    bool mayBeatLastRow(const uint8_t* stored) const {
-        const int value = storedInt(stored + directOffset_);
+    bool mayBeatLastRow(std::size_t i) const {
+        const int value = directColumn_[i];
         if (value == unknownCount) return false;
         const float amount =
             direct_ == inningsTotal_ ? inningsWithThirds(value) : static_cast<float>(value);
@@ -573,25 +594,25 @@ class Search {
     // stored counts as addFields would fold them (an unknown count as 0), meets the
     // minimum, as meetsMinimum tests it; a season that does not is let go before its
     // fields are folded.
-    bool seasonMeetsMinimum(const uint8_t* stored) const {
+    bool seasonMeetsMinimum(std::size_t i) const {
         // Counts (all but innings) add up as whole numbers, exactly as their sum in double.
         if (inningsTotal_ == 0) {
             int total = 0;
-            for (const std::size_t k : qualifying_) {
-                const int value = k != 0 ? storedInt(stored + 2 * (k + 1)) : 0;
+            for (std::size_t q = 0; q < qualifying_.size(); ++q) {
+                const int value = qualifying_[q] != 0 ? qualifyingColumn_[q][i] : 0;
                 total += value == unknownCount ? 0 : value;
             }
             return !(total < r_.minimumValue);
         }
-        auto stored16 = [this, stored](std::size_t k) -> double {
-            const int value = storedInt(stored + 2 * (k + 1));  // field k + 2
+        auto stored16 = [this, i](std::size_t q) -> double {
+            const int value = qualifyingColumn_[q][i];
             if (value == unknownCount) return 0;
-            return static_cast<int>(k) == inningsTotal_ ? inningsWithThirds(value)
-                                                        : static_cast<float>(value);
+            return static_cast<int>(qualifying_[q]) == inningsTotal_ ? inningsWithThirds(value)
+                                                                     : static_cast<float>(value);
         };
         double total = 0;
-        for (const std::size_t k : qualifying_) {
-            if (k != 0) total += stored16(k);
+        for (std::size_t q = 0; q < qualifying_.size(); ++q) {
+            if (qualifying_[q] != 0) total += stored16(q);
         }
         return !(total < r_.minimumValue);
     }
@@ -833,6 +854,7 @@ class Search {
     std::vector<HeldRow> rows_;  // the table being filled, its last row the slot
     SeasonTotals totals_;        // the totals of the unit being formed
     const RecordSpan& seasons_;
+    SeasonColumns& columns_;
     const BoardStatistic* statistic_;
     bool pitching_;
     bool fielding_;
@@ -843,15 +865,22 @@ class Search {
     bool boundedRunsCreated_;  // a career board of the most runs created
     std::size_t
         gamesOffset_;  // of the games that make a season count: defensive games for fielding
-    std::array<std::size_t, 5> qualifying_;       // the totals of the minimum; 0: none
-    int inningsTotal_;                            // the innings total of pitching; 0 otherwise
-    std::array<int, 24> folded_{};                // the totals addFields keeps up, in index order
-    std::array<std::size_t, 24> foldedOffset_{};  // their byte offsets in a season record
+    std::array<std::size_t, 5> qualifying_;  // the totals of the minimum; 0: none
+    int inningsTotal_;                       // the innings total of pitching; 0 otherwise
+    std::array<int, 24> folded_{};           // the totals addFields keeps up, in index order
+    std::array<const int16_t*, 24> foldedColumn_{};  // their season columns
     int foldCount_ = 0;
     std::size_t inningsAt_ = 24;  // the place of innings among them; 24: none
     CareerFold foldCareer_ = nullptr;
-    int direct_ = 0;  // the total the statistic's value is as it stands; 0: none
-    std::size_t directOffset_ = 0;
+    int direct_ = 0;             // the total the statistic's value is as it stands; 0: none
+    bool directCareer_ = false;  // a career total of such a statistic
+    const int16_t* directColumn_ = nullptr;
+    // The columns of qualifying_, place for place.
+    std::array<const int16_t*, std::tuple_size_v<decltype(qualifying_)>> qualifyingColumn_{};
+    // The columns of the games that make a season count and of its teams.
+    const int16_t* gamesColumn_ = columns_.field(fielding_ ? bat::defensiveGames : bat::games);
+    const int16_t* team1Column_ = columns_.field(bat::team1);
+    const int16_t* team2Column_ = columns_.field(bat::team2);
     bool marked_ = true;  // a mark of a total a unit reads may be set
     const std::vector<float>& innings_ = inningsTable();
     const LeagueBaselines* leagues_;  // null: no league file
@@ -930,48 +959,72 @@ int seasonsDisplayValue(int category, const SeasonTotals& t) {
 
 namespace {
 
-// The candidate pass over list entries 1..n of a set of the format.
+// The players of list entries 1..n of a set of the format, as the candidate pass reads them.
 template <DataSetFormat Format>
-void listCandidates(const LeaderBoardRequest& r, const BoardData& data, int n,
-                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
-    const bool pitching = r.category == boardCategory::pitching;
+void listPlayersOf(const BoardData& data, bool pitching, int n,
+                   std::vector<ListedPlayer>& players) {
     for (int i = 1; i <= n; ++i) {
         const int listed = listedHeader(data.sortIndex, i, pitching, Format);
         const HeaderView h = headerAt(data.headers, listed, Format);
-        const int firstYear = h.firstYear(), lastYear = h.lastYear();
-        if (firstYear > r.endYear || lastYear < r.startYear) continue;
-        if (!positionAccepted(r.positionFilter, h.primaryPosition())) continue;
-        if (!handAccepted(r.category, r.hand, h.bats(), h.throws())) continue;
-        CandidatePlayer& c = candidates.emplace_back();
+        ListedPlayer& p = players.emplace_back();
+        CandidatePlayer& c = p.candidate;
         c.position = h.primaryPosition();
-        c.firstYear = firstYear;
-        c.lastYear = lastYear;
+        c.firstYear = h.firstYear();
+        c.lastYear = h.lastYear();
         // 0 when the birth year is not known: the row then shows no age.
         c.ageBase = h.birthYear() != 0 ? h.birthYear() + (h.birthMonth() > 6 ? 1 : 0) : 0;
         c.firstRecord = pitching ? h.pitRecord() : h.batRecord();
         c.header = listed;
         putCandidateName(h, c);
-        playerSeasonsInRange += seasonsInRange(firstYear, lastYear, r.startYear, r.endYear);
+        p.bats = h.bats();
+        p.throws = h.throws();
+    }
+}
+
+// The candidate pass over a list's players: those whose career reaches into the years
+// and who pass the position and hand filters, in list order, with the player-seasons in
+// range.
+void selectCandidates(const LeaderBoardRequest& r, const std::vector<ListedPlayer>& players,
+                      std::vector<const CandidatePlayer*>& candidates, int& playerSeasonsInRange) {
+    candidates.clear();
+    playerSeasonsInRange = 0;
+    candidates.reserve(players.size());
+    for (const ListedPlayer& p : players) {
+        const CandidatePlayer& c = p.candidate;
+        if (c.firstYear > r.endYear || c.lastYear < r.startYear) continue;
+        if (!positionAccepted(r.positionFilter, c.position)) continue;
+        if (!handAccepted(r.category, r.hand, p.bats, p.throws)) continue;
+        candidates.push_back(&c);
+        playerSeasonsInRange += seasonsInRange(c.firstYear, c.lastYear, r.startYear, r.endYear);
     }
 }
 
 }  // namespace
 
-void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
-                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
-    candidates.clear();
-    playerSeasonsInRange = 0;
-    const bool pitching = r.category == boardCategory::pitching;
+void listPlayers(const BoardData& data, bool pitching, std::vector<ListedPlayer>& players) {
+    players.clear();
     // A list position beyond the index names no player (header 0, cleared, in no season):
     // the list is read no further than the index goes, whatever the count says.
     const int n =
         std::clamp(pitching ? data.pitcherCount : data.batterCount, 0, data.sortIndex.count);
-    candidates.reserve(static_cast<std::size_t>(n));
+    players.reserve(static_cast<std::size_t>(n));
     if (data.format == DataSetFormat::wide) {
-        listCandidates<DataSetFormat::wide>(r, data, n, candidates, playerSeasonsInRange);
+        listPlayersOf<DataSetFormat::wide>(data, pitching, n, players);
     } else {
-        listCandidates<DataSetFormat::classic>(r, data, n, candidates, playerSeasonsInRange);
+        listPlayersOf<DataSetFormat::classic>(data, pitching, n, players);
     }
+}
+
+void findCandidates(const LeaderBoardRequest& r, const BoardData& data,
+                    std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
+    std::vector<ListedPlayer> players;
+    listPlayers(data, r.category == boardCategory::pitching, players);
+    std::vector<const CandidatePlayer*> chosen;
+    selectCandidates(r, players, chosen, playerSeasonsInRange);
+    candidates.clear();
+    candidates.reserve(chosen.size());
+    for (const CandidatePlayer* c : chosen)
+        candidates.push_back(*c);
 }
 
 namespace {
@@ -999,27 +1052,32 @@ SearchOutcome loadLists(const BoardSource& source, RecordImage& sortIndex, Recor
                        SearchOutcome::listFilesMissing);
 }
 
-// The search with the season records given by seasonsOf once the candidates are known:
-// seasonsOf(span) fills the span and says ranked, or gives the outcome that ends the search.
+// The search over a list's players with the season records given by seasonsOf once the
+// candidates are known: seasonsOf(span, columns) gives the season records and their
+// columns and says ranked, or gives the outcome that ends the search. leagues: the
+// baselines OPS+ and ERA+ are measured by; null leaves them unknown.
 template <class SeasonsOf>
-SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seasonsOf,
-                     SearchMonitor& monitor, LeaderBoard& board) {
+SearchOutcome search(const LeaderBoardRequest& r, const std::vector<ListedPlayer>& players,
+                     const LeagueBaselines* leagues, SeasonsOf seasonsOf, SearchMonitor& monitor,
+                     LeaderBoard& board) {
     const int top = std::clamp(r.topCount, 1, maxTopCount);
     board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
     board.rowCount = 0;
     // The candidate list of the last search gives its memory to this one.
-    thread_local std::vector<CandidatePlayer> candidates;
-    findCandidates(r, data, candidates, board.playerSeasonsInRange);
+    thread_local std::vector<const CandidatePlayer*> candidates;
+    selectCandidates(r, players, candidates, board.playerSeasonsInRange);
     board.candidateCount = static_cast<int>(candidates.size());
     if (candidates.empty()) return SearchOutcome::noCandidate;
     monitor.candidatesFound(board.candidateCount, board.playerSeasonsInRange);
 
-    const SearchOutcome loaded = seasonsOf(data.seasons);
+    RecordSpan seasons;
+    SeasonColumns* columns = nullptr;
+    const SearchOutcome loaded = seasonsOf(seasons, columns);
     if (loaded != SearchOutcome::ranked) return loaded;
-    if (data.seasons.length != seasonRecordLength) data.seasons = RecordSpan{};
-    Search pass(r, board, data.seasons, data.leagues);
+    if (seasons.length != seasonRecordLength) seasons = RecordSpan{};
+    Search pass(r, board, seasons, *columns, leagues);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const CandidatePlayer& c = candidates[i];
+        const CandidatePlayer& c = *candidates[i];
         if (monitor.processing(static_cast<int>(i) + 1, c.trimmedName())) {
             pass.fillTable();
             return SearchOutcome::cancelled;
@@ -1036,6 +1094,24 @@ SearchOutcome search(const LeaderBoardRequest& r, BoardData data, SeasonsOf seas
         }
     }
     return board.rowCount > 0 ? SearchOutcome::ranked : SearchOutcome::noneQualified;
+}
+
+// The folder all the files of a source lie in, ending in "/"; "" when they lie in more
+// than one.
+std::string folderOf(const BoardSource& source) {
+    auto folder = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
+    const std::string f = folder(source.sortIndexPath);
+    for (const std::string* path : {&source.headerPath, &source.batterPath, &source.pitcherPath}) {
+        if (folder(*path) != f) return "";
+    }
+    return f;
+}
+
+bool sameSource(const BoardSource& a, const BoardSource& b) {
+    return a.sortIndexPath == b.sortIndexPath && a.headerPath == b.headerPath &&
+           a.batterPath == b.batterPath && a.pitcherPath == b.pitcherPath &&
+           a.batterCount == b.batterCount && a.pitcherCount == b.pitcherCount &&
+           a.format == b.format;
 }
 
 }  // namespace
@@ -1087,6 +1163,75 @@ const LeagueBaselines* leagueBaselinesOf(const BoardSource& source) {
     return kept.baselines ? &*kept.baselines : nullptr;
 }
 
+void SeasonColumns::follow(const RecordSpan& seasons) {
+    rows_ = seasons.length == seasonRecordLength ? seasons : RecordSpan{};
+    laidOut_ = {};
+}
+
+const int16_t* SeasonColumns::field(int n) {
+    const auto f = static_cast<std::size_t>(std::clamp(n, 1, SeasonRecord::fieldCount) - 1);
+    std::vector<int16_t>& column = fields_[f];
+    if (!laidOut_[f]) {
+        const auto count = static_cast<std::size_t>(rows_.count);
+        column.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            column[i] = storedInt(rows_.bytes + i * seasonRecordLength + 2 * f);
+        laidOut_[f] = true;
+    }
+    return column.data();
+}
+
+void HeldBoardSet::release() {
+    listsHeld_ = false;
+    playersHeld_ = {};
+    seasonsHeld_ = {};
+}
+
+void HeldBoardSet::follow(const BoardSource& source) {
+    if (sameSource(source, source_) && !watch_.changed()) return;
+    release();
+    source_ = source;
+    // Watched before anything is read, so that a change made while it is read is seen at
+    // the next board; a folder that cannot be watched is read again for every board.
+    const std::string folder = folderOf(source);
+    const std::vector<std::string> files{source.sortIndexPath, source.headerPath, source.batterPath,
+                                         source.pitcherPath};
+    if (folder.empty() || !watch_.start(folder, files)) watch_.stop();
+}
+
+SearchOutcome HeldBoardSet::lists() {
+    if (listsHeld_) return SearchOutcome::ranked;
+    const SearchOutcome loaded = loadLists(source_, sortIndex_, headers_);
+    listsHeld_ = loaded == SearchOutcome::ranked;
+    return loaded;
+}
+
+const std::vector<ListedPlayer>& HeldBoardSet::players(bool pitching) {
+    const std::size_t list = pitching ? 1 : 0;
+    if (!playersHeld_[list]) {
+        const BoardData data{sortIndex_.span(),   headers_.span(),      RecordSpan{},
+                             source_.batterCount, source_.pitcherCount, source_.format};
+        listPlayers(data, pitching, players_[list]);
+        playersHeld_[list] = true;
+    }
+    return players_[list];
+}
+
+SearchOutcome HeldBoardSet::seasons(bool pitching, RecordSpan& span, SeasonColumns*& columns) {
+    const std::size_t file = pitching ? 1 : 0;
+    if (!seasonsHeld_[file]) {
+        const std::string& path = pitching ? source_.pitcherPath : source_.batterPath;
+        const SearchOutcome loaded = loadOutcome(seasons_[file].load(path, seasonRecordLength),
+                                                 SearchOutcome::statisticFileMissing);
+        if (loaded != SearchOutcome::ranked) return loaded;
+        columns_[file].follow(seasons_[file].span());
+        seasonsHeld_[file] = true;
+    }
+    span = seasons_[file].span();
+    columns = &columns_[file];
+    return SearchOutcome::ranked;
+}
+
 bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
                     std::vector<CandidatePlayer>& candidates, int& playerSeasonsInRange) {
     candidates.clear();
@@ -1101,15 +1246,22 @@ bool findCandidates(const LeaderBoardRequest& r, const BoardSource& source,
 
 SearchOutcome rankLeaderBoard(const LeaderBoardRequest& r, const BoardData& data,
                               SearchMonitor& monitor, LeaderBoard& board) {
-    return search(
-        r, data, [](RecordSpan&) { return SearchOutcome::ranked; }, monitor, board);
+    thread_local std::vector<ListedPlayer> players;
+    thread_local SeasonColumns laidOut;
+    listPlayers(data, r.category == boardCategory::pitching, players);
+    auto seasonsOf = [&data](RecordSpan& span, SeasonColumns*& columns) {
+        span = data.seasons;
+        laidOut.follow(span);
+        columns = &laidOut;
+        return SearchOutcome::ranked;
+    };
+    return search(r, players, data.leagues, seasonsOf, monitor, board);
 }
 
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
-                             SearchMonitor& monitor, LeaderBoard& board) {
-    // Every search reads its files again, whole, into the memory of the last one.
-    thread_local RecordImage sortIndex, headers, seasons;
-    const SearchOutcome lists = loadLists(source, sortIndex, headers);
+                             SearchMonitor& monitor, LeaderBoard& board, HeldBoardSet& held) {
+    held.follow(source);
+    const SearchOutcome lists = held.lists();
     if (lists != SearchOutcome::ranked) {
         const int top = std::clamp(r.topCount, 1, maxTopCount);
         board.table.assign(static_cast<std::size_t>(top) + 1, emptyEntry(r.order));
@@ -1118,23 +1270,24 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
         board.playerSeasonsInRange = 0;
         return lists;
     }
-    BoardData data{sortIndex.span(),   headers.span(),      RecordSpan{},
-                   source.batterCount, source.pitcherCount, source.format};
+    const bool pitching = r.category == boardCategory::pitching;
     // The league file only for a figure measured against it.
+    const LeagueBaselines* leagues = nullptr;
     const BoardStatistic* statistic = boardStatistic(r.category, r.statistic);
     if (statistic != nullptr && (statistic->figure == leagueFigure::opsPlus ||
                                  statistic->figure == leagueFigure::eraPlus)) {
-        data.leagues = leagueBaselinesOf(source);
+        leagues = leagueBaselinesOf(source);
     }
-    const std::string& path =
-        r.category == boardCategory::pitching ? source.pitcherPath : source.batterPath;
-    auto seasonsOf = [&path](RecordSpan& span) {
-        const SearchOutcome loaded = loadOutcome(seasons.load(path, seasonRecordLength),
-                                                 SearchOutcome::statisticFileMissing);
-        span = seasons.span();
-        return loaded;
+    auto seasonsOf = [&held, pitching](RecordSpan& span, SeasonColumns*& columns) {
+        return held.seasons(pitching, span, columns);
     };
-    return search(r, data, seasonsOf, monitor, board);
+    return search(r, held.players(pitching), leagues, seasonsOf, monitor, board);
+}
+
+SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& source,
+                             SearchMonitor& monitor, LeaderBoard& board) {
+    thread_local HeldBoardSet held;
+    return runLeaderBoard(r, source, monitor, board, held);
 }
 
 }  // namespace gs::rank

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/dataset.h"
+#include "data/folderwatch.h"
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrank/catalogue.h"
@@ -135,6 +136,24 @@ struct BoardData {
     const LeagueBaselines* leagues = nullptr;
 };
 
+// The season records of a file laid out field by field, each field on the first board
+// that reads it: field n (1..26) of record i (from 1) at field(n)[i - 1]. A board reads a
+// few fields of every record in range; laid out so, it reads those fields' bytes alone,
+// not the whole records around them, a tenth of the memory for a board of one count.
+class SeasonColumns {
+  public:
+    // The records of the span, none laid out yet; a span of records of another length
+    // has none.
+    void follow(const RecordSpan& seasons);
+    // Field n of every record, record 1 first, laid out unless it is.
+    const int16_t* field(int n);
+
+  private:
+    RecordSpan rows_;
+    std::array<std::vector<int16_t>, SeasonRecord::fieldCount> fields_;
+    std::array<bool, SeasonRecord::fieldCount> laidOut_{};
+};
+
 // What the screen sees of a running search. The defaults show nothing and never cancel.
 class SearchMonitor {
   public:
@@ -158,11 +177,61 @@ void addSeasonField(int periodChosen, int k, int value, SeasonTotals& totals);
 float seasonsEquivalentOf(int category, const SeasonTotals& totals);
 int seasonsDisplayValue(int category, const SeasonTotals& totals);
 
-// Runs the search: reads each file it needs whole, once (the lists before the candidate
-// pass, the season file after it, and the league file for OPS+ and ERA+: a missing or
-// refused one leaves them unknown), then searches in memory as rankLeaderBoard. The table
-// is reset to topCount + 1 empty rows first (amounts -99999 for most, +99999 for least).
-// A request whose statistic is outside its category's list has no unit to rank.
+// A player of a list as the candidate pass reads him: the candidate he would be and the
+// hands its hand filter tests.
+struct ListedPlayer {
+    CandidatePlayer candidate;
+    char bats = ' ';
+    char throws = ' ';
+};
+
+// The players of the batter list (pitching false) or the pitcher list of a set in memory,
+// in list order, each laid out from his header.
+void listPlayers(const BoardData& data, bool pitching, std::vector<ListedPlayer>& players);
+
+// The data set as boards read it, held from one board to the next while nothing in its
+// folder changes: the list files, each list's players (laid out on the first board of the
+// list) and each season file (read whole on the first board of its category, each field
+// laid out as a column on the first board that reads it). A change in the folder or to
+// one of the set's files by any name (FolderWatch), or another source, lets everything
+// go, to be read again at the next board; a folder that cannot be watched is read again
+// for every board.
+class HeldBoardSet {
+  public:
+    // Lets go of what is held when the source is another or its folder changed.
+    void follow(const BoardSource& source);
+    // The list files read whole unless held; ranked when both are held.
+    SearchOutcome lists();
+    // The players of a list, laid out unless held; the lists must be held.
+    const std::vector<ListedPlayer>& players(bool pitching);
+    // The season file of the category read whole unless held, with its columns; ranked
+    // when it is.
+    SearchOutcome seasons(bool pitching, RecordSpan& span, SeasonColumns*& columns);
+    // Lets go of everything held (the memory stays for the next read).
+    void release();
+
+  private:
+    BoardSource source_;
+    FolderWatch watch_;
+    bool listsHeld_ = false;
+    RecordImage sortIndex_;
+    RecordImage headers_;
+    std::array<bool, 2> playersHeld_{};  // batter list, pitcher list
+    std::array<std::vector<ListedPlayer>, 2> players_;
+    std::array<bool, 2> seasonsHeld_{};  // BATTER.DAT, PITCHER.DAT
+    std::array<RecordImage, 2> seasons_;
+    std::array<SeasonColumns, 2> columns_;
+};
+
+// Runs the search over the set as held: reads each file it needs whole unless held (the
+// lists before the candidate pass, the season file after it, and the league file for OPS+
+// and ERA+: a missing or refused one leaves them unknown), then searches in memory as
+// rankLeaderBoard. The table is reset to topCount + 1 empty rows first (amounts -99999
+// for most, +99999 for least). A request whose statistic is outside its category's list
+// has no unit to rank.
+SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSource& source,
+                             SearchMonitor& monitor, LeaderBoard& board, HeldBoardSet& held);
+// The same with the set held for the thread.
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSource& source,
                              SearchMonitor& monitor, LeaderBoard& board);
 

@@ -309,16 +309,22 @@ LeaderBoardProgram::Step LeaderBoardProgram::minimumYearsStep() {
     return Step::board;
 }
 
-// The board: the choices kept for the next run, the search, then its keys until ESC;
-// every way out leads to screen 1.
+// The board: the search, the choices kept for the next run, then its keys until ESC;
+// every way out leads to screen 1. The choices are written (and flushed to the disk) once
+// the board or its message is on screen, so that the wait for the disk does not hold the
+// board back.
 LeaderBoardProgram::Step LeaderBoardProgram::boardStep() {
     const SessionSettings& s = session();
-    saveChoices(choicesPath_, choices_, seasons());  // a folder that refuses it: no memory
     BoardScreen screen(s, request_, window_);
+    const SearchOutcome outcome = screen.search();
+    if (outcome == SearchOutcome::ranked) {
+        screen.showRanked();
+        con().present();
+    }
+    saveChoices(choicesPath_, choices_, seasons());  // a folder that refuses it: no memory
     std::string message;
-    switch (screen.search()) {
+    switch (outcome) {
         case SearchOutcome::ranked:
-            screen.showRanked();
             return boardKeys(screen);
         case SearchOutcome::noCandidate:
             message = noCandidateMessage;

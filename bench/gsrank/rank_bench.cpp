@@ -5,14 +5,16 @@
 // appearances, career with 5,000) and ERA+ (162 innings, career 1,500), each season
 // measured against its league and park.
 //
-// The product runs one whole search per iteration, from the data-set files (made by the
-// importer: a classic set of 1960-1991, and one wide set of every season) to the ranked
-// table of 200; sqlite3 answers the same question over the same seasons from the Lahman
-// rows held in an in-memory database with an index on the season, loaded before timing.
-// Both are timed in the same run; a table for each set at the end, headed with its
-// seasons, gives both times and the ratio. Before timing, the top rows of the two must
-// agree (names and amounts; rows of equal amount in any order), or the benchmark stops
-// with a failure.
+// The product runs one whole search per iteration over a data set (made by the importer:
+// a classic set of 1960-1991, and one wide set of every season) held as the program holds
+// it from one board to the next, to the ranked table of 200; sqlite3 answers the same
+// question over the same seasons from the Lahman rows held in an in-memory database with
+// an index on the season, loaded before timing. Both are timed in the same run; a table
+// for each set at the end, headed with its seasons, gives both times and the ratio, and
+// under it the time of the first board of each list, which reads the set for the later
+// ones (its files read, its players and the fields the board reads laid out). Before timing, the
+// top rows of the two must agree (names and amounts; rows of equal amount in any order), or the
+// benchmark stops with a failure.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -122,8 +124,11 @@ BothSides& side(bool wholeHistory) {
 
 // The benchmark names of a question over a set: "product/careerHomeRuns" over 1960-1991,
 // "product/whole/careerHomeRuns" over the whole history.
+std::string benchmarkName(const char* who, bool wholeHistory, const char* what) {
+    return std::string(who) + (wholeHistory ? "/whole/" : "/") + what;
+}
 std::string benchmarkName(const char* who, bool wholeHistory, const Question& q) {
-    return std::string(who) + (wholeHistory ? "/whole/" : "/") + q.name;
+    return benchmarkName(who, wholeHistory, q.name);
 }
 
 // Trailing blanks removed.
@@ -172,20 +177,46 @@ std::string disagreement(const LeaderBoard& board, const std::vector<SqlRow>& ro
     return "";
 }
 
-// One whole product search per iteration.
+// One whole product search per iteration, over the set as held from the board before (as
+// the program holds it from one board to the next while the set's folder does not change).
 void product(benchmark::State& state, bool wholeHistory, const Question& q) {
     BothSides& b = side(wholeHistory);
     const LeaderBoardRequest r = b.over(q);
     SearchMonitor quiet;
     LeaderBoard result;
+    HeldBoardSet held;
     for (auto _ : state) {
-        if (runLeaderBoard(r, b.source, quiet, result) != SearchOutcome::ranked) {
+        if (runLeaderBoard(r, b.source, quiet, result, held) != SearchOutcome::ranked) {
             state.SkipWithError("the search ranked nothing");
             return;
         }
         benchmark::DoNotOptimize(result.table.data());
     }
     state.SetItemsProcessed(state.iterations() * result.playerSeasonsInRange);
+}
+
+// The first board of a list, per iteration: the board with the set read for it (the list
+// files, the list's players laid out, its season file read and the fields the board reads
+// laid out), as the program's first board of the list runs. The folder's watch, started
+// once, is left out: its start takes microseconds.
+const Question& firstBoardOf(bool pitching) {
+    return questions[pitching ? 3 : 0];
+}
+void firstBoard(benchmark::State& state, bool wholeHistory, bool pitching) {
+    BothSides& b = side(wholeHistory);
+    const LeaderBoardRequest r = b.over(firstBoardOf(pitching));
+    SearchMonitor quiet;
+    LeaderBoard result;
+    HeldBoardSet held;
+    held.follow(b.source);
+    for (auto _ : state) {
+        held.release();
+        if (runLeaderBoard(r, b.source, quiet, result, held) != SearchOutcome::ranked) {
+            state.SkipWithError("the search ranked nothing");
+            return;
+        }
+        benchmark::DoNotOptimize(result.table.data());
+    }
 }
 
 // One sqlite3 query, every row read, per iteration.
@@ -228,6 +259,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
             std::printf("%-30s %12.3f %12.3f %7.1fx\n", q.name, p->second, s->second,
                         s->second / p->second);
         }
+        // The first board of each list, which reads the set for the later ones.
+        std::printf("first board, the set read for it:");
+        for (bool pitching : {false, true}) {
+            const char* name = firstBoardOf(pitching).name;
+            const auto f = times_.find(benchmarkName("first", wholeHistory, name));
+            if (f == times_.end()) {
+                complete = false;
+                continue;
+            }
+            std::printf(" %s %.3f ms", name, f->second);
+        }
+        std::printf("\n");
         return complete;
     }
 
@@ -264,6 +307,12 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(benchmarkName("sqlite3", wholeHistory, q).c_str(), sqlite,
                                          wholeHistory, q)
+                ->Unit(benchmark::kMillisecond);
+        }
+        for (bool pitching : {false, true}) {
+            benchmark::RegisterBenchmark(
+                benchmarkName("first", wholeHistory, firstBoardOf(pitching).name).c_str(),
+                firstBoard, wholeHistory, pitching)
                 ->Unit(benchmark::kMillisecond);
         }
     }

@@ -12,8 +12,6 @@
 #include "lib/dialogue/messagebox.h"
 #include "lib/print/datetime.h"
 #include "lib/screen/blankrows.h"
-#include "lib/screen/box.h"
-#include "lib/screen/boxchars.h"
 #include "lib/screen/screenframe.h"
 #include "lib/screen/text.h"
 
@@ -170,10 +168,7 @@ void confirmPrintJob(int kind, int& answer) {
     WindowRecord& w = printWindow();
     const ConfirmLayout& layout = layoutFor(kind);
     if (layout.redrawFrame) {
-        drawBox(ps.categoryColour, ps.backColour, 1, ps.extraRows + 21, 1, 80, boxStyle::single);
-        paintText(ps.categoryColour, ps.backColour, 5, 1, std::string(1, cp437::mixedLeftJoint), 0);
-        paintText(ps.categoryColour, ps.backColour, 5, 80, std::string(1, cp437::mixedRightJoint),
-                  0);
+        drawCompressedFrame(ps.categoryColour, ps.backColour, ps.extraRows);
     }
     blankRows(ps.backColour, layout.firstRow, layout.lastRow, 2, 78);
     drawFramePart("  [ESC] Cancel Printing, [ENTER] Confirm Printing", ps.titleColour,

@@ -1,5 +1,5 @@
 // drawFramePart: the two shared parts of a full screen, the main frame with its title and the
-// key-help bar.
+// key-help bar; drawCompressedFrame: the frame of the compressed display.
 #pragma once
 
 #include <string_view>
@@ -17,5 +17,9 @@ constexpr int keyHelpBar = 0;
 // Formerly TOPBOT.
 void drawFramePart(std::string_view text, int textColour, int frameColour, int background,
                    int which);
+
+// The frame of the compressed (43-row) display: a single box over rows 1 to 21 + extraRows,
+// its sides joined on row 5 to the rule under the heading band.
+void drawCompressedFrame(int frameColour, int background, int extraRows);
 
 }  // namespace gs
