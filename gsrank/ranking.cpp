@@ -265,6 +265,7 @@ class Search {
         // ranking tests it (and, for OPS+, that can beat the last row).
         if ((runsCreatedWanted_ || figure_ != leagueFigure::none) && !single_ &&
             r_.minimumValue > 0) {
+            if (!careerMayMeetMinimum(c)) return;
             foldSeasons(c, false);
             if (!meetsMinimum(totals_)) return;
             if (!careerOpsPlusMayBeatLastRow(c, totals_)) return;
@@ -293,6 +294,30 @@ class Search {
         const int n = static_cast<int>(first + fromYear);
         return {seasons_.record(n), static_cast<std::size_t>(n - 1), static_cast<int>(fromYear),
                 static_cast<int>(toYear)};
+    }
+
+    // For a career total of counts (the minimum of no innings): whether the counts of the
+    // minimum, summed from their columns over the seasons the career fold takes and as it
+    // sums them (an unknown count as 0), meet it. A career that does not is let go before
+    // its other totals are folded; any other board leaves it to the fold.
+    bool careerMayMeetMinimum(const CandidatePlayer& c) const {
+        if (r_.period != period::careerTotal || inningsTotal_ != 0) return true;
+        const Records records = recordsInRange(c);
+        const int16_t* games = gamesColumn_ + records.index;
+        const int16_t* team1 = team1Column_ + records.index;
+        const int16_t* team2 = team2Column_ + records.index;
+        long long total = 0;
+        for (int j = 0; j <= records.to - records.from; ++j) {
+            if (games[j] == 0) continue;
+            if (!anyLeague_ && !acceptsLeague(team1[j], team2[j], r_.league)) continue;
+            const std::size_t i = records.index + static_cast<std::size_t>(j);
+            for (std::size_t q = 0; q < qualifying_.size(); ++q) {
+                if (qualifying_[q] == 0) continue;
+                const int value = qualifyingColumn_[q][i];
+                if (value != unknownCount) total += value;
+            }
+        }
+        return !(static_cast<double>(total) < r_.minimumValue);
     }
 
     // For a career of runs created ranked most first: whether it can beat the table's last
