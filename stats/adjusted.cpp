@@ -168,23 +168,10 @@ LeagueBaselines::LeagueBaselines(const LeagueFile& file) : file_(file) {
     firstYear_ = file.clubs.front().season;
     years_ = file.clubs.back().season - firstYear_ + 1;
     index_.assign(static_cast<std::size_t>(years_) * teamCodeCount, -1);
-    // A league season's schedule: the most games one of its clubs played (a club that
-    // joined late or folded played fewer).
-    std::vector<int> schedule(static_cast<std::size_t>(years_) * leagueNameCount, 0);
-    const auto leagueSlot = [&](const ClubSeason& c) {
-        return static_cast<std::size_t>(c.season - firstYear_) * leagueNameCount +
-               static_cast<std::size_t>(leagueOf(c.team));
-    };
-    for (const ClubSeason& c : file.clubs) {
-        if (c.team < 0 || c.team >= teamCodeCount) continue;
-        int& games = schedule[leagueSlot(c)];
-        games = std::max<int>(games, c.games);
-    }
     clubs_.reserve(file.clubs.size());
     for (const ClubSeason& c : file.clubs) {
         if (c.team < 0 || c.team >= teamCodeCount) continue;
         Club club;
-        club.games = leagueOf(c.team) != noLeague ? schedule[leagueSlot(c)] : c.games;
         if (const LeagueSeason* league = file.league(c.season, leagueOf(c.team))) {
             club.batting = clubBattingBaseline(*league, c, club.onBase, club.slugging);
             club.pitching = clubPitchingBaseline(*league, c, club.runAverage);
@@ -264,20 +251,6 @@ PitchingBaseline LeagueBaselines::pitching(int year, int32_t record, int team1, 
         runAverage = c->runAverage;
         return true;
     });
-}
-
-double LeagueBaselines::scheduledGames(Category category, int year, int32_t record, int team1,
-                                       int team2) const {
-    double games = 0, weight = 0;
-    eachClub(&file_, category, year, record, team1, team2, [&](int team, double w) {
-        const Club* c = club(year, team);
-        if (c != nullptr && c->games > 0) {
-            games += w * c->games;
-            weight += w;
-        }
-        return true;
-    });
-    return weight > 0 ? games / weight : 0;
 }
 
 bool nothingForOnBase(const BattingCounts& c) {

@@ -116,10 +116,6 @@ class LeagueBaselines {
 
     BattingBaseline batting(int year, int32_t record, int team1, int team2) const;
     PitchingBaseline pitching(int year, int32_t record, int team1, int team2) const;
-    // The games of the season's schedule: the most games a club of its league played that
-    // season, or for a season with clubs of two leagues their schedules weighed by his
-    // share with each (plate appearances or outs); 0 when the file does not record them.
-    double scheduledGames(Category category, int year, int32_t record, int team1, int team2) const;
     // The lowest baseline OBP and SLG (each on its own) of the clubs of a season: no
     // season's batting baseline that year is below either; unknown without a club whose
     // baseline is known.
@@ -129,7 +125,6 @@ class LeagueBaselines {
   private:
     struct Club {
         double onBase = 0, slugging = 0, runAverage = 0;
-        int games = 0;                           // of its league's schedule
         bool batting = false, pitching = false;  // the baselines are known
     };
     std::size_t slot(int year, int team) const;

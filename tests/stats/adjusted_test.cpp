@@ -286,13 +286,9 @@ TEST(AdjustedFigures, CareerEraPlusWeighsEachSeasonsLeagueAndParkByItsOuts) {
 }
 
 // The table of a search's baselines gives every season the baseline the league file's
-// look-ups give, to the last bit, and the games of its schedule weighed like them.
+// look-ups give, to the last bit.
 TEST(AdjustedFigures, TheBaselinesTableAgreesWithTheLookUpsExactly) {
-    LeagueFile file = context();
-    for (ClubSeason& club : file.clubs) {
-        if (club.season == 1990 && club.team == det) club.games = 162;
-        if (club.season == 1990 && club.team == stl) club.games = 154;
-    }
+    const LeagueFile file = context();
     const LeagueBaselines table(file);
     int known = 0;
     for (const int year : {1989, 1990, 1991, 1992}) {
@@ -316,17 +312,6 @@ TEST(AdjustedFigures, TheBaselinesTableAgreesWithTheLookUpsExactly) {
         }
     }
     EXPECT_GT(known, 20);
-    // A season's schedule is its league's: the most games a club of it played (New York's
-    // are not recorded, Detroit's 162 are the American League's). Clubs of two leagues,
-    // Detroit's 162 and St. Louis's 154, are weighed 300 to 100 by his plate appearances and
-    // 300 to 150 by his outs. A season whose league recorded no games has none.
-    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 7, det, stl), 160.0);
-    EXPECT_EQ(table.scheduledGames(Category::pitching, 1990, 7, det, stl),
-              (300 * 162.0 + 150 * 154.0) / 450);
-    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, nya, 0), 162.0);
-    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 1, pit, 0), 154.0);
-    EXPECT_EQ(table.scheduledGames(Category::batting, 1991, 1, nya, 0), 0.0);
-    EXPECT_EQ(table.scheduledGames(Category::batting, 1990, 8, det, stl), 0.0);  // no stints
 }
 
 // The figures as the statistics table holds them for the forms: every season row, and the
