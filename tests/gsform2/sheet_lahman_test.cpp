@@ -1,4 +1,4 @@
-// The seasons named by the league-adjusted figures' issue as the single-season sheet shows
+// Well-known seasons of the league-adjusted figures, as the single-season sheet shows
 // them over the whole history imported from the Lahman files: the browser's report
 // computes the player's statistics against the set's LEAGUES.DAT, and the sheet of the
 // season writes OPS+ or ERA+ at the foot of its column. The figures are those worked out
