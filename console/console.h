@@ -178,6 +178,10 @@ class Console {
     virtual bool printerReady(int port) = 0;
     // Send text; -1 when all was sent, else the count sent before the first failure.
     virtual int sendToPrinter(int port, std::string_view text) = 0;
+    // The system's reason the port's last test or send failed, when it is one the user can
+    // mend ("No space left on device", "File too large", "Permission denied" ...); empty
+    // for a printer that is off or busy, and after a test or send that went through.
+    virtual std::string printerFault(int /*port*/) { return {}; }
 
     // --- Machine queries (the launcher's check of the display) ---
     virtual AdapterClass adapterClass() = 0;

@@ -169,6 +169,11 @@ int HeadlessConsole::sendToPrinter(int port, std::string_view text) {
     return take == text.size() ? -1 : static_cast<int>(take);
 }
 
+// Real ports say why they failed; the in-memory ones are only ready or not.
+std::string HeadlessConsole::printerFault(int port) {
+    return ports_ ? faultText(ports_->fault(port)) : std::string{};
+}
+
 // Set the machine answers.
 void HeadlessConsole::setAdapter(AdapterClass adapter, int egaMemoryKB) {
     adapter_ = adapter;

@@ -95,6 +95,7 @@ class HeadlessConsole : private HeadlessVideo, public Console {
     void playTune(int tune) override;
     bool printerReady(int port) override;
     int sendToPrinter(int port, std::string_view text) override;
+    std::string printerFault(int port) override;
     AdapterClass adapterClass() override { return adapter_; }
     int egaMemoryKB() override { return egaKB_; }
     void present() override { ++presents_; }

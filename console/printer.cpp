@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace gs {
 
@@ -29,6 +30,24 @@ void ignoreBrokenPipes() {
 // True when port is 1 or 2.
 bool validPort(int port) {
     return port >= 1 && port <= PrinterPorts::portCount;
+}
+
+// Errors that say what to mend where the port's file lies; the others (ENXIO: no reader,
+// EAGAIN: full, EPIPE: the reader went, ENOENT: a link to nothing) are a printer not there.
+bool mendable(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case EIO:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -63,6 +82,18 @@ void PrinterPorts::drop(int port) {
     fd = -1;
 }
 
+std::string faultText(int error) {
+    return error != 0 ? std::string(std::strerror(error)) : std::string{};
+}
+
+void PrinterPorts::noteFailure(int port, int error) {
+    fault_[port - 1] = mendable(error) ? error : 0;
+}
+
+int PrinterPorts::fault(int port) const {
+    return validPort(port) ? fault_[port - 1] : 0;
+}
+
 // Descriptor of a port; reopened when the file behind the path changed since it was opened.
 int PrinterPorts::open(int port) {
     ignoreBrokenPipes();
@@ -82,18 +113,22 @@ int PrinterPorts::open(int port) {
     constexpr int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     fd = ::open(file.c_str(), flags | O_CREAT | O_NOFOLLOW, 0666);
     if (fd < 0 && errno == ELOOP) fd = ::open(file.c_str(), flags);
+    if (fd < 0) noteFailure(port, errno);
     return fd;
 }
 
 // Space and backspace, each tried once.
 bool PrinterPorts::ready(int port) {
     if (!validPort(port)) return false;
+    fault_[port - 1] = 0;
     int fd = open(port);
     if (fd < 0) return false;
     for (char c : {' ', '\b'}) {
         ssize_t n = ::write(fd, &c, 1);
         if (n != 1) {
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) drop(port);
+            const int error = n < 0 ? errno : 0;
+            noteFailure(port, error);
+            if (n < 0 && error != EAGAIN && error != EWOULDBLOCK) drop(port);
             return false;
         }
     }
@@ -103,6 +138,7 @@ bool PrinterPorts::ready(int port) {
 // Send the text, counting exactly what the port took.
 int PrinterPorts::send(int port, std::string_view text) {
     if (!validPort(port)) return 0;
+    fault_[port - 1] = 0;
     int fd = open(port);
     if (fd < 0) return 0;
     std::size_t sent = 0;
@@ -117,6 +153,7 @@ int PrinterPorts::send(int port, std::string_view text) {
         if (n < 0 && errno == EINTR) continue;
         const bool full = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         if (!full && n < 0) {
+            noteFailure(port, errno);
             drop(port);
             break;
         }

@@ -11,6 +11,9 @@
 
 namespace gs {
 
+// The system's words for a port's fault (fault()); empty for 0.
+std::string faultText(int error);
+
 class PrinterPorts {
   public:
     static constexpr int portCount = 2;
@@ -32,15 +35,23 @@ class PrinterPorts {
     int send(int port, std::string_view text);
     // Close the ports (they reopen on next use).
     void close();
+    // The system's error of the port's last failure when it is one the user can mend where
+    // the port's file lies (no space left, file too large, permission denied, a read-only
+    // file system, a folder in its place, an input/output error); 0 for any other (a
+    // printer that is off or busy, a reader gone) and after a port took what it was given.
+    int fault(int port) const;
 
   private:
     // The open descriptor of a port, opening or reopening it as needed; -1 when it cannot.
     int open(int port);
     // Forget a port's descriptor after a failure.
     void drop(int port);
+    // Keeps the error of a failure of the port (see fault).
+    void noteFailure(int port, int error);
 
     std::string directory_;
     int fd_[portCount] = {-1, -1};
+    int fault_[portCount] = {0, 0};
 };
 
 }  // namespace gs

@@ -64,6 +64,7 @@ class TerminalConsole : public Console {
         idlePolling_ = false;
         return printer_.send(port, text);
     }
+    std::string printerFault(int port) override { return faultText(printer_.fault(port)); }
     AdapterClass adapterClass() override { return AdapterClass::vga; }
     int egaMemoryKB() override { return 256; }
     void present() override;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "lib/dialogue/keys.h"
@@ -56,19 +57,32 @@ const std::array<std::string, 2> printingLines{"        PRINTING         ",
 const std::array<std::string, 2> cancelledLines{"    Printing Has Been    ",
                                                 "        Cancelled        "};
 
-// Shows the printer-not-ready window and waits for a key; true when it was ESC.
+// The system's reason a port failed, centred in the not-ready window's 25 columns (cut to
+// them when longer).
+std::string faultLine(const std::string& reason) {
+    constexpr std::size_t width = 25;
+    const std::string text = reason.substr(0, width);
+    const std::size_t left = (width - text.size()) / 2;
+    return std::string(left, ' ') + text + std::string(width - left - text.size(), ' ');
+}
+
+// Shows the printer-not-ready window and waits for a key; true when it was ESC. When the
+// port failed for a reason the user can mend (a full disk, a file size limit, no
+// permission), the reason is its last line.
 bool notReadyWindowCancels() {
     PrintState& ps = printState();
     WindowRecord& w = printWindow();
-    static const std::array<std::string, 3> lines{
-        " .. PRINTER NOT READY .. ", " Press Any Key To Resume ", "   or ESCAPE to Cancel   "};
+    std::vector<std::string> lines{" .. PRINTER NOT READY .. ", " Press Any Key To Resume ",
+                                   "   or ESCAPE to Cancel   "};
+    if (const std::string reason = con().printerFault(ps.printerPort); !reason.empty())
+        lines.push_back(faultLine(reason));
     w.mode = windowMode::waitForKey;
     w.edgeType = 1;
     w.top = 11;
     w.left = 26;
-    w.rows = 3;
+    w.rows = static_cast<int16_t>(lines.size());
     w.width = 0;
-    w.count = 3;
+    w.count = static_cast<int32_t>(lines.size());
     w.frameFg = static_cast<int16_t>(boxText(ps));
     w.frameBg = static_cast<int16_t>(boxBack(ps));
     w.textFg = static_cast<int16_t>(boxText(ps));

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -576,6 +578,54 @@ TEST_F(PortFileTest, WriterThatStopsAfterFortyCharacters) {
     limit.lift();
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(contents(), sentLine(eightyCharacters));
+}
+
+// The not-ready window over a real port file: a port that failed for a reason the user can
+// mend where its file lies says so on a fourth line; a printer that is off (a FIFO nobody
+// reads) gets the three lines alone, its frame closing on row 15.
+TEST_F(PortFileTest, TheNotReadyWindowSaysWhyThePortFileFailed) {
+    struct Case {
+        const char* port;
+        std::function<void()> setUp;
+        rlim_t sizeLimit;    // 0: none
+        std::string reason;  // the fourth line trimmed; "" for none
+    };
+    const std::vector<Case> cases{
+        {"a FIFO nobody reads", [this] { ASSERT_EQ(mkfifo(port().c_str(), 0600), 0); }, 0, ""},
+        {"a link to a device that takes nothing",
+         [this] { std::filesystem::create_symlink("/dev/full", port()); }, 0,
+         "No space left on device"},
+        {"a file past the size limit", [] {}, 2 + 40, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        std::filesystem::remove(port());
+        console.usePrinterDirectory(dir);
+        printState().printCancelled = 0;
+        c.setUp();
+        std::string line;
+        unsigned bottomLeft = 0;
+        console.setIdleHook(onNotReadyWindow([&](HeadlessConsole& h) {
+            line = h.screenRow(15).substr(27, 25);  // the items from column 28
+            bottomLeft = h.cell(h.displayedPage(), 15, 26).ch;
+            h.pushKey(key::escape);
+        }));
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit != 0) limit.emplace(c.sizeLimit);
+            printText(eightyCharacters);
+        }
+        console.setIdleHook(nullptr);
+        EXPECT_EQ(printState().printCancelled, 1);
+        if (c.reason.empty()) {
+            EXPECT_EQ(bottomLeft, 0xC0u);  // the frame's corner: three lines
+        } else {
+            const auto first = line.find_first_not_of(' ');
+            ASSERT_NE(first, std::string::npos);
+            EXPECT_EQ(line.substr(first, c.reason.size()), c.reason);
+            EXPECT_EQ(first, (25 - c.reason.size()) / 2);
+        }
+    }
 }
 
 }  // namespace

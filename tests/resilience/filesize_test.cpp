@@ -58,14 +58,15 @@ const std::vector<Case>& cases() {
          "gsedit",
          {},
          {{"[F1] Help, [ESC] Exit Edit Player Data, [ENTER] Select Data", {PtyKey::escape}}}},
-        // The report's first page is more than the limit: the port cannot take it, the
-        // printing is cancelled, and the reports go on.
+        // The report's first page is more than the limit: the port cannot take it and its
+        // window says why, the printing is cancelled, and the reports go on.
         {"gsrept",
          "gsrept",
          {},
          {{reportsLevel, {PtyKey::enter}},
           {"Begin Printing", {PtyKey::enter}},
-          {".. PRINTER NOT READY ..", {PtyKey::escape}},
+          {".. PRINTER NOT READY ..", {}},
+          {"File too large", {PtyKey::escape}},
           {"Printing Has Been", {}},
           {reportsLevel, {PtyKey::escape}}}},
     };
