@@ -1,8 +1,9 @@
 // Fuzz target: the league file, LEAGUES.DAT. The input is the file. It is decoded in both
 // formats, and a file that decodes must encode back to exactly its bytes (nothing in it is
 // read past or left unchecked); then it is put into the demo league's data sets, classic and
-// wide (made once, by the importer), read there, checked against each set, and the season
-// and career figures of the sets' players are worked out over it.
+// wide (made once, by the importer), read there, checked against each set, the season and
+// career figures of the sets' players are worked out over it, and the Leader Boards of
+// those figures are searched over each set: their rows must come in the board's order.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "data/dataset.h"
 #include "data/leaguefile.h"
 #include "data/recordfile.h"
+#include "fuzz/headless_run.h"
 #include "fuzz/support.h"
+#include "gsrank/catalogue.h"
+#include "gsrank/ranking.h"
 #include "stats/adjusted.h"
 #include "tools/gsimport/demo_league.h"
 #include "tools/gsimport/import_commands.h"
@@ -73,6 +77,45 @@ void workOutFigures(const DemoSet& set, const LeagueFile& file) {
     }
 }
 
+// Every Leader Board of a figure measured against the league file (OPS+, OBP, ERA+), each
+// period and order, over the set as gsrank reads it; the rows come in the board's order
+// (an unknown figure ranks below every known one in either order).
+void rankFigures(const DemoSet& set) {
+    using namespace rank;
+    ControlRecord control;
+    DataSetFormat format;
+    if (!readControl(set.path, control, format)) std::abort();
+    const BoardSource source = boardSource(
+        set.path, {format, control.batterCount, control.pitcherCount, control.playerCount});
+    HeadlessRun run;
+    for (const int category : {boardCategory::batting, boardCategory::pitching}) {
+        const auto statistics = statisticList(category);
+        for (std::size_t k = 0; k < statistics.size(); ++k) {
+            if (statistics[k].figure == leagueFigure::none) continue;
+            for (const int p : {period::singleSeason, period::careerTotal, period::seasonalAverage})
+                for (const int o : {order::most, order::least}) {
+                    LeaderBoardRequest r;
+                    r.category = category;
+                    r.topCount = 25;
+                    r.startYear = importer::demoFirstYear;
+                    r.endYear = importer::demoLastYear;
+                    r.statistic = static_cast<int>(k) + 1;
+                    r.period = p;
+                    r.order = o;
+                    r.minimumValue = p == period::singleSeason ? 100 : 0;
+                    SearchMonitor monitor;
+                    LeaderBoard board;
+                    run.run([&] { runLeaderBoard(r, source, monitor, board); });
+                    for (int row = 2; row <= board.rowCount; ++row) {
+                        const float before = board.table[static_cast<std::size_t>(row - 2)].amount;
+                        const float amount = board.table[static_cast<std::size_t>(row - 1)].amount;
+                        if (!(o == order::most ? amount <= before : amount >= before)) std::abort();
+                    }
+                }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gs::fuzz
 
@@ -92,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::string problem;
         if (readLeagueFile(set.path, set.format, file, problem) == LeagueFileState::read)
             workOutFigures(set, file);
+        rankFigures(set);
         importer::checkLeagueFile(set.path);
     }
     return 0;
