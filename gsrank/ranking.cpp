@@ -8,13 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <tuple>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include "data/dataset.h"
 #include "data/folderwatch.h"
@@ -1135,58 +1131,11 @@ std::string folderOf(const BoardSource& source) {
 bool sameSource(const BoardSource& a, const BoardSource& b) {
     return a.sortIndexPath == b.sortIndexPath && a.headerPath == b.headerPath &&
            a.batterPath == b.batterPath && a.pitcherPath == b.pitcherPath &&
-           a.batterCount == b.batterCount && a.pitcherCount == b.pitcherCount &&
-           a.format == b.format;
+           a.dataSetPath == b.dataSetPath && a.batterCount == b.batterCount &&
+           a.pitcherCount == b.pitcherCount && a.format == b.format;
 }
 
 }  // namespace
-
-namespace {
-
-// What identifies a file's contents between two searches: its length, its change time and
-// its inode; a file rewritten or replaced gives another.
-struct FileIdentity {
-    bool exists = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written{};
-    ino_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-FileIdentity identityOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    return {true, static_cast<std::uintmax_t>(st.st_size), error ? decltype(written){} : written,
-            st.st_ino};
-}
-
-}  // namespace
-
-const LeagueBaselines* leagueBaselinesOf(const BoardSource& source) {
-    // The league file of the last search and its baselines, kept while the file stays the
-    // same: the importer alone writes it, and it is read again when it changes.
-    struct Kept {
-        std::string path;
-        DataSetFormat format = DataSetFormat::classic;
-        FileIdentity identity;
-        LeagueContext context;
-        std::optional<LeagueBaselines> baselines;
-    };
-    thread_local Kept kept;
-    const std::string path = source.dataSetPath + leagueFileName;
-    const FileIdentity identity = identityOf(path);
-    if (kept.path != path || kept.format != source.format || !(kept.identity == identity) ||
-        !identity.exists) {
-        kept.baselines.reset();
-        kept.path = path;
-        kept.format = source.format;
-        kept.identity = identity;
-        kept.context = loadLeagueContext(source.dataSetPath, source.format);
-        if (const LeagueFile* file = kept.context.leagues()) kept.baselines.emplace(*file);
-    }
-    return kept.baselines ? &*kept.baselines : nullptr;
-}
 
 void SeasonColumns::follow(const RecordSpan& seasons) {
     rows_ = seasons.length == seasonRecordLength ? seasons : RecordSpan{};
@@ -1210,6 +1159,7 @@ void HeldBoardSet::release() {
     listsHeld_ = false;
     playersHeld_ = {};
     seasonsHeld_ = {};
+    leaguesHeld_ = false;
 }
 
 void HeldBoardSet::follow(const BoardSource& source) {
@@ -1220,8 +1170,18 @@ void HeldBoardSet::follow(const BoardSource& source) {
     // the next board; a folder that cannot be watched is read again for every board.
     const std::string folder = folderOf(source);
     const std::vector<std::string> files{source.sortIndexPath, source.headerPath, source.batterPath,
-                                         source.pitcherPath};
+                                         source.pitcherPath, source.dataSetPath + leagueFileName};
     if (folder.empty() || !watch_.start(folder, files)) watch_.stop();
+}
+
+const LeagueBaselines* HeldBoardSet::leagues() {
+    if (!leaguesHeld_) {
+        baselines_.reset();  // before the file it is worked out over goes
+        leagueContext_ = loadLeagueContext(source_.dataSetPath, source_.format);
+        if (const LeagueFile* file = leagueContext_.leagues()) baselines_.emplace(*file);
+        leaguesHeld_ = true;
+    }
+    return baselines_ ? &*baselines_ : nullptr;
 }
 
 SearchOutcome HeldBoardSet::lists() {
@@ -1301,7 +1261,7 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& r, const BoardSource& sou
     const BoardStatistic* statistic = boardStatistic(r.category, r.statistic);
     if (statistic != nullptr && (statistic->figure == leagueFigure::opsPlus ||
                                  statistic->figure == leagueFigure::eraPlus)) {
-        leagues = leagueBaselinesOf(source);
+        leagues = held.leagues();
     }
     auto seasonsOf = [&held, pitching](RecordSpan& span, SeasonColumns*& columns) {
         return held.seasons(pitching, span, columns);

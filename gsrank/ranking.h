@@ -12,20 +12,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/dataset.h"
 #include "data/folderwatch.h"
+#include "data/leaguefile.h"
 #include "data/recordimage.h"
 #include "data/session.h"
 #include "gsrank/catalogue.h"
 #include "gsrank/request.h"
-
-namespace gs {
-class LeagueBaselines;
-}
+#include "stats/adjusted.h"
 
 namespace gs::rank {
 
@@ -191,8 +190,9 @@ void listPlayers(const BoardData& data, bool pitching, std::vector<ListedPlayer>
 
 // The data set as boards read it, held from one board to the next while nothing in its
 // folder changes: the list files, each list's players (laid out on the first board of the
-// list) and each season file (read whole on the first board of its category, each field
-// laid out as a column on the first board that reads it). A change in the folder or to
+// list), each season file (read whole on the first board of its category, each field
+// laid out as a column on the first board that reads it) and the league file with its
+// baselines (read on the first board of OPS+ or ERA+). A change in the folder or to
 // one of the set's files by any name (FolderWatch), or another source, lets everything
 // go, to be read again at the next board; a folder that cannot be watched is read again
 // for every board.
@@ -207,6 +207,9 @@ class HeldBoardSet {
     // The season file of the category read whole unless held, with its columns; ranked
     // when it is.
     SearchOutcome seasons(bool pitching, RecordSpan& span, SeasonColumns*& columns);
+    // The baselines of the set's league file, read unless held; null when the set has
+    // none or it cannot be read (OPS+ and ERA+ are then unknown).
+    const LeagueBaselines* leagues();
     // Lets go of everything held (the memory stays for the next read).
     void release();
 
@@ -221,6 +224,9 @@ class HeldBoardSet {
     std::array<bool, 2> seasonsHeld_{};  // BATTER.DAT, PITCHER.DAT
     std::array<RecordImage, 2> seasons_;
     std::array<SeasonColumns, 2> columns_;
+    bool leaguesHeld_ = false;
+    LeagueContext leagueContext_;
+    std::optional<LeagueBaselines> baselines_;  // over leagueContext_'s file
 };
 
 // Runs the search over the set as held: reads each file it needs whole unless held (the
@@ -234,11 +240,6 @@ SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSourc
 // The same with the set held for the thread.
 SearchOutcome runLeaderBoard(const LeaderBoardRequest& request, const BoardSource& source,
                              SearchMonitor& monitor, LeaderBoard& board);
-
-// The baselines of the league file of a source's set, read when the file is not the one
-// the last call read (another path, length, change time or inode); null when the set has
-// none or it was refused.
-const LeagueBaselines* leagueBaselinesOf(const BoardSource& source);
 
 // The search over a data set already in memory; reads no file and never reports a file
 // missing or changed. Any bytes are safe: bad record numbers read as cleared records.
